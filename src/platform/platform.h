@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/android_bridge.h"
+#include "platform/preference_store.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace courtmark {
+
+// Everything the core reaches outside itself.
+struct Platform {
+    PreferenceStore& store;
+    SoundPlayer& sound;
+    KeyInput& keys;
+    DateClock& clock;
+    NetworkStatus& network;
+    AppControl& app;
+    ScreenCapture& capture;
+    PngEncoder& png;
+    Files& files;
+    ShareSheet& shareSheet;
+    AndroidBridge& android;
+    UrlOpener& urls;
+    InterstitialAds& ads;
+    const Settings& settings;
+};
+
+}  // namespace courtmark

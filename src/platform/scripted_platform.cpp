@@ -1,0 +1,80 @@
+#include "platform/scripted_platform.h"
+
+#include <algorithm>
+
+namespace courtmark {
+
+ScriptedPlatform::ScriptedPlatform(Settings settings)
+    : settings_(std::move(settings)),
+      platform_{store_, *this, *this, *this, *this, *this, *this,
+                *this,  *this, *this, *this, *this, *this, settings_} {}
+
+std::size_t ScriptedPlatform::count(std::string_view kind) const {
+    return static_cast<std::size_t>(std::count_if(
+        events_.begin(), events_.end(), [&](const PlatformEvent& e) { return e.kind == kind; }));
+}
+
+const PlatformEvent* ScriptedPlatform::last(std::string_view kind) const {
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it) {
+        if (it->kind == kind) return &*it;
+    }
+    return nullptr;
+}
+
+void ScriptedPlatform::record(std::string kind, std::string text) {
+    events_.push_back({now_ ? now_() : 0, std::move(kind), std::move(text)});
+}
+
+void ScriptedPlatform::quit() {
+    quit_ = true;
+    record("quit");
+}
+
+// A flat grey picture of the screen's size: enough to follow the file through the share.
+RgbImage ScriptedPlatform::capture() {
+    RgbImage image;
+    image.width = width_;
+    image.height = height_;
+    image.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3,
+                        0x80);
+    return image;
+}
+
+// Not a real PNG: a marker and the size are all a script can check.
+std::vector<std::uint8_t> ScriptedPlatform::encode(const RgbImage& image) {
+    const std::string header =
+        "PNG " + std::to_string(image.width) + "x" + std::to_string(image.height);
+    return {header.begin(), header.end()};
+}
+
+std::string ScriptedPlatform::join(std::string_view directory, std::string_view name) const {
+    return std::string(directory) + "/" + std::string(name);
+}
+
+bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+    written_.insert_or_assign(std::string(path), bytes);
+    const auto slash = path.rfind('/');
+    record("capture", std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
+    return true;
+}
+
+void ScriptedPlatform::share(const ShareRequest& request) { record("share", request.text); }
+
+void ScriptedPlatform::newIntent() { record("android", "new Intent"); }
+void ScriptedPlatform::setAction(std::string_view intentField) {
+    record("android", "setAction " + std::string(intentField));
+}
+void ScriptedPlatform::putExtraFile(std::string_view intentField, std::string_view path) {
+    record("android", "putExtra " + std::string(intentField) + " " + std::string(path));
+}
+void ScriptedPlatform::setType(std::string_view mimeType) {
+    record("android", "setType " + std::string(mimeType));
+}
+void ScriptedPlatform::putExtraText(std::string_view intentField, std::string_view text) {
+    record("android", "putExtra " + std::string(intentField) + " " + std::string(text));
+}
+void ScriptedPlatform::startChooser(std::string_view title) {
+    record("android", "startActivity createChooser " + std::string(title));
+}
+
+}  // namespace courtmark

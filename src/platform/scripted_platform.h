@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/memory_store.h"
+#include "platform/platform.h"
+
+namespace courtmark {
+
+// What the app asked of the platform.
+struct PlatformEvent {
+    std::int64_t micros = 0;  // frame time when asked
+    std::string kind;         // click, splash, music, ad, url, share, capture, android, quit
+    std::string text;
+};
+
+// A platform that plays a script: inputs are set by the test, and every request is recorded.
+class ScriptedPlatform final : SoundPlayer,
+                               KeyInput,
+                               DateClock,
+                               NetworkStatus,
+                               AppControl,
+                               ScreenCapture,
+                               PngEncoder,
+                               Files,
+                               ShareSheet,
+                               AndroidBridge,
+                               UrlOpener,
+                               InterstitialAds {
+public:
+    explicit ScriptedPlatform(Settings settings = Settings::shipped());
+
+    Platform& platform() { return platform_; }
+    MemoryStore& store() { return store_; }
+
+    // Inputs.
+    void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
+    void setBackHeld(bool held) { backHeld_ = held; }
+    void setReachable(bool reachable) { reachable_ = reachable; }
+    void setDate(LocalDate date) { date_ = date; }
+    void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
+    void setScreenSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+
+    // What was asked.
+    const std::vector<PlatformEvent>& events() const { return events_; }
+    std::size_t count(std::string_view kind) const;
+    const PlatformEvent* last(std::string_view kind) const;
+    // Files written, by path.
+    const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() const {
+        return written_;
+    }
+    bool quitRequested() const { return quit_; }
+
+private:
+    void record(std::string kind, std::string text = {});
+
+    void playClick() override { record("click"); }
+    void playSplash() override { record("splash"); }
+    void startMusic() override { record("music"); }
+    bool backHeld() const override { return backHeld_; }
+    LocalDate today() const override { return date_; }
+    bool reachable() const override { return reachable_; }
+    void quit() override;
+    bool onDevice() const override { return onDevice_; }
+    RgbImage capture() override;
+    std::vector<std::uint8_t> encode(const RgbImage& image) override;
+    std::string cacheDirectory() override { return "cache"; }
+    std::string join(std::string_view directory, std::string_view name) const override;
+    bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+    void share(const ShareRequest& request) override;
+    void newIntent() override;
+    void setAction(std::string_view intentField) override;
+    void putExtraFile(std::string_view intentField, std::string_view path) override;
+    void setType(std::string_view mimeType) override;
+    void putExtraText(std::string_view intentField, std::string_view text) override;
+    void startChooser(std::string_view title) override;
+    void open(std::string_view url) override { record("url", std::string(url)); }
+    void show() override { record("ad"); }
+
+    Settings settings_;
+    MemoryStore store_;
+    Platform platform_;
+    std::function<std::int64_t()> now_;
+    std::vector<PlatformEvent> events_;
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> written_;
+    std::string lastCapturePath_;
+    bool backHeld_ = false;
+    bool reachable_ = true;
+    bool onDevice_ = false;
+    bool quit_ = false;
+    LocalDate date_{22, 12, 2026};
+    int width_ = 1080;
+    int height_ = 2400;
+};
+
+}  // namespace courtmark

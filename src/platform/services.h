@@ -1,0 +1,112 @@
+#pragma once
+
+// The small platform services the core reaches. Each has a Qt implementation in the app and
+// a scripted one (scripted_platform.h) that records what was asked of it.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace courtmark {
+
+// Click sounds, the splash sound and the looping background music.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void playClick() = 0;
+    virtual void playSplash() = 0;
+    virtual void startMusic() = 0;
+};
+
+// Whether the back key (Escape on a desktop, Back on a phone) is held in the current frame.
+class KeyInput {
+public:
+    virtual ~KeyInput() = default;
+    virtual bool backHeld() const = 0;
+};
+
+struct LocalDate {
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+};
+
+class DateClock {
+public:
+    virtual ~DateClock() = default;
+    virtual LocalDate today() const = 0;
+};
+
+class NetworkStatus {
+public:
+    virtual ~NetworkStatus() = default;
+    virtual bool reachable() const = 0;
+};
+
+class AppControl {
+public:
+    virtual ~AppControl() = default;
+    virtual void quit() = 0;
+    // On the phone rather than in a development run on a desktop.
+    virtual bool onDevice() const = 0;
+};
+
+// A picture of the screen: three 8-bit channels a pixel, rows top to bottom, no padding.
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+class ScreenCapture {
+public:
+    virtual ~ScreenCapture() = default;
+    // The whole screen as drawn at the end of the current frame, in device pixels.
+    virtual RgbImage capture() = 0;
+};
+
+class PngEncoder {
+public:
+    virtual ~PngEncoder() = default;
+    virtual std::vector<std::uint8_t> encode(const RgbImage& image) = 0;
+};
+
+class Files {
+public:
+    virtual ~Files() = default;
+    // The app's temporary cache directory, created if missing.
+    virtual std::string cacheDirectory() = 0;
+    virtual std::string join(std::string_view directory, std::string_view name) const = 0;
+    // Creates or replaces the file.
+    virtual bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) = 0;
+};
+
+struct ShareRequest {
+    std::string filePath;
+    std::string subject;
+    std::string text;
+};
+
+// The phone's native share sheet (on a desktop: the nearest equivalent).
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual void share(const ShareRequest& request) = 0;
+};
+
+class UrlOpener {
+public:
+    virtual ~UrlOpener() = default;
+    virtual void open(std::string_view url) = 0;
+};
+
+// Interstitial advertisements. `show` returns at once: a loaded ad is shown over the screen
+// and the next one starts loading; with none loaded nothing is shown and one starts loading.
+class InterstitialAds {
+public:
+    virtual ~InterstitialAds() = default;
+    virtual void show() = 0;
+};
+
+}  // namespace courtmark

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace courtmark {
+
+class ScreenBuilder;
+
+// The scoreboard screen "GamePlay".
+void buildGamePlay(ScreenBuilder& b);
+
+}  // namespace courtmark

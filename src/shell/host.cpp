@@ -1,0 +1,126 @@
+#include "shell/host.h"
+
+#include "shell/music_player.h"
+#include "shell/screen_builder.h"
+
+namespace courtmark {
+
+Host::Host(Platform& platform, ScreenRegistry screens)
+    : platform_(platform), record_(platform.store), screens_(std::move(screens)) {}
+
+Host::~Host() {
+    scheduler_.dropAll();
+    scene_.reset();
+}
+
+void Host::start(std::string_view screen) {
+    scheduler_.setClock(time_, frame_);
+    build(screen);
+}
+
+void Host::build(std::string_view screen) {
+    scheduler_.dropAll();
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(std::string(screen), *this);
+    scene_->setListener(this);
+    ScreenBuilder builder(*scene_, *this);
+    screens_.find(screen)->second(builder);
+    const std::vector<Controller*> controllers = scene_->controllers();
+    for (Controller* c : controllers) {
+        if (!c->live()) continue;
+        c->onActivate();
+        if (afterStep()) return;
+    }
+    if (screenChanged_) screenChanged_();
+}
+
+bool Host::afterStep() {
+    if (!pendingSwitch_) return false;
+    const std::string next = std::move(*pendingSwitch_);
+    pendingSwitch_.reset();
+    build(next);
+    return true;
+}
+
+void Host::requestSwitch(std::string_view screen) {
+    if (hasScreen(screen)) pendingSwitch_ = std::string(screen);
+}
+
+void Host::frame(Micros dt) {
+    time_ += dt;
+    ++frame_;
+    scheduler_.setClock(time_, frame_);
+    const float step = static_cast<float>(static_cast<double>(dt) / 1e6);
+
+    bool switched = false;
+    const std::vector<Controller*> controllers = scene_->controllers();
+    for (Controller* c : controllers) {
+        if (!c->live()) continue;
+        c->onFrame(step);
+        if (afterStep()) {
+            switched = true;
+            break;
+        }
+    }
+    const auto stepDone = [this] { return afterStep(); };
+    if (!switched) scheduler_.runDue(time_, frame_, stepDone);
+    if (viewSync_) viewSync_();
+    scheduler_.runEndOfFrame(stepDone);
+}
+
+TapResult Host::tap(Element& element) {
+    const TapResult result = scene_->tapCheck(element);
+    if (result != TapResult::Accepted) return result;
+    const std::function<void()> handler = element.handler();
+    handler();
+    afterStep();
+    return result;
+}
+
+bool Host::call(Controller& controller, std::string_view name) {
+    const std::function<void()>* handler = controller.handler(name);
+    if (handler == nullptr) return false;
+    const std::function<void()> fn = *handler;
+    fn();
+    afterStep();
+    return true;
+}
+
+void Host::edit(Element& field, std::string text) {
+    field.setText(std::move(text));
+    if (field.handler()) {
+        const std::function<void()> handler = field.handler();
+        handler();
+    }
+    afterStep();
+}
+
+void Host::focusChanged(bool gained) {
+    const std::vector<Controller*> controllers = scene_->controllers();
+    for (Controller* c : controllers) {
+        if (!c->live()) continue;
+        c->onFocus(gained);
+        if (afterStep()) return;
+    }
+}
+
+void Host::becameVisible(Controller& controller) { controller.onActivate(); }
+
+void Host::becameHidden(Controller& controller) { scheduler_.dropOwnedBy(&controller); }
+
+void Host::bringMusicKeeper() {
+    if (musicPlayer_ != nullptr) return;
+    keptAcrossSwitches_ = std::make_unique<Scene>("kept", *this);
+    musicPlayer_ = &keptAcrossSwitches_->addController<MusicPlayer>(keptAcrossSwitches_->root());
+    platform_.sound.startMusic();
+}
+
+void playSound(const Element& source) {
+    SoundPlayer& sound = source.scene().host().platform().sound;
+    if (source.text() == "splash")
+        sound.playSplash();
+    else
+        sound.playClick();
+}
+
+}  // namespace courtmark

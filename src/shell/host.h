@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "record/match_record.h"
+#include "scene/scene.h"
+#include "shell/scheduler.h"
+
+namespace courtmark {
+
+class ScreenBuilder;
+class MusicPlayer;
+
+// A screen's layout: builds its element tree and its controllers.
+using Layout = std::function<void(ScreenBuilder&)>;
+using ScreenRegistry = std::map<std::string, Layout, std::less<>>;
+
+// Runs the app: one screen at a time, the frame loop, timed sequences, screen switches and the
+// music keeper. Everything happens on the caller's thread.
+//
+// Each frame: per-frame routines of the visible controllers in tree order, then the due
+// sequences each to its next wait, then the view sync, then the end-of-frame sequences.
+// Input (taps, text edits, focus) is handled between frames, at the current frame time.
+class Host : VisibilityListener {
+public:
+    Host(Platform& platform, ScreenRegistry screens);
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+    ~Host();
+
+    // Builds the first screen and activates it.
+    void start(std::string_view screen);
+
+    void frame(Micros dt);
+    void frameSeconds(double dt) { frame(toMicros(dt)); }
+
+    // A finger on an element: refused as a finger would be, otherwise its handler runs.
+    TapResult tap(Element& element);
+    // Runs a controller's public handler, as a binding would.
+    bool call(Controller& controller, std::string_view handler);
+    // The user's edit of an input field: sets the text and fires its change handler.
+    void edit(Element& field, std::string text);
+    void focusChanged(bool gained);
+
+    // Takes effect after the step that asked for it.
+    void requestSwitch(std::string_view screen);
+    // Switches at once, as between frames.
+    void switchNow(std::string_view screen) {
+        requestSwitch(screen);
+        afterStep();
+    }
+    bool hasScreen(std::string_view screen) const { return screens_.count(screen) != 0; }
+
+    Scene& scene() { return *scene_; }
+    Platform& platform() { return platform_; }
+    MatchRecord& record() { return record_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    Micros time() const { return time_; }
+    std::uint64_t frameCount() const { return frame_; }
+
+    // Called once a frame after the sequences have run, before the end-of-frame ones.
+    void setViewSync(std::function<void()> sync) { viewSync_ = std::move(sync); }
+    // Called after every screen switch, once the new screen is active.
+    void setScreenChanged(std::function<void()> changed) { screenChanged_ = std::move(changed); }
+
+    // The music keeper of this run, if one has been created.
+    MusicPlayer* musicPlayer() const { return musicPlayer_; }
+    // A layout brings a music keeper: the first one of a run is kept for good and starts the
+    // music; every later one removes itself.
+    void bringMusicKeeper();
+
+private:
+    void becameVisible(Controller& controller) override;
+    void becameHidden(Controller& controller) override;
+
+    void build(std::string_view screen);
+    // Carries out a pending switch; true when the screen changed.
+    bool afterStep();
+
+    Platform& platform_;
+    MatchRecord record_;
+    ScreenRegistry screens_;
+    Scheduler scheduler_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> keptAcrossSwitches_;
+    MusicPlayer* musicPlayer_ = nullptr;
+    std::optional<std::string> pendingSwitch_;
+    std::function<void()> viewSync_;
+    std::function<void()> screenChanged_;
+    Micros time_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+// Plays a sound source: the click sound of a controller's `btnClickSound`, or the splash sound.
+void playSound(const Element& source);
+
+}  // namespace courtmark

@@ -1,0 +1,17 @@
+#include "shell/screens.h"
+
+#include "play/game_play_layout.h"
+#include "setup/main_menu_layout.h"
+#include "shell/splash_script.h"
+
+namespace courtmark {
+
+ScreenRegistry appScreens() {
+    return {
+        {kFirstScreen, buildSplash},
+        {"MainMenu", buildMainMenu},
+        {"GamePlay", buildGamePlay},
+    };
+}
+
+}  // namespace courtmark

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/host.h"
+
+namespace courtmark {
+
+// The app's screens by name: "Splash" (the first), "MainMenu" and "GamePlay".
+ScreenRegistry appScreens();
+
+inline constexpr const char* kFirstScreen = "Splash";
+
+}  // namespace courtmark
