@@ -6,7 +6,10 @@
 namespace courtmark {
 
 Host::Host(Platform& platform, ScreenRegistry screens)
-    : platform_(platform), record_(platform.store), screens_(std::move(screens)) {}
+    : platform_(platform),
+      record_(platform.store),
+      screens_(std::move(screens)),
+      stepDone_([this] { return afterStep(); }) {}
 
 Host::~Host() {
     scheduler_.dropAll();
@@ -25,8 +28,9 @@ void Host::build(std::string_view screen) {
     scene_->setListener(this);
     ScreenBuilder builder(*scene_, *this);
     screens_.find(screen)->second(builder);
-    const std::vector<Controller*> controllers = scene_->controllers();
-    for (Controller* c : controllers) {
+    const std::vector<Controller*>& controllers = scene_->controllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Controller* c = controllers[i];
         if (!c->live()) continue;
         c->onActivate();
         if (afterStep()) return;
@@ -52,9 +56,12 @@ void Host::frame(Micros dt) {
     scheduler_.setClock(time_, frame_);
     const float step = static_cast<float>(static_cast<double>(dt) / 1e6);
 
+    // The controller list is fixed once a layout is built; a switch replaces the scene and
+    // ends the walk.
     bool switched = false;
-    const std::vector<Controller*> controllers = scene_->controllers();
-    for (Controller* c : controllers) {
+    const std::vector<Controller*>& controllers = scene_->controllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Controller* c = controllers[i];
         if (!c->live()) continue;
         c->onFrame(step);
         if (afterStep()) {
@@ -62,10 +69,9 @@ void Host::frame(Micros dt) {
             break;
         }
     }
-    const auto stepDone = [this] { return afterStep(); };
-    if (!switched) scheduler_.runDue(time_, frame_, stepDone);
+    if (!switched) scheduler_.runDue(time_, frame_, stepDone_);
     if (viewSync_) viewSync_();
-    scheduler_.runEndOfFrame(stepDone);
+    scheduler_.runEndOfFrame(stepDone_);
 }
 
 TapResult Host::tap(Element& element) {
@@ -96,8 +102,9 @@ void Host::edit(Element& field, std::string text) {
 }
 
 void Host::focusChanged(bool gained) {
-    const std::vector<Controller*> controllers = scene_->controllers();
-    for (Controller* c : controllers) {
+    const std::vector<Controller*>& controllers = scene_->controllers();
+    for (std::size_t i = 0; i < controllers.size(); ++i) {
+        Controller* c = controllers[i];
         if (!c->live()) continue;
         c->onFocus(gained);
         if (afterStep()) return;

@@ -93,6 +93,7 @@ private:
     std::unique_ptr<Scene> keptAcrossSwitches_;
     MusicPlayer* musicPlayer_ = nullptr;
     std::optional<std::string> pendingSwitch_;
+    std::function<bool()> stepDone_;
     std::function<void()> viewSync_;
     std::function<void()> screenChanged_;
     Micros time_ = 0;
