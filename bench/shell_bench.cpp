@@ -10,7 +10,7 @@ namespace courtmark {
 namespace {
 
 class Idle : public Controller {
-public:
+  public:
     Idle() : Controller("idle") { handles("press", &Idle::press); }
     void onFrame(float dt) override { elapsed += dt; }
     void press() {

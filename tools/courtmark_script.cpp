@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scripted_platform.h"
 #include "json.h"
+#include "platform/scripted_platform.h"
 #include "shell/host.h"
 #include "shell/screens.h"
 
@@ -29,8 +29,12 @@ struct Stop {
     std::string message;
 };
 
-[[noreturn]] void unreadable(const std::string& why) { throw Stop{kUnreadable, why}; }
-[[noreturn]] void failed(const std::string& why) { throw Stop{kFailed, why}; }
+[[noreturn]] void unreadable(const std::string& why) {
+    throw Stop{kUnreadable, why};
+}
+[[noreturn]] void failed(const std::string& why) {
+    throw Stop{kFailed, why};
+}
 
 std::string_view nextWord(std::string_view& rest) {
     const auto start = rest.find_first_not_of(' ');
@@ -86,16 +90,18 @@ std::string jsonArgument(std::string_view s) {
     return out;
 }
 
-const char* screenName(Host& host) { return host.scene().name().c_str(); }
+const char* screenName(Host& host) {
+    return host.scene().name().c_str();
+}
 
 class Runner {
-public:
+  public:
     Runner(ScriptedPlatform& platform, Host& host, Micros dt)
         : platform_(platform), host_(host), dt_(dt) {}
 
     void run(std::string_view line);
 
-private:
+  private:
     Element& element(std::string_view name);
     Controller& controllerOf(std::string_view qualified, std::string_view& member);
     void expect(std::string_view rest);
@@ -175,7 +181,8 @@ void Runner::run(std::string_view line) {
     } else if (command == "type") {
         const std::string_view name = nextWord(rest);
         Element& e = element(name);
-        if (e.kind() != ElementKind::InputField) unreadable(std::string(name) + " is no input field");
+        if (e.kind() != ElementKind::InputField)
+            unreadable(std::string(name) + " is no input field");
         // The text is the rest of the line as written, blanks included.
         std::string_view text = rest;
         while (!text.empty() && text.back() == '\r') text.remove_suffix(1);
@@ -230,7 +237,8 @@ void Runner::expect(std::string_view rest) {
     };
     if (what == "screen") {
         const std::string_view name = trimmed(rest);
-        if (host_.scene().name() != name) mismatch("screen " + std::string(name), screenName(host_));
+        if (host_.scene().name() != name)
+            mismatch("screen " + std::string(name), screenName(host_));
     } else if (what == "record") {
         const std::string_view key = nextWord(rest);
         const std::string_view value = trimmed(rest);
@@ -263,7 +271,7 @@ void Runner::expect(std::string_view rest) {
         const std::string_view name = nextWord(rest);
         const bool want = parseBool(trimmed(rest));
         const Element& e = element(name);
-        const bool have = what == "visible" ? e.visible()
+        const bool have = what == "visible"        ? e.visible()
                           : what == "interactable" ? e.interactable()
                                                    : e.enabled();
         if (have != want)
@@ -290,7 +298,8 @@ void Runner::expect(std::string_view rest) {
         const PlatformEvent* event = platform_.last(kind);
         if (event == nullptr) mismatch("a " + std::string(kind) + " event", "none");
         if (event->text != want)
-            mismatch("last " + std::string(kind) + " " + json::quote(want), json::quote(event->text));
+            mismatch("last " + std::string(kind) + " " + json::quote(want),
+                     json::quote(event->text));
     } else {
         unreadable("unknown expectation " + std::string(what));
     }

@@ -8,7 +8,7 @@ namespace courtmark {
 // activity, made in the order the sharing sequence names them. Only a device build has a real
 // one; tests and scripts record the calls.
 class AndroidBridge {
-public:
+  public:
     virtual ~AndroidBridge() = default;
     // new android.content.Intent()
     virtual void newIntent() = 0;

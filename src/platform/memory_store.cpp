@@ -30,7 +30,9 @@ void MemoryStore::writeText(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string(key), Value(std::string(value)));
 }
 
-void MemoryStore::deleteAll() { values_.clear(); }
+void MemoryStore::deleteAll() {
+    values_.clear();
+}
 
 std::vector<std::pair<std::string, PreferenceStore::Value>> MemoryStore::entries() const {
     return {values_.begin(), values_.end()};

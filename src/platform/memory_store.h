@@ -10,7 +10,7 @@ namespace courtmark {
 // The store held in memory only: tests and scripts, and the in-memory half of the app's
 // persistent store.
 class MemoryStore : public PreferenceStore {
-public:
+  public:
     int readInt(std::string_view key) const override;
     std::string readText(std::string_view key) const override;
     void writeInt(std::string_view key, int value) override;
@@ -20,7 +20,7 @@ public:
 
     std::size_t size() const { return values_.size(); }
 
-private:
+  private:
     std::map<std::string, Value, std::less<>> values_;
 };
 

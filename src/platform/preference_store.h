@@ -10,7 +10,7 @@ namespace courtmark {
 // A persistent store of named integers and texts. Reads of a missing key give 0 or the empty
 // text; reads are answered from memory. Keeping values on disk is the store's own business.
 class PreferenceStore {
-public:
+  public:
     using Value = std::variant<int, std::string>;
 
     virtual ~PreferenceStore() = default;

@@ -5,9 +5,9 @@
 namespace courtmark {
 
 ScriptedPlatform::ScriptedPlatform(Settings settings)
-    : settings_(std::move(settings)),
-      platform_{store_, *this, *this, *this, *this, *this, *this,
-                *this,  *this, *this, *this, *this, *this, settings_} {}
+    : settings_(std::move(settings)), platform_{store_, *this, *this, *this,    *this,
+                                                *this,  *this, *this, *this,    *this,
+                                                *this,  *this, *this, settings_} {}
 
 std::size_t ScriptedPlatform::count(std::string_view kind) const {
     return static_cast<std::size_t>(std::count_if(
@@ -58,9 +58,13 @@ bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8
     return true;
 }
 
-void ScriptedPlatform::share(const ShareRequest& request) { record("share", request.text); }
+void ScriptedPlatform::share(const ShareRequest& request) {
+    record("share", request.text);
+}
 
-void ScriptedPlatform::newIntent() { record("android", "new Intent"); }
+void ScriptedPlatform::newIntent() {
+    record("android", "new Intent");
+}
 void ScriptedPlatform::setAction(std::string_view intentField) {
     record("android", "setAction " + std::string(intentField));
 }

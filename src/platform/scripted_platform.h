@@ -31,7 +31,7 @@ class ScriptedPlatform final : SoundPlayer,
                                AndroidBridge,
                                UrlOpener,
                                InterstitialAds {
-public:
+  public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
@@ -58,7 +58,7 @@ public:
     }
     bool quitRequested() const { return quit_; }
 
-private:
+  private:
     void record(std::string kind, std::string text = {});
 
     void playClick() override { record("click"); }

@@ -12,7 +12,7 @@ namespace courtmark {
 
 // Click sounds, the splash sound and the looping background music.
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void playClick() = 0;
     virtual void playSplash() = 0;
@@ -21,7 +21,7 @@ public:
 
 // Whether the back key (Escape on a desktop, Back on a phone) is held in the current frame.
 class KeyInput {
-public:
+  public:
     virtual ~KeyInput() = default;
     virtual bool backHeld() const = 0;
 };
@@ -33,19 +33,19 @@ struct LocalDate {
 };
 
 class DateClock {
-public:
+  public:
     virtual ~DateClock() = default;
     virtual LocalDate today() const = 0;
 };
 
 class NetworkStatus {
-public:
+  public:
     virtual ~NetworkStatus() = default;
     virtual bool reachable() const = 0;
 };
 
 class AppControl {
-public:
+  public:
     virtual ~AppControl() = default;
     virtual void quit() = 0;
     // On the phone rather than in a development run on a desktop.
@@ -60,20 +60,20 @@ struct RgbImage {
 };
 
 class ScreenCapture {
-public:
+  public:
     virtual ~ScreenCapture() = default;
     // The whole screen as drawn at the end of the current frame, in device pixels.
     virtual RgbImage capture() = 0;
 };
 
 class PngEncoder {
-public:
+  public:
     virtual ~PngEncoder() = default;
     virtual std::vector<std::uint8_t> encode(const RgbImage& image) = 0;
 };
 
 class Files {
-public:
+  public:
     virtual ~Files() = default;
     // The app's temporary cache directory, created if missing.
     virtual std::string cacheDirectory() = 0;
@@ -90,13 +90,13 @@ struct ShareRequest {
 
 // The phone's native share sheet (on a desktop: the nearest equivalent).
 class ShareSheet {
-public:
+  public:
     virtual ~ShareSheet() = default;
     virtual void share(const ShareRequest& request) = 0;
 };
 
 class UrlOpener {
-public:
+  public:
     virtual ~UrlOpener() = default;
     virtual void open(std::string_view url) = 0;
 };
@@ -104,7 +104,7 @@ public:
 // Interstitial advertisements. `show` returns at once: a loaded ad is shown over the screen
 // and the next one starts loading; with none loaded nothing is shown and one starts loading.
 class InterstitialAds {
-public:
+  public:
     virtual ~InterstitialAds() = default;
     virtual void show() = 0;
 };

@@ -21,8 +21,8 @@ struct TextKey {
 namespace key {
 
 // Match format.
-inline constexpr IntKey match{"match"};            // 1 single, 2 double
-inline constexpr IntKey set{"Set", 3};             // match length in sets: 1 or 3
+inline constexpr IntKey match{"match"};                // 1 single, 2 double
+inline constexpr IntKey set{"Set", 3};                 // match length in sets: 1 or 3
 inline constexpr IntKey noOfPoints{"noOfPoints", 21};  // points that win a set: 21 or 11
 
 // Names.
@@ -63,7 +63,7 @@ std::optional<TextKey> pointTrail(int slot, Trail side);
 // The match record: a typed view of the preference store. Reads go to the store every time;
 // nothing is cached.
 class MatchRecord {
-public:
+  public:
     explicit MatchRecord(PreferenceStore& store) : store_(&store) {}
 
     int get(IntKey k) const { return store_->readInt(k.name); }
@@ -78,7 +78,7 @@ public:
 
     PreferenceStore& store() const { return *store_; }
 
-private:
+  private:
     PreferenceStore* store_;
 };
 

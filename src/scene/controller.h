@@ -16,7 +16,7 @@ class Host;
 // element becomes visible (and once when its screen starts, if visible), called every frame
 // while visible and told of focus changes while visible. The sequences it starts belong to it.
 class Controller {
-public:
+  public:
     explicit Controller(std::string name) : name_(std::move(name)) {}
     Controller(const Controller&) = delete;
     Controller& operator=(const Controller&) = delete;
@@ -51,14 +51,14 @@ public:
         host_ = &host;
     }
 
-protected:
+  protected:
     template <class C>
     void handles(std::string name, void (C::*method)()) {
         C* self = static_cast<C*>(this);
         handlers_.emplace_back(std::move(name), [self, method] { (self->*method)(); });
     }
 
-private:
+  private:
     std::string name_;
     Element* element_ = nullptr;
     Host* host_ = nullptr;

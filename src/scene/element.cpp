@@ -7,13 +7,20 @@ namespace courtmark {
 
 const char* kindName(ElementKind kind) {
     switch (kind) {
-        case ElementKind::Panel: return "panel";
-        case ElementKind::Label: return "label";
-        case ElementKind::Button: return "button";
-        case ElementKind::ImageToggle: return "image toggle";
-        case ElementKind::InputField: return "input field";
-        case ElementKind::Sound: return "sound";
-        case ElementKind::Ads: return "ads";
+        case ElementKind::Panel:
+            return "panel";
+        case ElementKind::Label:
+            return "label";
+        case ElementKind::Button:
+            return "button";
+        case ElementKind::ImageToggle:
+            return "image toggle";
+        case ElementKind::InputField:
+            return "input field";
+        case ElementKind::Sound:
+            return "sound";
+        case ElementKind::Ads:
+            return "ads";
     }
     return "element";
 }
@@ -85,7 +92,9 @@ void Element::setScale(float scale) {
     changed();
 }
 
-void Element::attach(Controller& controller) { controllers_.push_back(&controller); }
+void Element::attach(Controller& controller) {
+    controllers_.push_back(&controller);
+}
 
 void Element::changed() {
     ++revision_;

@@ -38,7 +38,7 @@ inline constexpr Colour kOpaqueBlack{0.0f, 0.0f, 0.0f, 1.0f};
 // One node of a screen's element tree. Elements are created by a screen's layout and live as
 // long as the screen; controllers keep plain pointers to them.
 class Element {
-public:
+  public:
     Element(Scene& scene, ElementKind kind, Element* parent);
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -97,7 +97,7 @@ public:
     // Bumped on every real change of this element's own state.
     std::uint64_t revision() const { return revision_; }
 
-private:
+  private:
     void changed();
 
     Scene* scene_;

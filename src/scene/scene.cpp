@@ -6,11 +6,16 @@ namespace courtmark {
 
 const char* describe(TapResult result) {
     switch (result) {
-        case TapResult::Accepted: return "accepted";
-        case TapResult::NotVisible: return "the element is not visible";
-        case TapResult::NotInteractable: return "the button is not interactable";
-        case TapResult::NoHandler: return "the element has no bound handler";
-        case TapResult::OutsideModal: return "the element lies outside a visible modal panel";
+        case TapResult::Accepted:
+            return "accepted";
+        case TapResult::NotVisible:
+            return "the element is not visible";
+        case TapResult::NotInteractable:
+            return "the button is not interactable";
+        case TapResult::NoHandler:
+            return "the element has no bound handler";
+        case TapResult::OutsideModal:
+            return "the element lies outside a visible modal panel";
     }
     return "refused";
 }
@@ -73,7 +78,9 @@ void Scene::reorder() {
     collect(*root_, ordered_);
 }
 
-const Element* Scene::topModal() const { return lastVisibleModal(*root_); }
+const Element* Scene::topModal() const {
+    return lastVisibleModal(*root_);
+}
 
 TapResult Scene::tapCheck(const Element& element) const {
     if (!element.visible()) return TapResult::NotVisible;

@@ -16,11 +16,11 @@ class Host;
 // Told when part of the tree changes visibility, so controllers can be activated and their
 // waiting sequences dropped.
 class VisibilityListener {
-public:
+  public:
     virtual void becameVisible(Controller& controller) = 0;
     virtual void becameHidden(Controller& controller) = 0;
 
-protected:
+  protected:
     ~VisibilityListener() = default;
 };
 
@@ -30,7 +30,7 @@ const char* describe(TapResult result);
 
 // One screen's element tree and the controllers attached to it.
 class Scene {
-public:
+  public:
     Scene(std::string name, Host& host);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -68,7 +68,7 @@ public:
     void elementChanged() { ++revision_; }
     void shownChanged(Element& element, bool wasVisible);
 
-private:
+  private:
     void adopt(std::unique_ptr<Controller> controller, Element& on);
     void reorder();
 

@@ -4,7 +4,9 @@
 
 namespace courtmark {
 
-void showInterstitial(const Element& inter) { inter.scene().host().platform().ads.show(); }
+void showInterstitial(const Element& inter) {
+    inter.scene().host().platform().ads.show();
+}
 
 Sequence adWait(Controller& owner, const Element* inter, double delay) {
     (void)owner;

@@ -111,9 +111,13 @@ void Host::focusChanged(bool gained) {
     }
 }
 
-void Host::becameVisible(Controller& controller) { controller.onActivate(); }
+void Host::becameVisible(Controller& controller) {
+    controller.onActivate();
+}
 
-void Host::becameHidden(Controller& controller) { scheduler_.dropOwnedBy(&controller); }
+void Host::becameHidden(Controller& controller) {
+    scheduler_.dropOwnedBy(&controller);
+}
 
 void Host::bringMusicKeeper() {
     if (musicPlayer_ != nullptr) return;

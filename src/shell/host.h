@@ -29,7 +29,7 @@ using ScreenRegistry = std::map<std::string, Layout, std::less<>>;
 // sequences each to its next wait, then the view sync, then the end-of-frame sequences.
 // Input (taps, text edits, focus) is handled between frames, at the current frame time.
 class Host : VisibilityListener {
-public:
+  public:
     Host(Platform& platform, ScreenRegistry screens);
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -77,7 +77,7 @@ public:
     // music; every later one removes itself.
     void bringMusicKeeper();
 
-private:
+  private:
     void becameVisible(Controller& controller) override;
     void becameHidden(Controller& controller) override;
 

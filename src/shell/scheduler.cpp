@@ -8,7 +8,9 @@
 
 namespace courtmark {
 
-Micros toMicros(double seconds) { return static_cast<Micros>(std::llround(seconds * 1e6)); }
+Micros toMicros(double seconds) {
+    return static_cast<Micros>(std::llround(seconds * 1e6));
+}
 
 void SecondsWait::await_suspend(SequenceHandle handle) const {
     Controller* owner = handle.promise().owner;
@@ -26,7 +28,9 @@ void UntilWait::await_suspend(SequenceHandle handle) {
     owner->host().scheduler().add(handle, owner, Scheduler::Kind::Until, 0, std::move(condition));
 }
 
-Scheduler::~Scheduler() { dropAll(); }
+Scheduler::~Scheduler() {
+    dropAll();
+}
 
 void Scheduler::add(std::coroutine_handle<> handle, Controller* owner, Kind kind, Micros due,
                     std::function<bool()> condition) {

@@ -15,7 +15,7 @@ class Controller;
 // Holds every waiting sequence and resumes the ones that are due. Single-threaded; a wait
 // added while the scheduler runs never resumes in that same pass.
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -45,7 +45,7 @@ public:
     }
     Micros now() const { return now_; }
 
-private:
+  private:
     struct Waiting {
         std::coroutine_handle<> handle;
         Controller* owner;

@@ -5,7 +5,9 @@
 
 namespace courtmark {
 
-Element* ScreenBuilder::make(Element& parent, ElementKind kind) { return parent.addChild(kind); }
+Element* ScreenBuilder::make(Element& parent, ElementKind kind) {
+    return parent.addChild(kind);
+}
 
 Element* ScreenBuilder::panel(Element& parent, bool shown) {
     Element* e = make(parent, ElementKind::Panel);
@@ -46,10 +48,11 @@ Element* ScreenBuilder::sound(Element& parent, std::string clip) {
     return e;
 }
 
-Element* ScreenBuilder::ads(Element& parent) { return make(parent, ElementKind::Ads); }
+Element* ScreenBuilder::ads(Element& parent) {
+    return make(parent, ElementKind::Ads);
+}
 
-void ScreenBuilder::bind(Element& element, const Controller& controller,
-                         std::string_view handler) {
+void ScreenBuilder::bind(Element& element, const Controller& controller, std::string_view handler) {
     const std::function<void()>* fn = controller.handler(handler);
     if (fn == nullptr) {
         // A layout naming a handler its controller lacks is a programming error.

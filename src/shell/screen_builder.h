@@ -13,7 +13,7 @@ namespace courtmark {
 // What a layout uses to build its screen: elements under a parent, controllers on elements,
 // and bindings of buttons and fields to the controllers' public handlers.
 class ScreenBuilder {
-public:
+  public:
     ScreenBuilder(Scene& scene, Host& host) : scene_(scene), host_(host) {}
 
     Scene& scene() { return scene_; }
@@ -43,7 +43,7 @@ public:
     // The layout carries a music keeper here.
     void musicKeeper() { host_.bringMusicKeeper(); }
 
-private:
+  private:
     Element* make(Element& parent, ElementKind kind);
 
     Scene& scene_;

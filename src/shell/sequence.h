@@ -19,7 +19,7 @@ namespace courtmark {
 //         rallyPoint(Side::Team1);
 //     }
 class Sequence {
-public:
+  public:
     struct promise_type {
         // The controller is the coroutine's object argument (or a free coroutine's first
         // argument); it becomes the owner. Anything else fails to convert to Controller*.
@@ -66,8 +66,14 @@ struct UntilWait {
     void await_resume() const noexcept {}
 };
 
-inline SecondsWait seconds(double length) { return SecondsWait{toMicros(length)}; }
-inline EndOfFrameWait endOfFrame() { return {}; }
-inline UntilWait until(std::function<bool()> condition) { return UntilWait{std::move(condition)}; }
+inline SecondsWait seconds(double length) {
+    return SecondsWait{toMicros(length)};
+}
+inline EndOfFrameWait endOfFrame() {
+    return {};
+}
+inline UntilWait until(std::function<bool()> condition) {
+    return UntilWait{std::move(condition)};
+}
 
 }  // namespace courtmark

@@ -10,7 +10,7 @@ class ScreenBuilder;
 // The splash screen: reveals its four panels over 6.1 s, resets the match record and moves on
 // to the set-up screen.
 class SplashScript : public Controller {
-public:
+  public:
     SplashScript() : Controller("SplashScript") {}
 
     void onActivate() override { waitForPreload(); }
@@ -23,7 +23,7 @@ public:
     // The sound source on the controller's own object, left disabled by the layout.
     Element* splashSound = nullptr;
 
-private:
+  private:
     Sequence waitForPreload();
 };
 

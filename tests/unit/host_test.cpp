@@ -16,7 +16,7 @@ namespace {
 // A controller with one delayed action, a sequence that switches screens mid-step, and a
 // record of what ran.
 class Probe : public Controller {
-public:
+  public:
     explicit Probe(std::vector<std::string>* log) : Controller("probe"), log_(log) {
         handles("press", &Probe::press);
         handles("leave", &Probe::leave);
@@ -59,7 +59,7 @@ public:
     int frames = 0;
     int worked = 0;
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
@@ -136,7 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WaitCase{0.5, {300000, 199999, 1, 5}, 3},           // lands on it
                       WaitCase{0.5, {100000, 600000, 10}, 2},             // one long frame
                       WaitCase{1.0, {333333, 333333, 333333, 1, 1}, 4},   // uneven thirds
-                      WaitCase{0.0, {0, 0}, 1}));                         // next frame
+                      WaitCase{0.0, {0, 0}, 1}),                          // next frame
+    [](const ::testing::TestParamInfo<WaitCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST_F(HostTest, TwoPressesWithinTheWaitDoTheWorkTwiceEachWithItsClick) {
     ASSERT_EQ(host.tap(*button), TapResult::Accepted);

@@ -63,16 +63,19 @@ TEST_P(SetKeys, NameTheMatchLengthAndTheSet) {
     EXPECT_EQ(key::setSeconds(c.matchLength, c.setNumber)->name, c.seconds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, SetKeys,
-    ::testing::Values(SetKeyCase{1, 1, "Set11", "hour11", "min11", "sec11"},
-                      SetKeyCase{3, 1, "Set31", "hour31", "min31", "sec31"},
-                      SetKeyCase{3, 2, "Set32", "hour32", "min32", "sec32"},
-                      SetKeyCase{3, 3, "Set33", "hour33", "min33", "sec33"},
-                      SetKeyCase{1, 2, nullptr, nullptr, nullptr, nullptr},
-                      SetKeyCase{3, 0, nullptr, nullptr, nullptr, nullptr},
-                      SetKeyCase{3, 4, nullptr, nullptr, nullptr, nullptr},
-                      SetKeyCase{0, 1, nullptr, nullptr, nullptr, nullptr}));
+INSTANTIATE_TEST_SUITE_P(Table, SetKeys,
+                         ::testing::Values(SetKeyCase{1, 1, "Set11", "hour11", "min11", "sec11"},
+                                           SetKeyCase{3, 1, "Set31", "hour31", "min31", "sec31"},
+                                           SetKeyCase{3, 2, "Set32", "hour32", "min32", "sec32"},
+                                           SetKeyCase{3, 3, "Set33", "hour33", "min33", "sec33"},
+                                           SetKeyCase{1, 2, nullptr, nullptr, nullptr, nullptr},
+                                           SetKeyCase{3, 0, nullptr, nullptr, nullptr, nullptr},
+                                           SetKeyCase{3, 4, nullptr, nullptr, nullptr, nullptr},
+                                           SetKeyCase{0, 1, nullptr, nullptr, nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<SetKeyCase>& info) {
+                             return "set" + std::to_string(info.param.matchLength) +
+                                    std::to_string(info.param.setNumber);
+                         });
 
 TEST(MatchRecord, PointTrailsOfSlotsOneToFive) {
     EXPECT_EQ(key::pointTrail(1, key::Trail::A)->name, "finalSet1ADisplayScore");

@@ -48,14 +48,18 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ExitStatus,
     ::testing::Values(
         StatusCase{"# only a comment\n\nexpect screen Splash\n", 0, ""},
-        StatusCase{"expect screen Splash\nexpect screen MainMenu\n", 1, "line 2: expected screen MainMenu, found Splash"},
+        StatusCase{"expect screen Splash\nexpect screen MainMenu\n", 1,
+                   "line 2: expected screen MainMenu, found Splash"},
         StatusCase{"tap brought\n", 1, "line 1: tap brought refused: the element is not visible"},
         StatusCase{"expect record Set 3\n", 1, "line 1: expected Set 3, found 0"},
         StatusCase{"frobnicate\n", 2, "line 1: unknown command"},
         StatusCase{"expect visible nothingHere true\n", 2, "line 1: no element nothingHere"},
         StatusCase{"record Team1Name \"unterminated\n", 2, "line 1: not a JSON string"},
         StatusCase{"wait soon\n", 2, "line 1: not a time"},
-        StatusCase{"goto Nowhere\n", 2, "line 1: no screen Nowhere"}));
+        StatusCase{"goto Nowhere\n", 2, "line 1: no screen Nowhere"}),
+    [](const ::testing::TestParamInfo<StatusCase>& info) {
+        return "case" + std::to_string(info.index);
+    });
 
 TEST(ScriptTool, WaitRunsExactlyTheFramesItsLengthNeeds) {
     const ScriptRun run = play("wait 0.52\ndump\n");
@@ -78,7 +82,8 @@ TEST(ScriptTool, DumpsTheStateAndOnlyNewEvents) {
 }
 
 TEST(ScriptTool, ChildPositionsAndQualifiedNames) {
-    const ScriptRun run = play("expect visible SplashScript.brought false\nexpect visible brought/0 true\n");
+    const ScriptRun run =
+        play("expect visible SplashScript.brought false\nexpect visible brought/0 true\n");
     EXPECT_EQ(run.status, 2) << run.out;  // the panel has no children
     EXPECT_NE(run.out.find("line 2: no child 0"), std::string::npos) << run.out;
 }
