@@ -1,17 +1,161 @@
 #include "share_services.h"
 
-// Placeholders until the sharing services arrive.
+#include <zlib.h>
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QString>
+#include <QUrl>
+#include <cstring>
 
 namespace courtmark {
 
-RgbImage QtScreenCapture::capture() { return {}; }
-std::vector<std::uint8_t> QtPngEncoder::encode(const RgbImage&) { return {}; }
-std::string QtFiles::cacheDirectory() { return {}; }
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    out.push_back(static_cast<std::uint8_t>(value >> 24));
+    out.push_back(static_cast<std::uint8_t>(value >> 16));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+    out.push_back(static_cast<std::uint8_t>(value));
+}
+
+void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data,
+                 std::size_t size) {
+    appendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t crcStart = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    const uLong crc = crc32(0, out.data() + crcStart, static_cast<uInt>(size + 4));
+    appendBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
+// Grabbing renders the window as it stands, so the frame's last changes are in the picture.
+RgbImage QtScreenCapture::capture() {
+    RgbImage image;
+    if (window_ == nullptr) return image;
+    QImage grabbed = window_->grabWindow();
+    if (grabbed.isNull()) return image;
+    if (grabbed.format() != QImage::Format_RGB32 &&
+        grabbed.format() != QImage::Format_ARGB32_Premultiplied &&
+        grabbed.format() != QImage::Format_ARGB32)
+        grabbed = grabbed.convertToFormat(QImage::Format_RGB32);
+
+    // One pass from 32-bit pixels to packed RGB rows; the window is opaque, alpha is dropped.
+    image.width = grabbed.width();
+    image.height = grabbed.height();
+    image.pixels.resize(static_cast<std::size_t>(image.width) *
+                        static_cast<std::size_t>(image.height) * 3);
+    std::uint8_t* out = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(grabbed.constScanLine(y));
+        for (int x = 0; x < image.width; ++x) {
+            const QRgb pixel = row[x];
+            *out++ = static_cast<std::uint8_t>(qRed(pixel));
+            *out++ = static_cast<std::uint8_t>(qGreen(pixel));
+            *out++ = static_cast<std::uint8_t>(qBlue(pixel));
+        }
+    }
+    return image;
+}
+
+// The screen is mostly flat colour. Rows that repeat the one above are sent as "Up" (all
+// zeros), the others unfiltered, and deflate runs at its fastest level: the encoding stays
+// a few times quicker than the general-purpose writer at a comparable size.
+std::vector<std::uint8_t> QtPngEncoder::encode(const RgbImage& image) {
+    std::vector<std::uint8_t> out;
+    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() != stride * static_cast<std::size_t>(image.height))
+        return out;
+
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
+
+    std::vector<std::uint8_t> header;
+    appendBigEndian(header, static_cast<std::uint32_t>(image.width));
+    appendBigEndian(header, static_cast<std::uint32_t>(image.height));
+    // 8-bit channels, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    appendChunk(out, "IHDR", header.data(), header.size());
+
+    z_stream stream{};
+    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    const std::size_t rawSize = (stride + 1) * static_cast<std::size_t>(image.height);
+    std::vector<std::uint8_t> compressed(deflateBound(&stream, static_cast<uLong>(rawSize)));
+    stream.next_out = compressed.data();
+    stream.avail_out = static_cast<uInt>(compressed.size());
+
+    std::vector<std::uint8_t> row(stride + 1);
+    const std::uint8_t* pixels = image.pixels.data();
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint8_t* current = pixels + stride * static_cast<std::size_t>(y);
+        if (y > 0 && std::memcmp(current, current - stride, stride) == 0) {
+            row[0] = 2;
+            std::memset(row.data() + 1, 0, stride);
+        } else {
+            row[0] = 0;
+            std::memcpy(row.data() + 1, current, stride);
+        }
+        stream.next_in = row.data();
+        stream.avail_in = static_cast<uInt>(row.size());
+        const int result = deflate(&stream, y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) {
+            deflateEnd(&stream);
+            return {};
+        }
+    }
+    const std::size_t compressedSize = compressed.size() - stream.avail_out;
+    deflateEnd(&stream);
+
+    appendChunk(out, "IDAT", compressed.data(), compressedSize);
+    appendChunk(out, "IEND", nullptr, 0);
+    return out;
+}
+
+std::string QtFiles::cacheDirectory() {
+    const QString directory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(directory);
+    return directory.toStdString();
+}
+
 std::string QtFiles::join(std::string_view directory, std::string_view name) const {
     return std::string(directory) + "/" + std::string(name);
 }
-bool QtFiles::write(std::string_view, const std::vector<std::uint8_t>&) { return false; }
-void QtShareSheet::share(const ShareRequest&) {}
-void QtUrlOpener::open(std::string_view) {}
+
+// Written beside and renamed over the old file, so a reader never sees half a picture.
+bool QtFiles::write(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+    QSaveFile file(fromUtf8(path));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// A desktop has no share sheet: the picture opens in whatever shows pictures, and the message
+// waits on the clipboard to be pasted wherever it is to go.
+void QtShareSheet::share(const ShareRequest& request) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(fromUtf8(request.text));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fromUtf8(request.filePath)));
+}
+
+void QtUrlOpener::open(std::string_view url) {
+    QDesktopServices::openUrl(QUrl(fromUtf8(url)));
+}
 
 }  // namespace courtmark

@@ -12,40 +12,40 @@ namespace courtmark {
 // Qt implementations of the services the share and links controllers use.
 
 class QtScreenCapture : public ScreenCapture {
-public:
+  public:
     explicit QtScreenCapture(QQuickWindow* window) : window_(window) {}
     void setWindow(QQuickWindow* window) { window_ = window; }
     RgbImage capture() override;
 
-private:
+  private:
     QQuickWindow* window_;
 };
 
 class QtPngEncoder : public PngEncoder {
-public:
+  public:
     std::vector<std::uint8_t> encode(const RgbImage& image) override;
 };
 
 class QtFiles : public Files {
-public:
+  public:
     std::string cacheDirectory() override;
     std::string join(std::string_view directory, std::string_view name) const override;
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
 };
 
 class QtShareSheet : public ShareSheet {
-public:
+  public:
     void share(const ShareRequest& request) override;
 };
 
 class QtUrlOpener : public UrlOpener {
-public:
+  public:
     void open(std::string_view url) override;
 };
 
 // Off the phone there is no Android to call.
 class NoAndroidBridge : public AndroidBridge {
-public:
+  public:
     void newIntent() override {}
     void setAction(std::string_view) override {}
     void putExtraFile(std::string_view, std::string_view) override {}

@@ -14,7 +14,9 @@ class AndroidBridge {
     virtual void newIntent() = 0;
     // intent.setAction(Intent.<field>)
     virtual void setAction(std::string_view intentField) = 0;
-    // A URI for the file that the receiving app may read, as intent extra Intent.<field>.
+    // intent.putExtra(Intent.<field>, uri) with a content URI for the file from the app's own
+    // file provider, and a read grant for whichever app receives it. A "file://" URI would
+    // make Android 7 and later throw in the sender (FileUriExposedException).
     virtual void putExtraFile(std::string_view intentField, std::string_view path) = 0;
     virtual void setType(std::string_view mimeType) = 0;
     // intent.putExtra(Intent.<field>, text)

@@ -59,6 +59,7 @@ bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8
 }
 
 void ScriptedPlatform::share(const ShareRequest& request) {
+    shares_.push_back(request);
     record("share", request.text);
 }
 

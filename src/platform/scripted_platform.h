@@ -52,6 +52,8 @@ class ScriptedPlatform final : SoundPlayer,
     const std::vector<PlatformEvent>& events() const { return events_; }
     std::size_t count(std::string_view kind) const;
     const PlatformEvent* last(std::string_view kind) const;
+    // Every request to the share sheet, oldest first.
+    const std::vector<ShareRequest>& shareRequests() const { return shares_; }
     // Files written, by path.
     const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() const {
         return written_;
@@ -90,6 +92,7 @@ class ScriptedPlatform final : SoundPlayer,
     std::function<std::int64_t()> now_;
     std::vector<PlatformEvent> events_;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> written_;
+    std::vector<ShareRequest> shares_;
     std::string lastCapturePath_;
     bool backHeld_ = false;
     bool reachable_ = true;

@@ -1,9 +1,260 @@
 #include "play/game_play_layout.h"
 
+#include <string>
+
+#include "play/game_play_manager.h"
+#include "play/interval_script.h"
+#include "share/share_layout.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
 
-void buildGamePlay(ScreenBuilder& b) { (void)b; }
+namespace {
+
+// A set slot: its caption is the first child's first child, its set score the second child.
+Element* setSlot(ScreenBuilder& b, Element& parent) {
+    Element* slot = b.panel(parent, false);
+    b.label(*b.panel(*slot));
+    b.label(*slot);
+    return slot;
+}
+
+Element* modalPanel(ScreenBuilder& b, Element& parent) {
+    Element* panel = b.panel(parent, false);
+    panel->setModal(true);
+    return panel;
+}
+
+Element* hiddenButton(ScreenBuilder& b, Element& parent, const Controller& c, const char* h) {
+    Element* button = b.button(parent, c, h);
+    button->hide();
+    return button;
+}
+
+}  // namespace
+
+// The tree is built first, in stacking order: a later modal panel lies over an earlier one
+// (the change of ends over the interval, the summary over the result, the leave-match panel
+// over everything). The fields are recorded afterwards, in their declared order.
+void buildGamePlay(ScreenBuilder& b) {
+    Element& root = b.root();
+    auto& gp = b.controller<gamePlayManager>(root);
+    gp.time = 0.0f;
+
+    Element* clickSound = b.sound(root);
+
+    Element& header = *b.panel(root);
+    Element* team1Name = b.label(header);
+    Element* team2Name = b.label(header);
+    Element* description = b.label(header);
+    Element* matchDescription = b.label(header);
+    Element* finalResultScreen = b.label(header);
+    Element* currentSet = b.label(header);
+    Element* showDateTxt = b.label(header);
+    Element* hrLabel = b.label(header, "00");
+    Element* minLabel = b.label(header, "00");
+    Element* secLabel = b.label(header, "00");
+    Element* setOwnTeam1 = b.label(header, "0");
+    Element* setOwnTeam2 = b.label(header, "0");
+
+    // Each side: its score, the plus area, the take-back button, the serve marker and, in a
+    // double match, the names on its left and right service courts.
+    struct SideElements {
+        Element* score;
+        Element* plus;
+        Element* minus;
+        Element* marker;
+        Element* nameLeft;
+        Element* nameRight;
+    };
+    const auto side = [&](const char* add, const char* less) {
+        Element& panel = *b.panel(root);
+        SideElements s{};
+        s.score = b.label(panel, "0");
+        s.plus = b.button(panel, gp, add);
+        s.minus = b.button(panel, gp, less);
+        s.marker = b.panel(panel, false);
+        s.nameLeft = b.label(panel);
+        s.nameRight = b.label(panel);
+        s.nameLeft->hide();
+        s.nameRight->hide();
+        return s;
+    };
+    const SideElements team1 = side("addTeam1", "lessTeam1");
+    const SideElements team2 = side("addTeam2", "lessTeam2");
+
+    // The service courts: where the server stands.
+    Element& court = *b.panel(root);
+    Element* teamALeftArrow = b.panel(court, false);
+    Element* teamARightArrow = b.panel(court, false);
+    Element* teamBLeftArrow = b.panel(court, false);
+    Element* teamBRightArrow = b.panel(court, false);
+
+    Element& slots = *b.panel(root);
+    Element* scoreDisplay[3];
+    for (Element*& slot : scoreDisplay) slot = setSlot(b, slots);
+
+    // Set records: one panel per possible set with its score, duration and point trail. The
+    // trails of sets 4 and 5 are kept like the others, but no set fills them.
+    Element& records = *b.panel(root);
+    struct SetRecord {
+        Element* panel;
+        Element* score;
+        Element* duration;
+        Element* trailA;
+        Element* trailB;
+    };
+    SetRecord sets[3];
+    for (SetRecord& s : sets) {
+        s.panel = b.panel(records, false);
+        s.score = b.label(*s.panel);
+        s.duration = b.label(*s.panel);
+        s.trailA = b.label(*s.panel);
+        s.trailB = b.label(*s.panel);
+    }
+    Element& laterSets = *b.panel(records, false);
+    Element* laterTrails[4];
+    for (Element*& trail : laterTrails) trail = b.label(laterSets);
+
+    // The scoreboard's menu. The points button is offered at 0-0 only, through its
+    // interactable flag; the menu itself is never shown or hidden.
+    Element& menu = *b.panel(root);
+    Element* pointsButton = b.button(menu, gp, "resultPointsOKBtn");
+    Element* mainMenuButton = b.button(menu, gp, "mainMenuBtn");
+
+    Element* serveScreen = modalPanel(b, root);
+    Element* serveTeamA = b.button(*serveScreen, gp, "serveTeamAClick");
+    Element* serve1Image = b.imageToggle(*serveScreen, false);
+    Element* serveTeamAName = b.label(*serveScreen);
+    Element* serveTeamB = b.button(*serveScreen, gp, "serveTeamBClick");
+    Element* serve2Image = b.imageToggle(*serveScreen, false);
+    Element* serveTeamBName = b.label(*serveScreen);
+    Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
+
+    Element* intervalScreen = modalPanel(b, root);
+    auto& interval = b.controller<intervalScript>(*intervalScreen);
+    Element* timeOutTxt = b.label(*intervalScreen, "60");
+    Element* intervalOk = hiddenButton(b, *intervalScreen, interval, "intervalOkBtnClick");
+    Element* intervalCancel = b.button(*intervalScreen, interval, "intervalCancelBtnClick");
+    Element* intervalClick = b.sound(*intervalScreen);
+    Element* interChangeScreen = modalPanel(b, root);
+    Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
+
+    Element* resultDisplay = modalPanel(b, root);
+    Element* resultMessage = b.label(*b.panel(*resultDisplay));
+    Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
+
+    Element* shareScreen = modalPanel(b, root);
+    Element* finalResult = b.label(*shareScreen);
+    Element* setAndDate = b.label(*shareScreen);
+    Element* matchBetween = b.label(*shareScreen);
+    Element* matchSingleOrDouble = b.label(*shareScreen);
+    Element* tossOwnBy = b.label(*shareScreen);
+    Element* mainMenuBtnOnFinal = b.button(*shareScreen, gp, "mainMenuBtn");
+    Element* shareBtnOnFinal = b.button(*shareScreen, gp, "shareBtn");
+
+    Element* shareDetails = modalPanel(b, root);
+
+    Element* confirmationScreen = modalPanel(b, root);
+    Element* confirmationYes = b.button(*confirmationScreen, gp, "confirmationYesBtn");
+    Element* confirmationNo = b.button(*confirmationScreen, gp, "confirmationNoBtn");
+
+    Element* inter = b.ads(root);
+
+    CM_FIELD(gp, btnClickSound, clickSound);
+    CM_FIELD(gp, team1Name, team1Name);
+    CM_FIELD(gp, team2Name, team2Name);
+    CM_FIELD(gp, description, description);
+    CM_FIELD(gp, matchDescription, matchDescription);
+    CM_FIELD(gp, finalResultScreen, finalResultScreen);
+    CM_FIELD(gp, currentSet, currentSet);
+    CM_FIELD(gp, team1ScoreText, team1.score);
+    CM_FIELD(gp, team2ScoreText, team2.score);
+    CM_FIELD(gp, scoreDisplay2, scoreDisplay[0]);
+    CM_FIELD(gp, scoreDisplay3, scoreDisplay[1]);
+    CM_FIELD(gp, scoreDisplay4, scoreDisplay[2]);
+    CM_FIELD(gp, team1Minus, team1.minus);
+    CM_FIELD(gp, team2Minus, team2.minus);
+    CM_FIELD(gp, resultDisplay, resultDisplay);
+    CM_FIELD(gp, shareScreen, shareScreen);
+    CM_FIELD(gp, setOwnTeam1, setOwnTeam1);
+    CM_FIELD(gp, setOwnTeam2, setOwnTeam2);
+    CM_FIELD(gp, hrLabel, hrLabel);
+    CM_FIELD(gp, minLabel, minLabel);
+    CM_FIELD(gp, secLabel, secLabel);
+    CM_FIELD(gp, showDateTxt, showDateTxt);
+    CM_FIELD(gp, matchBetween, matchBetween);
+    CM_FIELD(gp, setAndDate, setAndDate);
+    CM_FIELD(gp, finalResult, finalResult);
+    CM_FIELD(gp, scoreShare1, sets[0].score);
+    CM_FIELD(gp, scoreShare2, sets[1].score);
+    CM_FIELD(gp, scoreShare3, sets[2].score);
+    CM_FIELD(gp, set1, sets[0].panel);
+    CM_FIELD(gp, set2, sets[1].panel);
+    CM_FIELD(gp, set3, sets[2].panel);
+    CM_FIELD(gp, finalSet1AScore, sets[0].trailA);
+    CM_FIELD(gp, finalSet1BScore, sets[0].trailB);
+    CM_FIELD(gp, finalSet2AScore, sets[1].trailA);
+    CM_FIELD(gp, finalSet2BScore, sets[1].trailB);
+    CM_FIELD(gp, finalSet3AScore, sets[2].trailA);
+    CM_FIELD(gp, finalSet3BScore, sets[2].trailB);
+    CM_FIELD(gp, finalSet4AScore, laterTrails[0]);
+    CM_FIELD(gp, finalSet4BScore, laterTrails[1]);
+    CM_FIELD(gp, finalSet5AScore, laterTrails[2]);
+    CM_FIELD(gp, finalSet5BScore, laterTrails[3]);
+    CM_FIELD(gp, TimeDisplaySet1, sets[0].duration);
+    CM_FIELD(gp, TimeDisplaySet2, sets[1].duration);
+    CM_FIELD(gp, TimeDisplaySet3, sets[2].duration);
+    CM_FIELD(gp, shareDetails, shareDetails);
+    CM_FIELD(gp, mainMenuBtnOnFinal, mainMenuBtnOnFinal);
+    CM_FIELD(gp, shareBtnOnFinal, shareBtnOnFinal);
+    CM_FIELD(gp, team1nameLeft, team1.nameLeft);
+    CM_FIELD(gp, team1nameRight, team1.nameRight);
+    CM_FIELD(gp, team2nameLeft, team2.nameLeft);
+    CM_FIELD(gp, team2nameRight, team2.nameRight);
+    CM_FIELD(gp, serveScreen, serveScreen);
+    CM_FIELD(gp, serveTxtA, team1.marker);
+    CM_FIELD(gp, serveTxtB, team2.marker);
+    CM_FIELD(gp, serveOkBtn, serveOkBtn);
+    CM_FIELD(gp, serve1Image, serve1Image);
+    CM_FIELD(gp, serve2Image, serve2Image);
+    CM_FIELD(gp, serveTeamAName, serveTeamAName);
+    CM_FIELD(gp, serveTeamBName, serveTeamBName);
+    CM_FIELD(gp, intervalScreen, intervalScreen);
+    CM_FIELD(gp, teamALeftArrow, teamALeftArrow);
+    CM_FIELD(gp, teamARightArrow, teamARightArrow);
+    CM_FIELD(gp, teamBLeftArrow, teamBLeftArrow);
+    CM_FIELD(gp, teamBRightArrow, teamBRightArrow);
+    CM_FIELD(gp, confirmationScreen, confirmationScreen);
+    CM_FIELD(gp, matchSingleOrDouble, matchSingleOrDouble);
+    CM_FIELD(gp, tossOwnBy, tossOwnBy);
+    CM_FIELD(gp, inter, inter);
+
+    // Elements no field names, which views and scripts reach by these names.
+    gp.expose("team1Plus", team1.plus);
+    gp.expose("team2Plus", team2.plus);
+    for (int i = 0; i < 3; ++i) {
+        const std::string slot = "scoreDisplay" + std::to_string(i + 2);
+        gp.expose(slot + "Caption", scoreDisplay[i]->child(0)->child(0));
+        gp.expose(slot + "Score", scoreDisplay[i]->child(1));
+    }
+    gp.expose("resultMessage", resultMessage);
+    gp.expose("resultOk", resultOk);
+    gp.pointsButton = gp.expose("pointsButton", pointsButton);
+    gp.expose("mainMenuButton", mainMenuButton);
+    gp.expose("serveTeamA", serveTeamA);
+    gp.expose("serveTeamB", serveTeamB);
+    gp.expose("confirmationYes", confirmationYes);
+    gp.expose("confirmationNo", confirmationNo);
+
+    CM_FIELD(interval, timeOutTxt, timeOutTxt);
+    CM_FIELD(interval, okBtn, intervalOk);
+    CM_FIELD(interval, btnClickSound, intervalClick);
+    CM_FIELD(interval, interChangeScreen, interChangeScreen);
+    interval.expose("intervalCancel", intervalCancel);
+    interval.expose("interchangeOk", interchangeOk);
+
+    attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
+}
 
 }  // namespace courtmark

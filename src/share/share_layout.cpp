@@ -1,21 +1,33 @@
 #include "share/share_layout.h"
 
+#include "share/share_app.h"
+#include "share/share_app_score.h"
+#include "share/social_share.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
 
-// Placeholders until the share controllers arrive.
 void attachShareAppScore(ScreenBuilder& b, Element& shareDetails, Element& mainMenuBtn,
                          Element& shareBtn) {
-    (void)b;
-    (void)shareDetails;
-    (void)mainMenuBtn;
-    (void)shareBtn;
+    auto& share = b.controller<shareAppScore>(shareDetails);
+    CM_FIELD(share, mainMenuBtn, &mainMenuBtn);
+    CM_FIELD(share, shareBtn, &shareBtn);
 }
 
 void buildSocialLinks(ScreenBuilder& b, Element& parent) {
-    (void)b;
-    (void)parent;
+    auto& links = b.controller<socialShare>(parent);
+    CM_FIELD(links, btnClickSound, b.sound(parent));
+    // The buttons in the menu's order; the views and scripts reach them by these names.
+    links.expose("shareButton", b.button(parent, links, "shareClick"));
+    links.expose("rateButton", b.button(parent, links, "OnRateClick"));
+    links.expose("moreAppsButton", b.button(parent, links, "MoreGamesClick"));
+    links.expose("facebookButton", b.button(parent, links, "facebookClick"));
+    links.expose("twitterButton", b.button(parent, links, "TwitterClick"));
+    links.expose("googlePlusButton", b.button(parent, links, "GooglePlusClick"));
+    links.expose("instagramButton", b.button(parent, links, "instagramClick"));
+    // Hidden until the share button shows it: its showing is what starts a share.
+    CM_FIELD(links, shareImage, b.panel(parent, false));
+    b.controller<shareApp>(*links.shareImage);
 }
 
 }  // namespace courtmark

@@ -1,0 +1,125 @@
+// The scoreboard's costs: one frame in play, and whole matches played headless.
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/scripted_platform.h"
+#include "play/game_play_layout.h"
+#include "play/game_play_manager.h"
+#include "record/match_record.h"
+#include "shell/host.h"
+
+namespace courtmark {
+namespace {
+
+// A scoreboard in the middle of a set: the clock running, both sides on points.
+struct Scoreboard {
+    Scoreboard() : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
+        MatchRecord& r = host.record();
+        r.reset();
+        r.set(key::match, 1);
+        r.set(key::team1Name, "REDS");
+        r.set(key::team2Name, "BLUES");
+        r.set(key::serve, 1);
+        r.set(key::teamAScore, 7);
+        r.set(key::teamBScore, 5);
+        host.start("GamePlay");
+    }
+    gamePlayManager& manager() { return *static_cast<gamePlayManager*>(controller()); }
+    Controller* controller() { return host.scene().findController("gamePlayManager"); }
+    Element& field(const char* name) { return *controller()->field(name); }
+
+    ScriptedPlatform platform;
+    Host host;
+};
+
+// The frame work alone: back key, serve-choice OK, the clock's three labels, the record reads
+// behind the minus buttons and the deuce test.
+void BM_ScoreboardFrameWork(benchmark::State& state) {
+    Scoreboard board;
+    gamePlayManager& gp = board.manager();
+    for (auto _ : state) gp.onFrame(1.0f / 60.0f);
+    benchmark::DoNotOptimize(gp.time);
+}
+BENCHMARK(BM_ScoreboardFrameWork);
+
+// A whole frame of the scoreboard screen through the host, its own overhead included.
+void BM_ScoreboardFrame(benchmark::State& state) {
+    Scoreboard board;
+    for (auto _ : state) board.host.frame(16667);
+    benchmark::DoNotOptimize(board.host.time());
+}
+BENCHMARK(BM_ScoreboardFrame);
+
+enum Winner { A, B };
+
+// Rallies alternating from 0-0 to n-n, then the given tail.
+std::vector<Winner> deuceSet(int level, std::vector<Winner> tail) {
+    std::vector<Winner> rallies;
+    for (int i = 0; i < level; ++i) {
+        rallies.push_back(A);
+        rallies.push_back(B);
+    }
+    rallies.insert(rallies.end(), tail.begin(), tail.end());
+    return rallies;
+}
+
+// A three-set match with a deuce in every set: 23-21, 29-30 at the cap, 21-19.
+const std::vector<std::vector<Winner>>& threeSetMatch() {
+    static const std::vector<std::vector<Winner>> sets = {
+        deuceSet(20, {A, B, A, A}),
+        deuceSet(29, {B}),
+        deuceSet(19, {A, A}),
+    };
+    return sets;
+}
+
+// The match played as a user would, press by press, with frames of 0.5 s: every rally's work
+// runs in the frame after its press, the interval is cancelled, each set's result confirmed.
+void BM_ThreeSetMatch(benchmark::State& state) {
+    Scoreboard board;
+    Host& host = board.host;
+    std::int64_t rallies = 0;
+    for (auto _ : state) {
+        MatchRecord& r = host.record();
+        r.reset();
+        r.set(key::match, 1);
+        r.set(key::team1Name, "REDS");
+        r.set(key::team2Name, "BLUES");
+        r.set(key::serve, 1);
+        r.set(key::trackServeA, 1);
+        host.switchNow("GamePlay");
+        for (const std::vector<Winner>& rallyWinners : threeSetMatch()) {
+            // Each set is a fresh screen: its elements are looked up once.
+            Element* plus[] = {&board.field("team1Plus"), &board.field("team2Plus")};
+            Element& interval = board.field("intervalScreen");
+            Element& cancel =
+                *host.scene().findController("intervalScript")->field("intervalCancel");
+            for (Winner w : rallyWinners) {
+                host.tap(*plus[w]);
+                host.frame(500000);
+                if (interval.visible()) {
+                    host.tap(cancel);
+                    host.frame(500000);
+                }
+            }
+            rallies += static_cast<std::int64_t>(rallyWinners.size());
+            // The deuce test's frame, then the close-out's.
+            host.frame(500000);
+            host.frame(500000);
+            host.tap(board.field("resultOk"));
+            host.frame(500000);
+        }
+        if (!board.field("shareScreen").visible() || r.get(key::ownTeamA) != 2) {
+            state.SkipWithError("the match did not end in the summary, 2-1");
+            break;
+        }
+    }
+    state.counters["rallies"] =
+        benchmark::Counter(static_cast<double>(rallies), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ThreeSetMatch);
+
+}  // namespace
+}  // namespace courtmark

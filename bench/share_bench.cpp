@@ -1,0 +1,151 @@
+// The screenshot share's cost on the UI thread: capturing a 1080 x 2400 window, encoding it
+// as PNG and writing the file. The three together must stay well inside a few frames (goal:
+// under 60 ms); Qt's own PNG writer is measured beside ours for comparison.
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+#include "share_services.h"
+
+namespace {
+
+// A summary-like screen: flat colour cards, a few lines of text and round markers, as the
+// app draws them.
+constexpr char kScene[] = R"(
+import QtQuick
+Rectangle {
+    id: root
+    property int round: 0
+    color: "#F2F5F1"
+    Rectangle { width: parent.width; height: 260; color: "#1E7A55"
+        Text { anchors.centerIn: parent; text: "Match summary " + root.round; color: "white"
+               font.pixelSize: 72; font.bold: true } }
+    Column {
+        y: 300; x: 48; width: parent.width - 96; spacing: 36
+        Repeater {
+            model: 6
+            Rectangle {
+                width: parent.width; height: 250; radius: 40
+                color: index % 2 ? "#FFFFFF" : "#DDEFE5"; border.color: "#D3DCD6"; border.width: 3
+                Rectangle { x: 40; anchors.verticalCenter: parent.verticalCenter
+                            width: 90; height: 90; radius: 45
+                            color: index % 2 ? "#2760C6" : "#D0463A" }
+                Text { x: 170; anchors.verticalCenter: parent.verticalCenter
+                       text: "SET " + (index + 1) + "    21 : " + (15 + index) + "    00:1" + index + ":32"
+                       font.pixelSize: 56; color: "#17211C" }
+            }
+        }
+    }
+}
+)";
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 2400;
+
+struct Stage {
+    Stage() {
+        window.setWidth(kWidth);
+        window.setHeight(kHeight);
+        QQmlComponent component(&engine);
+        component.setData(kScene, QUrl());
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        root->setParentItem(window.contentItem());
+        root->setSize(QSizeF(kWidth, kHeight));
+        window.show();
+        cacheHome.reset(new QTemporaryDir);
+        qputenv("XDG_CACHE_HOME", cacheHome->path().toUtf8());
+    }
+
+    // Something changes every frame, so every capture draws anew.
+    void nextFrame() { root->setProperty("round", root->property("round").toInt() + 1); }
+
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    std::unique_ptr<QTemporaryDir> cacheHome;
+};
+
+Stage* stage = nullptr;
+
+void BM_Capture(benchmark::State& state) {
+    courtmark::QtScreenCapture capture(&stage->window);
+    for (auto _ : state) {
+        stage->nextFrame();
+        courtmark::RgbImage image = capture.capture();
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+}
+BENCHMARK(BM_Capture)->Unit(benchmark::kMillisecond);
+
+void BM_EncodePng(benchmark::State& state) {
+    courtmark::QtScreenCapture capture(&stage->window);
+    const courtmark::RgbImage image = capture.capture();
+    courtmark::QtPngEncoder png;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> encoded = png.encode(image);
+        bytes = encoded.size();
+        benchmark::DoNotOptimize(encoded.data());
+    }
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodePng)->Unit(benchmark::kMillisecond);
+
+// Qt's general-purpose writer at its default compression, on the same picture.
+void BM_EncodePngWithQtDefault(benchmark::State& state) {
+    const QImage image = stage->window.grabWindow().convertToFormat(QImage::Format_RGB888);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        bytes = buffer.size();
+    }
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodePngWithQtDefault)->Unit(benchmark::kMillisecond);
+
+// What one share costs the UI thread before the share sheet is asked.
+void BM_CaptureEncodeWrite(benchmark::State& state) {
+    courtmark::QtScreenCapture capture(&stage->window);
+    courtmark::QtPngEncoder png;
+    courtmark::QtFiles files;
+    const std::string path = files.join(files.cacheDirectory(), "shared img.png");
+    for (auto _ : state) {
+        stage->nextFrame();
+        {
+            const courtmark::RgbImage image = capture.capture();
+            files.write(path, png.encode(image));
+        }
+    }
+    if (QImage(QString::fromStdString(path)).size() != QSize(kWidth, kHeight))
+        state.SkipWithError("the written file is not the window's picture");
+}
+BENCHMARK(BM_CaptureEncodeWrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    app.setApplicationName("courtmark-bench");
+    Stage s;
+    stage = &s;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    stage = nullptr;
+    return 0;
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Window
+import Courtmark
+
+// The app's window: shows the view of the core's current screen, built afresh at every switch
+// as the screen itself is.
+Window {
+    id: window
+
+    width: 412
+    height: 915
+    minimumWidth: 320
+    minimumHeight: 560
+    visible: true
+    title: "Courtmark"
+    color: Theme.background
+
+    Loader {
+        id: screenView
+
+        objectName: "screenView"
+        anchors.fill: parent
+        focus: true
+
+        function reload() {
+            source = ""
+            if (core.screen !== "")
+                source = Qt.resolvedUrl(core.screen + ".qml")
+        }
+
+        Connections {
+            target: core
+            function onSwitchesChanged() {
+                screenView.reload()
+            }
+        }
+        Component.onCompleted: reload()
+    }
+}

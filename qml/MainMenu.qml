@@ -1,0 +1,412 @@
+import QtQuick
+import Courtmark
+
+// The set-up screen: a wizard of cards, one at a time, from the names to the first serve.
+// Every card is a panel element of the screen; the controller decides which one is up. Back
+// (Escape on a desktop) walks the wizard back.
+Item {
+    id: screen
+
+    function el(field) { return core.element("manager_mainMenu." + field) }
+
+    readonly property bool doubles: el("doubleImage").enabled
+    // The wizard's steps in order; a single match skips the partners and positions.
+    readonly property var steps: doubles
+        ? ["nameScreen", "matchScreen", "doublePlayerNameScreen", "team1Position",
+           "team2Position", "tossScreen", "choice1Screen", "choice2Screen"]
+        : ["nameScreen", "matchScreen", "tossScreen", "choice1Screen", "choice2Screen"]
+    readonly property int stepIndex: {
+        for (let i = steps.length - 1; i >= 0; --i) {
+            if (el(steps[i]).visible)
+                return i
+        }
+        return 0
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // The top bar: the app's name, the progress through the wizard and the menu.
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 64 + dots.height
+        color: Theme.court
+
+        Text {
+            x: Theme.margin
+            y: 14
+            text: "Courtmark"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+            color: Theme.inkOnCourt
+        }
+        Text {
+            anchors.right: menuButton.left
+            anchors.rightMargin: 4
+            y: 20
+            text: "Step " + (screen.stepIndex + 1) + " of " + screen.steps.length
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Theme.courtLight
+        }
+        CmButton {
+            id: menuButton
+            objectName: "menuButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            y: 4
+            width: Theme.touch
+            height: Theme.touch
+            leftPadding: 0
+            rightPadding: 0
+            variant: "text"
+            fill: Theme.inkOnCourt
+            onClicked: sheet.open = true
+            // Three bars.
+            Column {
+                anchors.centerIn: parent
+                spacing: 5
+                Repeater {
+                    model: 3
+                    Rectangle {
+                        width: 22
+                        height: 3
+                        radius: 1.5
+                        color: Theme.inkOnCourt
+                    }
+                }
+            }
+        }
+        Row {
+            id: dots
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 56
+            height: 14
+            spacing: 8
+            Repeater {
+                model: screen.steps.length
+                Rectangle {
+                    required property int index
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: index === screen.stepIndex ? 26 : 8
+                    height: 8
+                    radius: 4
+                    color: index <= screen.stepIndex ? Theme.shuttle : Qt.rgba(1, 1, 1, 0.35)
+                    Behavior on width {
+                        NumberAnimation { duration: Theme.fadeMs / 2 }
+                    }
+                }
+            }
+        }
+    }
+
+    // The wizard's cards, all in one place; the one whose panel is up is shown.
+    Item {
+        id: cards
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        WizardStep {
+            name: "manager_mainMenu.nameScreen"
+            anchors.fill: parent
+            title: "Who is playing?"
+            hint: "Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later."
+            NameField {
+                name: "manager_mainMenu.editText1"
+                caption: "TEAM 1"
+                placeholder: "TEAM 1"
+                mark: Theme.team1
+            }
+            NameField {
+                name: "manager_mainMenu.editText2"
+                caption: "TEAM 2"
+                placeholder: "TEAM 2"
+                mark: Theme.team2
+            }
+            Item {
+                width: parent.width
+                height: Theme.touch
+                CmButton {
+                    name: "manager_mainMenu.readyBtn"
+                    anchors.fill: parent
+                    text: "OK"
+                }
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.matchScreen"
+            anchors.fill: parent
+            title: "The match"
+            hint: "Pick single or double, then the number of sets and the points that win a set."
+            okName: "manager_mainMenu.matchOkBtn"
+
+            SectionTitle { text: "Players a side" }
+            CmChoice {
+                name: "manager_mainMenu.singleMatchBtn"
+                toggleName: "manager_mainMenu.singleImage"
+                width: parent.width
+                text: "Single"
+                subtitle: "One player a side"
+            }
+            CmChoice {
+                name: "manager_mainMenu.doubleMatchBtn"
+                toggleName: "manager_mainMenu.doubleImage"
+                width: parent.width
+                text: "Double"
+                subtitle: "Two players a side"
+            }
+            SectionTitle { text: "Sets" }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                OutlinedOption {
+                    name: "manager_mainMenu.set1"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "1 set"
+                }
+                OutlinedOption {
+                    name: "manager_mainMenu.set3"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "Best of 3"
+                }
+            }
+            SectionTitle { text: "Points a set" }
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                OutlinedOption {
+                    name: "manager_mainMenu.points15"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "11 points"
+                }
+                OutlinedOption {
+                    name: "manager_mainMenu.points25"
+                    width: (parent.width - parent.spacing) / 2
+                    text: "21 points"
+                }
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.doublePlayerNameScreen"
+            anchors.fill: parent
+            title: "Partners"
+            hint: "Type the second player of each side."
+            okName: "manager_mainMenu.doublePlayerOkBtn"
+            NameField {
+                readonly property string first: screen.el("editText1").text
+                name: "manager_mainMenu.editTextd1"
+                caption: first !== "" ? "PARTNER OF " + first : "TEAM 1 PARTNER"
+                placeholder: "Second player"
+                mark: Theme.team1
+            }
+            NameField {
+                readonly property string first: screen.el("editText2").text
+                name: "manager_mainMenu.editTextd2"
+                caption: first !== "" ? "PARTNER OF " + first : "TEAM 2 PARTNER"
+                placeholder: "Second player"
+                mark: Theme.team2
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.team1Position"
+            anchors.fill: parent
+            titleName: "manager_mainMenu.team1PositionTxt"
+            hint: "Where does this player stand for the first rally? The partner takes the other service court."
+            okName: "manager_mainMenu.team1PositionOkbtn"
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                CourtSideTile {
+                    name: "manager_mainMenu.team1PositionLeftBtn"
+                    toggleName: "manager_mainMenu.team1PositionLeft"
+                    width: (parent.width - parent.spacing) / 2
+                    left: true
+                    accent: Theme.team1
+                    text: "Left"
+                }
+                CourtSideTile {
+                    name: "manager_mainMenu.team1PositionRightBtn"
+                    toggleName: "manager_mainMenu.team1PositionRight"
+                    width: (parent.width - parent.spacing) / 2
+                    left: false
+                    accent: Theme.team1
+                    text: "Right"
+                }
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.team2Position"
+            anchors.fill: parent
+            titleName: "manager_mainMenu.team2PositionTxt"
+            hint: "Where does this player stand for the first rally? The partner takes the other service court."
+            okName: "manager_mainMenu.team2PositionOkbtn"
+            Row {
+                width: parent.width
+                spacing: Theme.spacing
+                CourtSideTile {
+                    name: "manager_mainMenu.team2PositionLeftBtn"
+                    toggleName: "manager_mainMenu.team2PositionLeft"
+                    width: (parent.width - parent.spacing) / 2
+                    left: true
+                    accent: Theme.team2
+                    text: "Left"
+                }
+                CourtSideTile {
+                    name: "manager_mainMenu.team2PositionRightBtn"
+                    toggleName: "manager_mainMenu.team2PositionRight"
+                    width: (parent.width - parent.spacing) / 2
+                    left: false
+                    accent: Theme.team2
+                    text: "Right"
+                }
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.tossScreen"
+            anchors.fill: parent
+            title: "Who won the toss?"
+            hint: "The winner chooses first: to serve, to receive, or an end of the court."
+            okName: "manager_mainMenu.tossOkBtn"
+            TossTile {
+                name: "manager_mainMenu.team1TossBtn"
+                toggleName: "manager_mainMenu.toss1Image"
+                labelName: "manager_mainMenu.tossTeam1"
+                width: parent.width
+                caption: "TEAM 1"
+                accent: Theme.team1
+            }
+            TossTile {
+                name: "manager_mainMenu.team2TossBtn"
+                toggleName: "manager_mainMenu.toss2Image"
+                labelName: "manager_mainMenu.tossTeam2"
+                width: parent.width
+                caption: "TEAM 2"
+                accent: Theme.team2
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.choice1Screen"
+            anchors.fill: parent
+            titleName: "manager_mainMenu.choice1Screentitle"
+            hint: "The toss winner's choice."
+            okName: "manager_mainMenu.choice1OkBtn"
+            CmChoice {
+                name: "manager_mainMenu.choice1ServeBtn"
+                toggleName: "manager_mainMenu.serve1Image"
+                width: parent.width
+                text: "Serve"
+                subtitle: "Serve the first rally"
+            }
+            CmChoice {
+                name: "manager_mainMenu.choice1ReceiverBtn"
+                toggleName: "manager_mainMenu.receive1Image"
+                width: parent.width
+                text: "Receive"
+                subtitle: "Receive the first serve"
+            }
+            CmChoice {
+                name: "manager_mainMenu.choice1CourtBtn"
+                toggleName: "manager_mainMenu.court1Image"
+                width: parent.width
+                text: "Court"
+                subtitle: "Choose the end to start from"
+            }
+        }
+
+        WizardStep {
+            name: "manager_mainMenu.choice2Screen"
+            anchors.fill: parent
+            titleName: "manager_mainMenu.choice2Screentitle"
+            hint: "The other side chooses from what is left. OK starts the match."
+            okName: "manager_mainMenu.choice2OkBtn"
+            okText: "Start the match"
+            OfferTile {
+                labelName: "manager_mainMenu.choice2ServeName"
+                tickName: "manager_mainMenu.choice2ServeTick"
+                buttonName: "manager_mainMenu.choice2ServeBtn"
+                toggleName: "manager_mainMenu.serve2Image"
+                subtitle: "Serve the first rally"
+            }
+            OfferTile {
+                labelName: "manager_mainMenu.choice2ReceiverName"
+                tickName: "manager_mainMenu.choice2ReceiverTick"
+                buttonName: "manager_mainMenu.choice2ReceiverBtn"
+                toggleName: "manager_mainMenu.receive2Image"
+                subtitle: "Receive the first serve"
+            }
+            OfferTile {
+                labelName: "manager_mainMenu.choice2CourtName"
+                tickName: "manager_mainMenu.choice2CourtTick"
+                buttonName: "manager_mainMenu.choice2CourtBtn"
+                toggleName: "manager_mainMenu.court2Image"
+                subtitle: "Choose the end to start from"
+            }
+        }
+    }
+
+    OfflineNotice {
+        name: "manager_mainMenu.internetMenu"
+        okName: "manager_mainMenu.internetOk"
+        x: Theme.margin / 2
+        width: parent.width - Theme.margin
+        y: parent.height - height - Theme.margin / 2
+        z: 40
+    }
+
+    MenuSheet {
+        id: sheet
+        panelName: "manager_mainMenu.linksMenu"
+        z: 50
+    }
+
+    CmDialog {
+        name: "manager_mainMenu.confirmationScreen"
+        CmLabel {
+            name: "manager_mainMenu.confirmationText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+        }
+        Text {
+            width: parent.width
+            bottomPadding: 6
+            text: "Yes closes the app. No starts the set-up again from the names."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            color: Theme.inkSoft
+        }
+        Row {
+            width: parent.width
+            spacing: Theme.spacing
+            CmButton {
+                name: "manager_mainMenu.confirmationNoBtn"
+                width: (parent.width - parent.spacing) / 2
+                variant: "tonal"
+                text: "No"
+            }
+            CmButton {
+                name: "manager_mainMenu.confirmationYesBtn"
+                width: (parent.width - parent.spacing) / 2
+                fill: Theme.danger
+                text: "Yes"
+            }
+        }
+    }
+}

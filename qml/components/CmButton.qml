@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Courtmark
+
+// A big rounded button. Give it `name` ("controller.field") to show a button element of the
+// current screen: it is shown, scaled and pressable as the element says, and a press taps the
+// element. Without a name it is a plain button (use onClicked).
+Basic.Button {
+    id: control
+
+    property string name: ""
+    readonly property var view: name !== "" ? core.element(name) : null
+
+    // "filled", "tonal", "outlined" or "text".
+    property string variant: "filled"
+    property color fill: Theme.court
+    property color ink: variant === "filled" ? Theme.inkOnCourt : fill
+    // Draws the element's outline colour as the border (buttons whose outline carries meaning).
+    property bool showOutline: false
+    property string iconName: ""
+    property int iconSize: 24
+    property int fontSize: Theme.fontButton
+    property real radius: Math.min(Theme.radius, height / 2)
+
+    objectName: name
+    visible: view ? view.visible : true
+    enabled: view ? view.interactable : true
+    scale: view ? view.scale : 1
+    implicitHeight: Theme.touch
+    implicitWidth: Math.max(Theme.touch * 2, contentItem.implicitWidth + leftPadding + rightPadding)
+    leftPadding: 24
+    rightPadding: 24
+    font.family: Theme.fontFamily
+    font.pixelSize: fontSize
+    font.weight: Font.DemiBold
+    focusPolicy: Qt.NoFocus
+
+    onClicked: if (view) view.tap()
+
+    contentItem: Row {
+        spacing: 10
+        Image {
+            visible: control.iconName !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            source: control.iconName !== "" ? Theme.icon(control.iconName) : ""
+            sourceSize.width: control.iconSize
+            sourceSize.height: control.iconSize
+            width: control.iconSize
+            height: control.iconSize
+            opacity: control.enabled ? 1 : 0.45
+        }
+        Text {
+            visible: control.text !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            textFormat: Text.PlainText
+            font: control.font
+            color: !control.enabled ? Theme.inkDisabled : control.ink
+            elide: Text.ElideRight
+        }
+        // Centred in the button whatever its width.
+        x: Math.max(control.leftPadding, (control.width - implicitWidth) / 2)
+    }
+
+    background: Rectangle {
+        radius: control.radius
+        color: {
+            if (control.variant === "text" || control.variant === "outlined")
+                return control.down ? Qt.rgba(control.fill.r, control.fill.g, control.fill.b, 0.14)
+                                    : "transparent"
+            if (!control.enabled)
+                return Theme.disabled
+            const base = control.variant === "tonal"
+                    ? Qt.rgba(control.fill.r, control.fill.g, control.fill.b, 0.16) : control.fill
+            return control.down ? Qt.darker(base, 1.18) : base
+        }
+        border.width: control.showOutline || control.variant === "outlined" ? 2 : 0
+        border.color: control.showOutline && control.view ? control.view.outline
+                      : (control.enabled ? control.fill : Theme.disabled)
+        Behavior on color {
+            ColorAnimation { duration: Theme.pressMs }
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Courtmark
+
+// One selectable option of a set: a wide rounded tile that shows whether it is the chosen
+// one. Give it `name` ("controller.field") to show a button element; a press taps it. The
+// choice is marked by the image toggle named in `toggleName` (chosen while it is enabled), or
+// bind `chosen` yourself (for example to a button that stops being interactable once chosen).
+// A chosen option that is no longer pressable still looks chosen, not disabled.
+Basic.AbstractButton {
+    id: control
+
+    property string name: ""
+    readonly property var view: name !== "" ? core.element(name) : null
+    property string toggleName: ""
+    readonly property var toggleView: toggleName !== "" ? core.element(toggleName) : null
+    property bool chosen: toggleView ? toggleView.enabled : false
+    property string subtitle: ""
+    property string iconName: ""
+    property color accent: Theme.court
+
+    objectName: name
+    visible: view ? view.visible : true
+    enabled: view ? view.interactable : true
+    scale: view ? view.scale : 1
+    implicitHeight: Math.max(Theme.touch + 8, row.implicitHeight + 24)
+    implicitWidth: 280
+    focusPolicy: Qt.NoFocus
+
+    onClicked: if (view) view.tap()
+
+    background: Rectangle {
+        radius: Theme.radiusSmall + 4
+        color: control.chosen ? Qt.rgba(control.accent.r, control.accent.g, control.accent.b, 0.12)
+                              : (control.down ? Theme.surfaceSunk : Theme.surface)
+        border.width: control.chosen ? 3 : 1.5
+        border.color: control.chosen ? control.accent : Theme.line
+        Behavior on color {
+            ColorAnimation { duration: Theme.pressMs }
+        }
+    }
+
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.verticalCenter: parent.verticalCenter
+            x: 16
+            width: parent.width - 32
+            spacing: 14
+
+            Image {
+                visible: control.iconName !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                source: control.iconName !== "" ? Theme.icon(control.iconName) : ""
+                sourceSize.width: 32
+                sourceSize.height: 32
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: row.width - mark.width - (control.iconName !== "" ? 46 : 0) - row.spacing
+                spacing: 2
+                Text {
+                    width: parent.width
+                    text: control.text
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontButton
+                    font.weight: control.chosen ? Font.Bold : Font.DemiBold
+                    color: Theme.ink
+                }
+                Text {
+                    visible: control.subtitle !== ""
+                    width: parent.width
+                    text: control.subtitle
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.inkSoft
+                }
+            }
+            // The round mark on the right: a filled dot with a tick when chosen.
+            Rectangle {
+                id: mark
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                radius: 14
+                color: control.chosen ? control.accent : "transparent"
+                border.width: control.chosen ? 0 : 2
+                border.color: Theme.line
+                Image {
+                    anchors.centerIn: parent
+                    visible: control.chosen
+                    source: Theme.icon("tick")
+                    sourceSize.width: 18
+                    sourceSize.height: 18
+                }
+            }
+        }
+    }
+}

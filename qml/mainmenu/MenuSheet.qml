@@ -1,0 +1,70 @@
+import QtQuick
+import Courtmark
+
+// The menu of the set-up screen, opened from the top bar: a sheet over the foot of the screen
+// with the share-app and link buttons. A touch on the shade above closes it.
+Item {
+    id: sheet
+
+    property bool open: false
+    property string panelName: ""
+
+    anchors.fill: parent
+    visible: open || slide.running
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: sheet.open ? 1 : 0
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.fadeMs / 2 }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: sheet.open = false
+    }
+
+    Rectangle {
+        id: face
+        width: parent.width
+        height: content.implicitHeight + 2 * Theme.margin + 24
+        y: sheet.open ? parent.height - height : parent.height
+        radius: Theme.radius
+        color: Theme.surface
+        Behavior on y {
+            NumberAnimation {
+                id: slide
+                duration: Theme.fadeMs
+                easing.type: Easing.OutCubic
+            }
+        }
+        // Touches on the sheet stay on the sheet.
+        MouseArea {
+            anchors.fill: parent
+        }
+        // The grip.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 40
+            height: 5
+            radius: 2.5
+            color: Theme.line
+        }
+        CmPanel {
+            id: content
+            name: sheet.panelName
+            fade: false
+            x: Theme.margin
+            y: Theme.margin + 12
+            width: parent.width - 2 * Theme.margin
+            implicitHeight: links.implicitHeight
+            height: implicitHeight
+            LinksMenu {
+                id: links
+                width: parent.width
+            }
+        }
+    }
+}

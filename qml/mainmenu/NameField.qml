@@ -1,0 +1,39 @@
+import QtQuick
+import Courtmark
+
+// A name box with its side's colour mark and caption above it.
+Column {
+    id: entry
+
+    property string name: ""
+    property string caption: ""
+    property string placeholder: ""
+    property color mark: Theme.court
+
+    width: parent ? parent.width : 300
+    spacing: 6
+
+    Row {
+        spacing: 8
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            radius: 6
+            color: entry.mark
+        }
+        Text {
+            text: entry.caption
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.DemiBold
+            color: Theme.inkSoft
+        }
+    }
+    CmTextField {
+        name: entry.name
+        width: parent.width
+        placeholderText: entry.placeholder
+    }
+}

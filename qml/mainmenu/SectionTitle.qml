@@ -1,0 +1,15 @@
+import QtQuick
+import Courtmark
+
+// A small heading above a group of choices on a wizard card.
+Text {
+    width: parent ? parent.width : implicitWidth
+    topPadding: 4
+    textFormat: Text.PlainText
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSmall
+    font.weight: Font.DemiBold
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: 1.2
+    color: Theme.inkSoft
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import Courtmark
+
+// One side on the toss card: its caption, its name or names, and whether it won the toss.
+Basic.AbstractButton {
+    id: tile
+
+    property string name: ""
+    readonly property var view: name !== "" ? core.element(name) : null
+    property string toggleName: ""
+    readonly property var toggleView: toggleName !== "" ? core.element(toggleName) : null
+    readonly property bool chosen: toggleView ? toggleView.enabled : false
+    property string labelName: ""
+    property string caption: ""
+    property color accent: Theme.team1
+
+    objectName: name
+    visible: view ? view.visible : true
+    enabled: view ? view.interactable : true
+    implicitWidth: 300
+    implicitHeight: Math.max(96, content.implicitHeight + 28)
+    focusPolicy: Qt.NoFocus
+    onClicked: if (view) view.tap()
+
+    background: Rectangle {
+        radius: Theme.radiusSmall + 4
+        color: tile.chosen ? Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, 0.12)
+                           : (tile.down ? Theme.surfaceSunk : Theme.surface)
+        border.width: tile.chosen ? 3 : 1.5
+        border.color: tile.chosen ? tile.accent : Theme.line
+        // The side's colour along the leading edge.
+        Rectangle {
+            x: 0
+            width: 8
+            height: parent.height
+            radius: 4
+            color: tile.accent
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            id: content
+            anchors.verticalCenter: parent.verticalCenter
+            x: 24
+            width: parent.width - x - badge.width - 16
+            spacing: 4
+            Text {
+                text: tile.caption
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.weight: Font.DemiBold
+                font.letterSpacing: 1.2
+                color: tile.accent
+            }
+            CmLabel {
+                name: tile.labelName
+                width: parent.width
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+                wrapMode: Text.WrapAnywhere
+            }
+        }
+        // A coin: gold with a tick once this side has won the toss, an empty ring before.
+        Rectangle {
+            id: badge
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            width: 40
+            height: 40
+            radius: 20
+            color: tile.chosen ? Theme.shuttle : "transparent"
+            border.width: tile.chosen ? 0 : 2
+            border.color: Theme.line
+            Image {
+                anchors.centerIn: parent
+                visible: tile.chosen
+                source: Theme.icon("tick")
+                sourceSize.width: 22
+                sourceSize.height: 22
+            }
+        }
+    }
+}

@@ -1,0 +1,186 @@
+#include "app.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <variant>
+
+#include "core_mirror.h"
+#include "frame_driver.h"
+#include "platform/memory_store.h"
+#include "platform/platform.h"
+#include "qt_services.h"
+#include "qt_sound.h"
+#include "settings_store.h"
+#include "share_services.h"
+#include "shell/host.h"
+#include "shell/screens.h"
+#include "user_settings.h"
+
+namespace courtmark {
+
+namespace {
+
+QString defaultRecordFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/match-record.ini");
+}
+
+std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
+    if (options.memoryStore) return std::make_unique<MemoryStore>();
+    const QString path = options.recordFile.isEmpty() ? defaultRecordFile() : options.recordFile;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return std::make_unique<SettingsStore>(path);
+}
+
+}  // namespace
+
+void prepareApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
+    // The views draw their own looks on the Basic controls, which render alike in software
+    // and on a GPU.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+struct App::Parts {
+    explicit Parts(const AppOptions& options)
+        : settings(loadSettings()),
+          store(makeStore(options)),
+          diskStore(dynamic_cast<SettingsStore*>(store.get())),
+          ads(settings.adPlacementId),
+          platform{*store, sound, keys,       clock,   network, control, capture,
+                   png,    files, shareSheet, android, urls,    ads,     settings},
+          host(platform, appScreens()),
+          mirror(host),
+          frames(
+              host, [this] { mirror.sync(); },
+              [this] {
+                  keys.endFrame();
+                  flushRecord();
+              }) {
+        host.setScreenChanged([this] { mirror.screenSwitched(); });
+        mirror.setAfterInput([this] { flushRecord(); });
+    }
+
+    void flushRecord() {
+        if (diskStore != nullptr) diskStore->flush();
+    }
+
+    void focusChanged(Qt::ApplicationState state) {
+        const bool active = state == Qt::ApplicationActive;
+        // The app starts in front: only changes after it first became active are news.
+        if (!focusSeen) {
+            focusSeen = active;
+            return;
+        }
+        if (active == focused) return;
+        focused = active;
+        host.focusChanged(active);
+        mirror.sync();
+        flushRecord();
+    }
+
+    Settings settings;
+    std::unique_ptr<PreferenceStore> store;
+    SettingsStore* diskStore;
+    QtSoundPlayer sound;
+    QtKeyInput keys;
+    QtDateClock clock;
+    QtNetworkStatus network;
+    QtAppControl control;
+    QtScreenCapture capture{nullptr};
+    QtPngEncoder png;
+    QtFiles files;
+    QtShareSheet shareSheet;
+    NoAndroidBridge android;
+    QtUrlOpener urls;
+    DesktopAds ads;
+    Platform platform;
+    Host host;
+    CoreMirror mirror;
+    FrameDriver frames;
+    bool focusSeen = false;
+    bool focused = true;
+    // Last, so that the views go before everything they look at.
+    QQmlApplicationEngine engine;
+    QQuickWindow* window = nullptr;
+};
+
+App::App(AppOptions options)
+    : options_(std::move(options)), parts_(std::make_unique<Parts>(options_)) {}
+
+App::~App() {
+    parts_->frames.stop();
+    parts_->flushRecord();
+}
+
+bool App::start() {
+    Parts& p = *parts_;
+    const std::string screen =
+        options_.startScreen.empty() ? std::string(kFirstScreen) : options_.startScreen;
+    if (!options_.startScreen.empty()) p.host.record().reset();
+    for (const auto& [key, value] : options_.preparedRecord) {
+        if (const int* number = std::get_if<int>(&value))
+            p.store->writeInt(key, *number);
+        else
+            p.store->writeText(key, std::get<std::string>(value));
+    }
+    p.host.start(screen);
+    p.flushRecord();
+
+    p.engine.rootContext()->setContextProperty(QStringLiteral("core"), &p.mirror);
+    p.engine.addImportPath(QStringLiteral("qrc:/"));
+    p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
+    const QList<QObject*> roots = p.engine.rootObjects();
+    p.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+    if (p.window == nullptr) return false;
+    p.capture.setWindow(p.window);
+    p.window->installEventFilter(&p.keys);
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
+                     [&p](Qt::ApplicationState state) { p.focusChanged(state); });
+    if (!options_.manualFrames) p.frames.startRealTime();
+    return true;
+}
+
+QQuickWindow* App::window() const {
+    return parts_->window;
+}
+QQmlApplicationEngine& App::engine() {
+    return parts_->engine;
+}
+Host& App::host() {
+    return parts_->host;
+}
+CoreMirror& App::mirror() {
+    return parts_->mirror;
+}
+FrameDriver& App::frames() {
+    return parts_->frames;
+}
+PreferenceStore& App::store() {
+    return *parts_->store;
+}
+QtSoundPlayer& App::sound() {
+    return parts_->sound;
+}
+QtKeyInput& App::keys() {
+    return parts_->keys;
+}
+QtAppControl& App::control() {
+    return parts_->control;
+}
+DesktopAds& App::ads() {
+    return parts_->ads;
+}
+
+void App::flushRecord() {
+    parts_->flushRecord();
+}
+
+}  // namespace courtmark

@@ -1,0 +1,84 @@
+#include "core_mirror.h"
+
+#include <QQmlEngine>
+
+#include "element_path.h"
+#include "shell/host.h"
+
+namespace courtmark {
+
+CoreMirror::CoreMirror(Host& host, QObject* parent) : QObject(parent), host_(host) {}
+
+CoreMirror::~CoreMirror() = default;
+
+ElementView* CoreMirror::element(const QString& name) {
+    auto it = views_.constFind(name);
+    if (it != views_.constEnd()) return *it;
+    auto* view = new ElementView(*this, name);
+    // QML must never collect a view: every binding of that name shares it.
+    QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
+    views_.insert(name, view);
+    view->bind(findElement(host_.scene(), name.toStdString()));
+    return view;
+}
+
+void CoreMirror::sync() {
+    const Scene& scene = host_.scene();
+    if (!stale_ && &scene == syncedScene_ && scene.revision() == syncedRevision_) return;
+    stale_ = false;
+    syncedScene_ = &scene;
+    syncedRevision_ = scene.revision();
+    for (ElementView* view : std::as_const(views_)) view->refresh();
+}
+
+void CoreMirror::screenSwitched() {
+    // The old screen's elements are gone: no view may keep pointing at them, not even until
+    // the next sync.
+    Scene& scene = host_.scene();
+    for (ElementView* view : std::as_const(views_))
+        view->bind(findElement(scene, view->name().toStdString()));
+    stale_ = false;
+    syncedScene_ = &scene;
+    syncedRevision_ = scene.revision();
+    ++switches_;
+    if (inputDepth_ > 0)
+        QMetaObject::invokeMethod(this, &CoreMirror::publishScreen, Qt::QueuedConnection);
+    else
+        publishScreen();
+}
+
+void CoreMirror::publishScreen() {
+    if (publishedSwitches_ == switches_) return;
+    const QString name = QString::fromStdString(host_.scene().name());
+    publishedSwitches_ = switches_;
+    if (name != screen_) {
+        screen_ = name;
+        emit screenChanged();
+    }
+    emit switchesChanged();
+}
+
+bool CoreMirror::tap(ElementView& view) {
+    if (view.element() == nullptr) return false;
+    ++inputDepth_;
+    const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
+    afterInput();
+    --inputDepth_;
+    return accepted;
+}
+
+void CoreMirror::edit(ElementView& view, const QString& text) {
+    Element* field = view.element();
+    if (field == nullptr || field->kind() != ElementKind::InputField) return;
+    ++inputDepth_;
+    host_.edit(*field, text.toStdString());
+    afterInput();
+    --inputDepth_;
+}
+
+void CoreMirror::afterInput() {
+    sync();
+    if (afterInput_) afterInput_();
+}
+
+}  // namespace courtmark

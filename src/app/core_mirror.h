@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+#include "element_view.h"
+
+namespace courtmark {
+
+class Host;
+class Scene;
+
+// The core as QML sees it (the context property `core`): the current screen's name and a view
+// of each element a view names. It is brought up to date once a frame and after each input,
+// and only when the element tree changed, so an idle screen costs QML nothing.
+class CoreMirror : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(int switches READ switches NOTIFY switchesChanged)
+
+  public:
+    explicit CoreMirror(Host& host, QObject* parent = nullptr);
+    ~CoreMirror() override;
+
+    QString screen() const { return screen_; }
+    // Screens started so far in this run. A screen switched to itself ("GamePlay" for the next
+    // set) is built afresh, and so is its view: this count changes where the name does not.
+    int switches() const { return publishedSwitches_; }
+
+    // The view of the element named "controller.field" (optionally with "/i/j" child
+    // positions); the same object for the same name for the mirror's whole life.
+    Q_INVOKABLE courtmark::ElementView* element(const QString& name);
+
+    // Brings every view up to date if the element tree changed since the last sync.
+    void sync();
+    // The host switched screens: views are pointed at the new screen's elements at once.
+    void screenSwitched();
+
+    // Runs after every tap and edit the views hand to the core (saving the record).
+    void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
+
+    // Used by the views.
+    bool tap(ElementView& view);
+    void edit(ElementView& view, const QString& text);
+
+  signals:
+    void screenChanged();
+    void switchesChanged();
+
+  private:
+    void afterInput();
+    void publishScreen();
+
+    Host& host_;
+    QHash<QString, ElementView*> views_;
+    QString screen_;
+    int switches_ = 0;
+    int publishedSwitches_ = 0;
+    const Scene* syncedScene_ = nullptr;
+    std::uint64_t syncedRevision_ = 0;
+    bool stale_ = true;
+    // Taps and edits come from inside QML handlers; the view of the old screen must not be
+    // torn down under them, so a switch they cause is announced once they have returned.
+    int inputDepth_ = 0;
+    std::function<void()> afterInput_;
+};
+
+}  // namespace courtmark

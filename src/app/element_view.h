@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <string>
+
+namespace courtmark {
+
+class Element;
+class CoreMirror;
+
+// What QML sees of one element of the current screen, by its name ("controller.field"). The
+// view outlives screens: after a switch it shows the element of that name on the new screen,
+// or reads as absent (hidden, not interactable) when the screen has none. Every property
+// signals only when its value really changed.
+class ElementView : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(bool exists READ exists NOTIFY existsChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(bool visible READ visible NOTIFY visibleChanged)
+    Q_PROPERTY(QString text READ text NOTIFY textChanged)
+    Q_PROPERTY(bool interactable READ interactable NOTIFY interactableChanged)
+    Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
+    Q_PROPERTY(qreal scale READ scale NOTIFY scaleChanged)
+    Q_PROPERTY(QColor outline READ outline NOTIFY outlineChanged)
+    Q_PROPERTY(bool modal READ modal NOTIFY modalChanged)
+    Q_PROPERTY(int maxLength READ maxLength NOTIFY maxLengthChanged)
+
+  public:
+    ElementView(CoreMirror& mirror, QString name);
+
+    QString name() const { return name_; }
+    bool exists() const { return element_ != nullptr; }
+    bool shown() const { return shown_; }
+    bool visible() const { return visible_; }
+    QString text() const { return text_; }
+    bool interactable() const { return interactable_; }
+    bool enabled() const { return enabled_; }
+    qreal scale() const { return scale_; }
+    QColor outline() const { return outline_; }
+    bool modal() const { return modal_; }
+    int maxLength() const { return maxLength_; }
+
+    // A finger on the element; false when the core refuses it (or there is no element).
+    Q_INVOKABLE bool tap();
+    // The user's edit of an input field.
+    Q_INVOKABLE void edit(const QString& text);
+
+    Element* element() const { return element_; }
+    // Points the view at an element of the current screen (or none) and refreshes it.
+    void bind(Element* element);
+    // Reads the element again, signalling what changed.
+    void refresh();
+
+  signals:
+    void existsChanged();
+    void shownChanged();
+    void visibleChanged();
+    void textChanged();
+    void interactableChanged();
+    void enabledChanged();
+    void scaleChanged();
+    void outlineChanged();
+    void modalChanged();
+    void maxLengthChanged();
+
+  private:
+    CoreMirror& mirror_;
+    QString name_;
+    Element* element_ = nullptr;
+    bool shown_ = false;
+    bool visible_ = false;
+    // The element's text as last seen, to compare without converting every frame.
+    std::string rawText_;
+    QString text_;
+    bool interactable_ = false;
+    bool enabled_ = false;
+    qreal scale_ = 1.0;
+    QColor outline_ = Qt::transparent;
+    bool modal_ = false;
+    int maxLength_ = 0;
+};
+
+}  // namespace courtmark

@@ -1,0 +1,87 @@
+#include "qt_services.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QKeyEvent>
+#include <QNetworkInformation>
+
+namespace courtmark {
+
+namespace {
+
+bool isBackKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
+}
+
+}  // namespace
+
+void QtKeyInput::press() {
+    held_ = true;
+    pressedSinceFrame_ = true;
+}
+
+void QtKeyInput::release() {
+    held_ = false;
+}
+
+bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isBackKey(key)) {
+            if (!key.isAutoRepeat()) {
+                if (event->type() == QEvent::KeyPress)
+                    press();
+                else
+                    release();
+            }
+            // Taken here: an unhandled Back would close the window on a phone.
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+LocalDate QtDateClock::today() const {
+    const QDate date = QDate::currentDate();
+    return {date.day(), date.month(), date.year()};
+}
+
+QtNetworkStatus::QtNetworkStatus() {
+    if (QNetworkInformation::instance() == nullptr)
+        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+}
+
+bool QtNetworkStatus::reachable() const {
+    const QNetworkInformation* info = QNetworkInformation::instance();
+    if (info == nullptr) return true;
+    switch (info->reachability()) {
+        case QNetworkInformation::Reachability::Disconnected:
+        case QNetworkInformation::Reachability::Local:
+            return false;
+        case QNetworkInformation::Reachability::Unknown:
+        case QNetworkInformation::Reachability::Site:
+        case QNetworkInformation::Reachability::Online:
+            break;
+    }
+    return true;
+}
+
+void QtAppControl::quit() {
+    ++quitRequests_;
+    if (handler_) {
+        handler_();
+        return;
+    }
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                              Qt::QueuedConnection);
+}
+
+bool QtAppControl::onDevice() const {
+#ifdef Q_OS_ANDROID
+    return true;
+#else
+    return false;
+#endif
+}
+
+}  // namespace courtmark

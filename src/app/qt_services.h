@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "platform/services.h"
+
+namespace courtmark {
+
+// The back key: Escape on a desktop, Back on a phone, watched on the app's window. A press is
+// held until its release, and a press that is over before the next frame still counts as held
+// in that frame, so no quick tap of the key is lost.
+class QtKeyInput final : public QObject, public KeyInput {
+  public:
+    bool backHeld() const override { return held_ || pressedSinceFrame_; }
+    // Called after every frame.
+    void endFrame() { pressedSinceFrame_ = false; }
+
+    // Test hooks, as if the key went down or up.
+    void press();
+    void release();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool held_ = false;
+    bool pressedSinceFrame_ = false;
+};
+
+class QtDateClock final : public DateClock {
+  public:
+    LocalDate today() const override;
+};
+
+// Reachability from the system's network information; reachable when no backend can tell.
+class QtNetworkStatus final : public NetworkStatus {
+  public:
+    QtNetworkStatus();
+    bool reachable() const override;
+};
+
+class QtAppControl final : public AppControl {
+  public:
+    // The app ends once the current frame or input is over, never in the middle of a step.
+    void quit() override;
+    bool onDevice() const override;
+
+    // Replaces what quit() does (UI tests keep the app running and count the requests).
+    void setQuitHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+    int quitRequests() const { return quitRequests_; }
+
+  private:
+    std::function<void()> handler_;
+    int quitRequests_ = 0;
+};
+
+// Interstitials off the phone: no ad is ever loaded, so a request shows nothing (and would
+// start loading one, which never arrives).
+class DesktopAds final : public InterstitialAds {
+  public:
+    explicit DesktopAds(std::string placementId) : placementId_(std::move(placementId)) {}
+    void show() override { ++requests_; }
+
+    const std::string& placementId() const { return placementId_; }
+    int requests() const { return requests_; }
+
+  private:
+    std::string placementId_;
+    int requests_ = 0;
+};
+
+}  // namespace courtmark

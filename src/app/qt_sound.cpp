@@ -1,0 +1,35 @@
+#include "qt_sound.h"
+
+#include <QUrl>
+
+namespace courtmark {
+
+QtSoundPlayer::QtSoundPlayer() {
+    click_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/click.wav")));
+    click_.setVolume(0.8f);
+    splash_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/splash.wav")));
+    splash_.setVolume(0.9f);
+    music_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/music.wav")));
+    music_.setVolume(0.35f);
+    music_.setLoopCount(QSoundEffect::Infinite);
+}
+
+void QtSoundPlayer::playClick() {
+    ++clicks_;
+    // Every press is heard from the start, also when the last click is still sounding.
+    click_.stop();
+    click_.play();
+}
+
+void QtSoundPlayer::playSplash() {
+    ++splashes_;
+    splash_.stop();
+    splash_.play();
+}
+
+void QtSoundPlayer::startMusic() {
+    ++musicStarts_;
+    if (!music_.isPlaying()) music_.play();
+}
+
+}  // namespace courtmark

@@ -1,0 +1,670 @@
+#include "play/game_play_manager.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "record/match_record.h"
+#include "shell/ad_wait.h"
+#include "shell/host.h"
+
+namespace courtmark {
+
+namespace {
+
+constexpr double kPressWait = 0.5;
+constexpr double kAdWait = 3.0;
+// The interval falls at this score, whatever the points per set.
+constexpr int kIntervalScore = 11;
+// A side reaching this wins the set whatever the lead.
+constexpr int kScoreCap = 30;
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+// The clock's "{0:00}" form, written only when it changes: the clock runs every frame and
+// must not allocate.
+void showTwoDigits(Element& label, int value) {
+    char buffer[16];
+    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, value).ptr;
+    const char* start = buffer + 1;
+    if (value >= 0 && value < 10) {
+        buffer[0] = '0';
+        start = buffer;
+    }
+    const std::string_view text(start, static_cast<std::size_t>(end - start));
+    if (label.text() != text) label.setText(std::string(text));
+}
+
+void showIf(Element& element, bool shown) {
+    element.setShown(shown);
+}
+
+std::string joinedDuration(const MatchRecord& record, int matchLength, int setNumber) {
+    return record.get(*key::setHours(matchLength, setNumber)) + " : " +
+           record.get(*key::setMinutes(matchLength, setNumber)) + " : " +
+           record.get(*key::setSeconds(matchLength, setNumber));
+}
+
+Element& slotCaption(Element& slot) {
+    return *slot.child(0)->child(0);
+}
+
+Element& slotScore(Element& slot) {
+    return *slot.child(1);
+}
+
+const char* ordinalEnding(int n) {
+    switch (n) {
+        case 1:
+            return "st";
+        case 2:
+            return "nd";
+        case 3:
+            return "rd";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+// Everything one side's rules touch, so the two mirror images share one body.
+struct gamePlayManager::SideView {
+    IntKey score;
+    IntKey otherScore;
+    IntKey run;
+    IntKey otherRun;
+    IntKey setsWon;
+    int serveValue;
+    int otherServeValue;
+    TextKey name;
+    TextKey partnerName;
+    Element* scoreText;
+    Element* nameLeft;
+    Element* nameRight;
+    Element* marker;
+    Element* leftArrow;
+    Element* rightArrow;
+};
+
+gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
+    handles("addTeam1", &gamePlayManager::addTeam1);
+    handles("lessTeam1", &gamePlayManager::lessTeam1);
+    handles("addTeam2", &gamePlayManager::addTeam2);
+    handles("lessTeam2", &gamePlayManager::lessTeam2);
+    handles("downScoreDisplay", &gamePlayManager::downScoreDisplay);
+    handles("resultPointsOKBtn", &gamePlayManager::resultPointsOKBtn);
+    handles("resultOKBtn", &gamePlayManager::resultOKBtn);
+    handles("shareBtn", &gamePlayManager::shareBtn);
+    handles("mainMenuBtn", &gamePlayManager::mainMenuBtn);
+    handles("confirmationYesBtn", &gamePlayManager::confirmationYesBtn);
+    handles("confirmationNoBtn", &gamePlayManager::confirmationNoBtn);
+    handles("serveOkClick", &gamePlayManager::serveOkClick);
+    handles("serveTeamAClick", &gamePlayManager::serveTeamAClick);
+    handles("serveTeamBClick", &gamePlayManager::serveTeamBClick);
+}
+
+gamePlayManager::SideView gamePlayManager::sideView(Side side) {
+    if (side == Side::Team1)
+        return {key::teamAScore,
+                key::teamBScore,
+                key::trackServeA,
+                key::trackServeB,
+                key::ownTeamA,
+                1,
+                2,
+                key::team1Name,
+                key::teamd1Name,
+                team1ScoreText,
+                team1nameLeft,
+                team1nameRight,
+                serveTxtA,
+                teamALeftArrow,
+                teamARightArrow};
+    return {key::teamBScore,
+            key::teamAScore,
+            key::trackServeB,
+            key::trackServeA,
+            key::ownTeamB,
+            2,
+            1,
+            key::team2Name,
+            key::teamd2Name,
+            team2ScoreText,
+            team2nameLeft,
+            team2nameRight,
+            serveTxtB,
+            teamBLeftArrow,
+            teamBRightArrow};
+}
+
+// ---- Handlers: the click sound now, the work after the wait.
+
+void gamePlayManager::addTeam1() {
+    playSound(*btnClickSound);
+    waitForaddTeam1Click();
+}
+void gamePlayManager::lessTeam1() {
+    playSound(*btnClickSound);
+    waitForlessTeam1Click();
+}
+void gamePlayManager::addTeam2() {
+    playSound(*btnClickSound);
+    waitForaddTeam2Click();
+}
+void gamePlayManager::lessTeam2() {
+    playSound(*btnClickSound);
+    waitForlessTeam2Click();
+}
+void gamePlayManager::downScoreDisplay() {
+    playSound(*btnClickSound);
+    waitFordownScoreDisplayClick();
+}
+void gamePlayManager::resultPointsOKBtn() {
+    playSound(*btnClickSound);
+    waitForresultPointsOKBtnClick();
+}
+void gamePlayManager::resultOKBtn() {
+    playSound(*btnClickSound);
+    waitForresultOKBtnClick();
+}
+void gamePlayManager::shareBtn() {
+    playSound(*btnClickSound);
+    waitForShareBtnClick();
+}
+void gamePlayManager::mainMenuBtn() {
+    playSound(*btnClickSound);
+    waitforShow();
+    waitFormainMenuBtnClick();
+}
+void gamePlayManager::confirmationYesBtn() {
+    playSound(*btnClickSound);
+    waitForconfirmationYesBtnClick();
+}
+void gamePlayManager::confirmationNoBtn() {
+    playSound(*btnClickSound);
+    waitForconfirmationNoBtnClick();
+}
+void gamePlayManager::serveOkClick() {
+    playSound(*btnClickSound);
+    waitForserveOkClick();
+}
+void gamePlayManager::serveTeamAClick() {
+    playSound(*btnClickSound);
+    waitForserveTeamAClick();
+}
+void gamePlayManager::serveTeamBClick() {
+    playSound(*btnClickSound);
+    waitForserveTeamBClick();
+}
+
+Sequence gamePlayManager::waitForaddTeam1Click() {
+    co_await seconds(kPressWait);
+    rallyPoint(Side::Team1);
+}
+Sequence gamePlayManager::waitForlessTeam1Click() {
+    co_await seconds(kPressWait);
+    takeBack(Side::Team1);
+}
+Sequence gamePlayManager::waitForaddTeam2Click() {
+    co_await seconds(kPressWait);
+    rallyPoint(Side::Team2);
+}
+Sequence gamePlayManager::waitForlessTeam2Click() {
+    co_await seconds(kPressWait);
+    takeBack(Side::Team2);
+}
+Sequence gamePlayManager::waitforShow() {
+    return adWait(*this, inter, kAdWait);
+}
+
+// ---- Rally scoring and service.
+
+void gamePlayManager::swapCourts(Side side) {
+    const SideView v = sideView(side);
+    MatchRecord& record = host().record();
+    const std::string first = record.get(v.name);
+    const std::string partner = record.get(v.partnerName);
+    for (Element* label : {v.nameLeft, v.nameRight}) {
+        if (label->text() == partner)
+            label->setText(first);
+        else if (label->text() == first)
+            label->setText(partner);
+    }
+}
+
+void gamePlayManager::showServe(Side server) {
+    showIf(*serveTxtA, server == Side::Team1);
+    showIf(*serveTxtB, server == Side::Team2);
+}
+
+// The server stands in the right court on an even score and in the left on an odd one.
+void gamePlayManager::setArrows(Side server, int serverScore) {
+    const bool odd = serverScore % 2 != 0;
+    showIf(*teamALeftArrow, server == Side::Team1 && odd);
+    showIf(*teamARightArrow, server == Side::Team1 && !odd);
+    showIf(*teamBLeftArrow, server == Side::Team2 && odd);
+    showIf(*teamBRightArrow, server == Side::Team2 && !odd);
+}
+
+int gamePlayManager::trailSlot() const {
+    const MatchRecord& record = host().record();
+    const int matchLength = record.get(key::set);
+    if (matchLength == 1) return 1;
+    if (matchLength != 3) return 0;
+    const int current = record.get(key::currentSet);
+    return current >= 1 && current <= 3 ? current : 0;
+}
+
+void gamePlayManager::rallyPoint(Side scorer) {
+    // A press still waiting when the set was decided must not change the decided score.
+    if (timeBool) return;
+    MatchRecord& record = host().record();
+    const SideView v = sideView(scorer);
+
+    // A side that wins on its own serve changes service courts; one that wins the serve back
+    // stays where it is.
+    if (record.get(key::serve) == v.serveValue) swapCourts(scorer);
+
+    record.set(v.otherRun, 0);
+    record.add(v.run, 1);
+
+    const int score = record.get(v.score) + 1;
+    const int otherScore = record.get(v.otherScore);
+    record.set(v.score, score);
+    v.scoreText->setText(number(score));
+
+    if (const int slot = trailSlot()) {
+        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
+        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
+        Element& mine = *(scorer == Side::Team1 ? a : b)[slot - 1];
+        Element& theirs = *(scorer == Side::Team1 ? b : a)[slot - 1];
+        mine.setText(mine.text() + " " + v.scoreText->text());
+        theirs.setText(theirs.text() + " -");
+    }
+
+    setEndTest(scorer, score, otherScore);
+
+    record.set(key::serve, v.serveValue);
+    showServe(scorer);
+
+    // Not on the point that has just ended the set: the result panel takes over.
+    if (!timeBool && score == kIntervalScore && otherScore <= kIntervalScore - 1) {
+        intervalScreen->show();
+        waitforShow();
+    }
+
+    setArrows(scorer, score);
+}
+
+void gamePlayManager::takeBack(Side side) {
+    if (timeBool) return;
+    MatchRecord& record = host().record();
+    const SideView v = sideView(side);
+    const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
+    const SideView o = sideView(other);
+
+    // A second take-back pressed within the wait of the first.
+    const int score = record.get(v.score);
+    if (score == 0) return;
+    record.set(v.score, score - 1);
+    v.scoreText->setText(number(score - 1));
+
+    if (record.get(v.run) == 1) {
+        // The point taken back is the one that won the serve: it goes back, and the side
+        // that gets it is again on a run of one, as before that point.
+        showServe(other);
+        record.set(key::serve, v.otherServeValue);
+        setArrows(other, record.get(o.score));
+        record.set(v.otherRun, 1);
+    } else {
+        // The side kept the serve for that point, so its players had changed courts: they
+        // change back, and the server steps back to the other court.
+        swapCourts(side);
+        const bool wasLeft = v.leftArrow->shown();
+        o.leftArrow->hide();
+        o.rightArrow->hide();
+        showIf(*v.leftArrow, !wasLeft);
+        showIf(*v.rightArrow, wasLeft);
+    }
+
+    record.add(v.run, -1);
+}
+
+// ---- Set and match decision.
+
+void gamePlayManager::setEndTest(Side scorer, int s, int o) {
+    const int target = host().record().get(key::noOfPoints);
+    if (target != 21 && target != 11) return;
+    if (s == target && o <= target - 2) setDecision(scorer);
+    if (s == target && o == target - 1) differenceOfTwo = true;
+}
+
+void gamePlayManager::deuceTest() {
+    if (!differenceOfTwo) return;
+    const MatchRecord& record = host().record();
+    const int a = record.get(key::teamAScore);
+    const int b = record.get(key::teamBScore);
+    const int target = record.get(key::noOfPoints);
+    const int lead = a > b ? a - b : b - a;
+    const int ahead = a > b ? a : b;
+    if (lead >= 2 && ahead >= target)
+        setDecision(a > b ? Side::Team1 : Side::Team2);
+    else if (a == kScoreCap)
+        setDecision(Side::Team1);
+    else if (b == kScoreCap)
+        setDecision(Side::Team2);
+}
+
+void gamePlayManager::setDecision(Side winner) {
+    timeBool = true;
+    team1Minus->setInteractable(false);
+    team2Minus->setInteractable(false);
+    downScoreDisplay();
+    resultDisplay->show();
+    waitforShow();
+    differenceOfTwo = false;
+
+    const MatchRecord& record = host().record();
+    const SideView v = sideView(winner);
+    const int matchLength = record.get(key::set);
+    if (matchLength != 1 && matchLength != 3) return;
+    // The close-out counts this set only after its wait, so the count read here is the one
+    // before it.
+    const bool endsMatch = matchLength == 1 || record.get(v.setsWon) == 1;
+    Element& message = *resultDisplay->child(0)->child(0);
+    if (endsMatch) {
+        message.setText(record.get(v.name) + " team has own the match.");
+        own = true;
+    } else {
+        message.setText(record.get(v.name) + " team has own the set.");
+    }
+}
+
+// ---- Set close-out.
+
+Sequence gamePlayManager::waitFordownScoreDisplayClick() {
+    co_await seconds(kPressWait);
+    MatchRecord& record = host().record();
+    const int matchLength = record.get(key::set);
+    if (matchLength != 1 && matchLength != 3) co_return;
+
+    const int setNumber = matchLength == 1 ? 1 : record.get(key::currentSet);
+    const int a = record.get(key::teamAScore);
+    const int b = record.get(key::teamBScore);
+    if (const auto scoreKey = key::setScore(matchLength, setNumber)) {
+        Element* const slots[] = {scoreDisplay2, scoreDisplay3, scoreDisplay4};
+        Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
+        Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
+        // A one-set match uses the middle slot and the first set records.
+        Element& slot = matchLength == 1 ? *scoreDisplay3 : *slots[setNumber - 1];
+        Element& score = slotScore(slot);
+        score.setText(number(a) + " : " + number(b));
+        record.set(*scoreKey, score.text());
+        record.set(*key::setHours(matchLength, setNumber), hrLabel->text());
+        record.set(*key::setMinutes(matchLength, setNumber), minLabel->text());
+        record.set(*key::setSeconds(matchLength, setNumber), secLabel->text());
+        scores[setNumber - 1]->setText(record.get(*scoreKey));
+        durations[setNumber - 1]->setText(joinedDuration(record, matchLength, setNumber));
+    }
+
+    if (matchLength == 3) setUpDescription(*description);
+
+    // Level scores count for team 2.
+    record.add(a > b ? key::ownTeamA : key::ownTeamB, 1);
+    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
+    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+}
+
+// ---- Next set, match end and summary.
+
+Sequence gamePlayManager::waitForresultOKBtnClick() {
+    co_await seconds(kPressWait);
+    MatchRecord& record = host().record();
+    if (own) {
+        shareScreen->show();
+        fillSummary();
+        co_return;
+    }
+    Element* const trails[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
+                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
+                               finalSet5AScore, finalSet5BScore};
+    for (int i = 0; i < 10; ++i) {
+        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
+        record.set(*key::pointTrail(i / 2 + 1, side), trails[i]->text());
+    }
+    record.set(key::teamAScore, 0);
+    record.set(key::teamBScore, 0);
+    // The switch waits for this step to end, so the next screen sees the raised set number.
+    host().requestSwitch("GamePlay");
+    record.add(key::currentSet, 1);
+}
+
+void gamePlayManager::fillSummary() {
+    const MatchRecord& record = host().record();
+    finalResult->setText(resultDisplay->child(0)->child(0)->text());
+    setAndDate->setText(showDateTxt->text());
+    matchBetween->setText(record.get(key::team1Name) + " v/s " + record.get(key::team2Name) + "  " +
+                          number(record.get(key::ownTeamA)) + " - " +
+                          number(record.get(key::ownTeamB)));
+    const int kind = record.get(key::match);
+    if (kind == 1) matchSingleOrDouble->setText("Single Match");
+    if (kind == 2) matchSingleOrDouble->setText("Double Match");
+
+    const int toss = record.get(key::toss);
+    if (toss != 1 && toss != 2) return;
+    const char* ending = nullptr;
+    switch (record.get(key::choiceSelected)) {
+        case 1:
+            ending = " had own the toss and selected to serve.";
+            break;
+        case 2:
+            ending = " had own the toss and selected to receive.";
+            break;
+        case 3:
+            ending = " had own the toss and selected the court.";
+            break;
+        default:
+            return;
+    }
+    tossOwnBy->setText(record.get(toss == 1 ? key::team1Name : key::team2Name) + ending);
+}
+
+Sequence gamePlayManager::waitForShareBtnClick() {
+    co_await seconds(kPressWait);
+    shareDetails->show();
+    mainMenuBtnOnFinal->hide();
+    shareBtnOnFinal->hide();
+}
+
+Sequence gamePlayManager::waitFormainMenuBtnClick() {
+    co_await seconds(kPressWait);
+    confirmationScreen->show();
+}
+
+Sequence gamePlayManager::waitForconfirmationYesBtnClick() {
+    co_await seconds(kPressWait);
+    host().record().reset();
+    host().requestSwitch("MainMenu");
+}
+
+Sequence gamePlayManager::waitForconfirmationNoBtnClick() {
+    co_await seconds(kPressWait);
+    confirmationScreen->hide();
+}
+
+Sequence gamePlayManager::waitForresultPointsOKBtnClick() {
+    co_await seconds(kPressWait);
+    MatchRecord& record = host().record();
+    record.set(key::noOfPoints, 11);
+    serveScreen->show();
+    serveTeamAName->setText(record.get(key::team1Name));
+    serveTeamBName->setText(record.get(key::team2Name));
+}
+
+// The chosen server starts on a run of one, like the first server of the match, so that a
+// take-back of its first point won keeps the serve where it is.
+void gamePlayManager::chooseServe(Side server) {
+    MatchRecord& record = host().record();
+    serve1Image->setEnabled(server == Side::Team1);
+    serve2Image->setEnabled(server == Side::Team2);
+    const SideView v = sideView(server);
+    record.set(key::serve, v.serveValue);
+    record.set(v.run, 1);
+    record.set(v.otherRun, 0);
+}
+
+Sequence gamePlayManager::waitForserveTeamAClick() {
+    co_await seconds(kPressWait);
+    chooseServe(Side::Team1);
+}
+
+Sequence gamePlayManager::waitForserveTeamBClick() {
+    co_await seconds(kPressWait);
+    chooseServe(Side::Team2);
+}
+
+Sequence gamePlayManager::waitForserveOkClick() {
+    co_await seconds(kPressWait);
+    host().requestSwitch("GamePlay");
+}
+
+// ---- The screen's set-up, each time it becomes active.
+
+void gamePlayManager::onActivate() {
+    const MatchRecord& record = host().record();
+    setUpDoubleNames();
+
+    const int kind = record.get(key::match);
+    if (kind == 1) matchDescription->setText("SINGLE MATCH");
+    if (kind == 2) matchDescription->setText("DOUBLE MATCH");
+
+    setUpServe();
+
+    const LocalDate today = host().platform().clock.today();
+    char date[32];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.day, today.month, today.year);
+    showDateTxt->setText(date);
+
+    team1Name->setText(record.get(key::team1Name));
+    team2Name->setText(record.get(key::team2Name));
+    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
+    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+
+    setUpSetSlots();
+    setUpDescription(*description);
+    setUpCurrentSet();
+
+    Element* const trails[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
+                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
+                               finalSet5AScore, finalSet5BScore};
+    for (int i = 0; i < 10; ++i) {
+        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
+        trails[i]->setText(record.get(*key::pointTrail(i / 2 + 1, side)));
+    }
+
+    finalResultScreen->setText(description->text());
+}
+
+void gamePlayManager::setUpDoubleNames() {
+    const MatchRecord& record = host().record();
+    if (record.get(key::match) != 2) return;
+    for (Element* label : {team1nameLeft, team1nameRight, team2nameLeft, team2nameRight})
+        label->show();
+    for (Side side : {Side::Team1, Side::Team2}) {
+        const SideView v = sideView(side);
+        const int position =
+            record.get(side == Side::Team1 ? key::positionTeam1 : key::positionTeam2);
+        if (position == 1) {
+            v.nameLeft->setText(record.get(v.name));
+            v.nameRight->setText(record.get(v.partnerName));
+        } else if (position == 2) {
+            v.nameRight->setText(record.get(v.name));
+            v.nameLeft->setText(record.get(v.partnerName));
+        }
+    }
+}
+
+// Every set begins with the server in the right court: a score of 0 is even.
+void gamePlayManager::setUpServe() {
+    const int serve = host().record().get(key::serve);
+    if (serve != 1 && serve != 2) return;
+    const Side server = serve == 1 ? Side::Team1 : Side::Team2;
+    showServe(server);
+    setArrows(server, 0);
+}
+
+void gamePlayManager::setUpSetSlots() {
+    const MatchRecord& record = host().record();
+    const int matchLength = record.get(key::set);
+    if (matchLength == 1) {
+        set1->show();
+        scoreDisplay3->show();
+        slotCaption(*scoreDisplay3).setText("1st");
+        scoreShare1->setText(record.get(*key::setScore(1, 1)));
+        TimeDisplaySet1->setText(joinedDuration(record, 1, 1));
+    } else if (matchLength == 3) {
+        Element* const panels[] = {set1, set2, set3};
+        Element* const slots[] = {scoreDisplay2, scoreDisplay3, scoreDisplay4};
+        Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
+        Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
+        for (int n = 1; n <= 3; ++n) {
+            panels[n - 1]->show();
+            slots[n - 1]->show();
+            slotCaption(*slots[n - 1]).setText(std::to_string(n) + ordinalEnding(n));
+            slotScore(*slots[n - 1]).setText(record.get(*key::setScore(3, n)));
+            scores[n - 1]->setText(record.get(*key::setScore(3, n)));
+        }
+        durations[0]->setText(joinedDuration(record, 3, 1));
+        durations[1]->setText(joinedDuration(record, 3, 2));
+        // Only the deciding set may never be played, so only it stays blank until then.
+        const bool thirdPlayed = !record.get(*key::setHours(3, 3)).empty();
+        durations[2]->setText(thirdPlayed ? joinedDuration(record, 3, 3) : std::string());
+    }
+}
+
+void gamePlayManager::setUpDescription(Element& label) {
+    const MatchRecord& record = host().record();
+    const int matchLength = record.get(key::set);
+    const std::string points = number(record.get(key::noOfPoints));
+    if (matchLength == 1) label.setText("1 Set of " + points + " points.");
+    if (matchLength == 3) label.setText("3 Sets of " + points + " points.");
+}
+
+void gamePlayManager::setUpCurrentSet() {
+    const int n = host().record().get(key::currentSet);
+    if (const char* ending = ordinalEnding(n)) currentSet->setText(number(n) + ending + " Set.");
+}
+
+// ---- Once per frame.
+
+void gamePlayManager::onFrame(float dt) {
+    if (host().platform().keys.backHeld()) confirmationScreen->show();
+
+    if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
+
+    if (!timeBool) {
+        time += dt;
+        const int s = static_cast<int>(time);
+        const int hours = s / 3600;
+        showTwoDigits(*hrLabel, hours);
+        showTwoDigits(*minLabel, s / 60 - 60 * hours);
+        showTwoDigits(*secLabel, s % 60);
+    }
+
+    const MatchRecord& record = host().record();
+    const int a = record.get(key::teamAScore);
+    const int b = record.get(key::teamBScore);
+    const int serve = record.get(key::serve);
+    team1Minus->setInteractable(a >= 1 && serve != 2);
+    team2Minus->setInteractable(b >= 1 && serve != 1);
+    // A different target chosen once points have been played could leave a side already past
+    // it, and the set could then never end.
+    if (pointsButton != nullptr) pointsButton->setInteractable(a == 0 && b == 0);
+
+    deuceTest();
+}
+
+}  // namespace courtmark

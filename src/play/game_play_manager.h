@@ -1,0 +1,172 @@
+#pragma once
+
+#include <string_view>
+
+#include "scene/controller.h"
+#include "shell/sequence.h"
+
+namespace courtmark {
+
+// The scoreboard: rally points and take-backs, the serve and the service courts, the set
+// clock, the end of a set and of the match, the next set, the summary and leaving the match.
+// Fields are in the app's declared order; the layout fills every element field.
+class gamePlayManager : public Controller {
+  public:
+    gamePlayManager();
+
+    void onActivate() override;
+    void onFrame(float dt) override;
+
+    // Handlers bound by the layout (downScoreDisplay is called by the set decision).
+    void addTeam1();
+    void lessTeam1();
+    void addTeam2();
+    void lessTeam2();
+    void downScoreDisplay();
+    void resultPointsOKBtn();
+    void resultOKBtn();
+    void shareBtn();
+    void mainMenuBtn();
+    void confirmationYesBtn();
+    void confirmationNoBtn();
+    void serveOkClick();
+    void serveTeamAClick();
+    void serveTeamBClick();
+
+    Element* btnClickSound = nullptr;
+    Element* team1Name = nullptr;
+    Element* team2Name = nullptr;
+    Element* description = nullptr;
+    Element* matchDescription = nullptr;
+    Element* finalResultScreen = nullptr;
+    Element* currentSet = nullptr;
+    Element* team1ScoreText = nullptr;
+    Element* team2ScoreText = nullptr;
+    Element* scoreDisplay2 = nullptr;
+    Element* scoreDisplay3 = nullptr;
+    Element* scoreDisplay4 = nullptr;
+    Element* team1Minus = nullptr;
+    Element* team2Minus = nullptr;
+    Element* resultDisplay = nullptr;
+    Element* shareScreen = nullptr;
+
+  private:
+    // The set has stood at target against target - 1: only a two-point lead or 30 ends it.
+    bool differenceOfTwo = false;
+
+  public:
+    Element* setOwnTeam1 = nullptr;
+    Element* setOwnTeam2 = nullptr;
+
+  private:
+    // The set just decided also decided the match.
+    bool own = false;
+
+  public:
+    // The set clock's running time in seconds; the layout gives its start value.
+    float time = 0.0f;
+    Element* hrLabel = nullptr;
+    Element* minLabel = nullptr;
+    Element* secLabel = nullptr;
+
+  private:
+    // The set is over: the clock stands still.
+    bool timeBool = false;
+
+  public:
+    Element* showDateTxt = nullptr;
+    Element* matchBetween = nullptr;
+    Element* setAndDate = nullptr;
+    Element* finalResult = nullptr;
+    Element* scoreShare1 = nullptr;
+    Element* scoreShare2 = nullptr;
+    Element* scoreShare3 = nullptr;
+    Element* set1 = nullptr;
+    Element* set2 = nullptr;
+    Element* set3 = nullptr;
+    Element* finalSet1AScore = nullptr;
+    Element* finalSet1BScore = nullptr;
+    Element* finalSet2AScore = nullptr;
+    Element* finalSet2BScore = nullptr;
+    Element* finalSet3AScore = nullptr;
+    Element* finalSet3BScore = nullptr;
+    Element* finalSet4AScore = nullptr;
+    Element* finalSet4BScore = nullptr;
+    Element* finalSet5AScore = nullptr;
+    Element* finalSet5BScore = nullptr;
+    Element* TimeDisplaySet1 = nullptr;
+    Element* TimeDisplaySet2 = nullptr;
+    Element* TimeDisplaySet3 = nullptr;
+    Element* shareDetails = nullptr;
+    Element* mainMenuBtnOnFinal = nullptr;
+    Element* shareBtnOnFinal = nullptr;
+    Element* team1nameLeft = nullptr;
+    Element* team1nameRight = nullptr;
+    Element* team2nameLeft = nullptr;
+    Element* team2nameRight = nullptr;
+    Element* serveScreen = nullptr;
+    Element* serveTxtA = nullptr;
+    Element* serveTxtB = nullptr;
+    Element* serveOkBtn = nullptr;
+    Element* serve1Image = nullptr;
+    Element* serve2Image = nullptr;
+    Element* serveTeamAName = nullptr;
+    Element* serveTeamBName = nullptr;
+    Element* intervalScreen = nullptr;
+    Element* teamALeftArrow = nullptr;
+    Element* teamARightArrow = nullptr;
+    Element* teamBLeftArrow = nullptr;
+    Element* teamBRightArrow = nullptr;
+    Element* confirmationScreen = nullptr;
+    Element* matchSingleOrDouble = nullptr;
+    Element* tossOwnBy = nullptr;
+    Element* inter = nullptr;
+
+    // Not a field of the app's own: the menu button bound to resultPointsOKBtn. The layout
+    // offers it at 0-0 only, through its interactable flag; nothing hides it.
+    Element* pointsButton = nullptr;
+
+  private:
+    enum class Side { Team1, Team2 };
+    struct SideView;
+    SideView sideView(Side side);
+
+    Sequence waitForaddTeam1Click();
+    Sequence waitForlessTeam1Click();
+    Sequence waitForaddTeam2Click();
+    Sequence waitForlessTeam2Click();
+    Sequence waitFordownScoreDisplayClick();
+    Sequence waitForresultPointsOKBtnClick();
+    Sequence waitForresultOKBtnClick();
+    Sequence waitForShareBtnClick();
+    Sequence waitFormainMenuBtnClick();
+    Sequence waitForconfirmationYesBtnClick();
+    Sequence waitForconfirmationNoBtnClick();
+    Sequence waitForserveOkClick();
+    Sequence waitForserveTeamAClick();
+    Sequence waitForserveTeamBClick();
+    Sequence waitforShow();
+
+    void rallyPoint(Side scorer);
+    void takeBack(Side side);
+    void swapCourts(Side side);
+    void showServe(Side server);
+    void setArrows(Side server, int serverScore);
+    // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
+    int trailSlot() const;
+
+    // With the scorer's points and the other side's, just after the point.
+    void setEndTest(Side scorer, int s, int o);
+    void deuceTest();
+    void setDecision(Side winner);
+
+    void setUpDoubleNames();
+    void setUpServe();
+    void setUpSetSlots();
+    void setUpDescription(Element& label);
+    void setUpCurrentSet();
+    void fillSummary();
+    void chooseServe(Side server);
+};
+
+}  // namespace courtmark

@@ -1,0 +1,10 @@
+#include "share/share_app_score.h"
+
+namespace courtmark {
+
+void shareAppScore::restoreOnClose() {
+    mainMenuBtn->show();
+
+}
+
+}  // namespace courtmark
