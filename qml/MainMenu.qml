@@ -135,7 +135,8 @@ Item {
                 height: Theme.touch
                 CmButton {
                     name: "manager_mainMenu.readyBtn"
-                    anchors.fill: parent
+                    width: parent.width
+                    height: parent.height
                     text: "OK"
                 }
             }
@@ -170,12 +171,14 @@ Item {
                 OutlinedOption {
                     name: "manager_mainMenu.set1"
                     width: (parent.width - parent.spacing) / 2
-                    text: "1 set"
+                    text: "1"
+                    subtitle: "set"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.set3"
                     width: (parent.width - parent.spacing) / 2
-                    text: "Best of 3"
+                    text: "3"
+                    subtitle: "sets, best of three"
                 }
             }
             SectionTitle { text: "Points a set" }
@@ -185,12 +188,14 @@ Item {
                 OutlinedOption {
                     name: "manager_mainMenu.points15"
                     width: (parent.width - parent.spacing) / 2
-                    text: "11 points"
+                    text: "11"
+                    subtitle: "points"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.points25"
                     width: (parent.width - parent.spacing) / 2
-                    text: "21 points"
+                    text: "21"
+                    subtitle: "points"
                 }
             }
         }
@@ -230,7 +235,7 @@ Item {
                     name: "manager_mainMenu.team1PositionLeftBtn"
                     toggleName: "manager_mainMenu.team1PositionLeft"
                     width: (parent.width - parent.spacing) / 2
-                    left: true
+                    leftCourt: true
                     accent: Theme.team1
                     text: "Left"
                 }
@@ -238,7 +243,7 @@ Item {
                     name: "manager_mainMenu.team1PositionRightBtn"
                     toggleName: "manager_mainMenu.team1PositionRight"
                     width: (parent.width - parent.spacing) / 2
-                    left: false
+                    leftCourt: false
                     accent: Theme.team1
                     text: "Right"
                 }
@@ -258,7 +263,7 @@ Item {
                     name: "manager_mainMenu.team2PositionLeftBtn"
                     toggleName: "manager_mainMenu.team2PositionLeft"
                     width: (parent.width - parent.spacing) / 2
-                    left: true
+                    leftCourt: true
                     accent: Theme.team2
                     text: "Left"
                 }
@@ -266,7 +271,7 @@ Item {
                     name: "manager_mainMenu.team2PositionRightBtn"
                     toggleName: "manager_mainMenu.team2PositionRight"
                     width: (parent.width - parent.spacing) / 2
-                    left: false
+                    leftCourt: false
                     accent: Theme.team2
                     text: "Right"
                 }

@@ -117,22 +117,38 @@ Rectangle {
             border.width: 4
             border.color: Theme.shuttle
         }
+        // The racket has just struck: the shuttle flies off, cork first, up and away.
         Image {
-            x: parent.width * 0.08
-            y: parent.height * 0.12
-            width: parent.width * 0.76
+            x: parent.width * 0.03
+            y: parent.height * 0.3
+            width: parent.width * 0.62
             height: width
+            rotation: -6
             source: Theme.icon("racket")
             sourceSize.width: width
             sourceSize.height: height
             smooth: true
         }
+        // Trails of the flight, one beside the other across its line.
+        Repeater {
+            model: [-1, 0, 1]
+            Rectangle {
+                readonly property real along: logo.width * (modelData === 0 ? 0.17 : 0.11)
+                width: along
+                height: 4
+                radius: 2
+                x: logo.width * (0.575 + 0.045 * modelData) - width / 2
+                y: logo.height * (0.37 + 0.045 * modelData) - height / 2
+                rotation: -45
+                color: Theme.shuttle
+            }
+        }
         Image {
-            x: parent.width * 0.42
-            y: parent.height * 0.1
-            width: parent.width * 0.46
+            x: parent.width * 0.6
+            y: parent.height * 0.07
+            width: parent.width * 0.32
             height: width
-            rotation: -28
+            rotation: -135
             source: Theme.icon("shuttle")
             sourceSize.width: width
             sourceSize.height: height

@@ -37,29 +37,36 @@ Basic.Button {
 
     onClicked: if (view) view.tap()
 
-    contentItem: Row {
-        spacing: 10
-        Image {
-            visible: control.iconName !== ""
+    // The control places and sizes its content item itself, so the row is placed inside it:
+    // centred in the button whatever its width, never over the leading padding.
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+        Row {
+            id: row
+            x: Math.max(0, (control.width - width) / 2 - control.leftPadding)
             anchors.verticalCenter: parent.verticalCenter
-            source: control.iconName !== "" ? Theme.icon(control.iconName) : ""
-            sourceSize.width: control.iconSize
-            sourceSize.height: control.iconSize
-            width: control.iconSize
-            height: control.iconSize
-            opacity: control.enabled ? 1 : 0.45
+            spacing: 10
+            Image {
+                visible: control.iconName !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                source: control.iconName !== "" ? Theme.icon(control.iconName) : ""
+                sourceSize.width: control.iconSize
+                sourceSize.height: control.iconSize
+                width: control.iconSize
+                height: control.iconSize
+                opacity: control.enabled ? 1 : 0.45
+            }
+            Text {
+                visible: control.text !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.text
+                textFormat: Text.PlainText
+                font: control.font
+                color: !control.enabled ? Theme.inkDisabled : control.ink
+                elide: Text.ElideRight
+            }
         }
-        Text {
-            visible: control.text !== ""
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            textFormat: Text.PlainText
-            font: control.font
-            color: !control.enabled ? Theme.inkDisabled : control.ink
-            elide: Text.ElideRight
-        }
-        // Centred in the button whatever its width.
-        x: Math.max(control.leftPadding, (control.width - implicitWidth) / 2)
     }
 
     background: Rectangle {

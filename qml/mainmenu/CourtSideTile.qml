@@ -12,7 +12,7 @@ Basic.AbstractButton {
     property string toggleName: ""
     readonly property var toggleView: toggleName !== "" ? core.element(toggleName) : null
     readonly property bool chosen: toggleView ? toggleView.enabled : false
-    property bool left: true
+    property bool leftCourt: true
     property color accent: Theme.team1
 
     objectName: name
@@ -55,7 +55,7 @@ Basic.AbstractButton {
                 model: 2
                 Rectangle {
                     required property int index
-                    readonly property bool mine: (index === 0) === tile.left
+                    readonly property bool mine: (index === 0) === tile.leftCourt
                     x: 6 + index * (parent.width - 12) / 2
                     y: 14
                     width: (parent.width - 12) / 2
@@ -71,7 +71,7 @@ Basic.AbstractButton {
                         width: 18
                         height: 18
                         radius: 9
-                        color: tile.chosen ? Theme.inkOnCourt : Theme.shuttle
+                        color: tile.chosen ? Theme.inkOnCourt : Qt.rgba(1, 1, 1, 0.55)
                     }
                 }
             }

@@ -8,6 +8,10 @@ Item {
 
     property bool open: false
     property string panelName: ""
+    // Slides only once it has been opened: the first layout of the window must not run the
+    // closing slide.
+    property bool opened: false
+    onOpenChanged: opened = true
 
     anchors.fill: parent
     visible: open || slide.running
@@ -33,6 +37,7 @@ Item {
         radius: Theme.radius
         color: Theme.surface
         Behavior on y {
+            enabled: sheet.opened
             NumberAnimation {
                 id: slide
                 duration: Theme.fadeMs

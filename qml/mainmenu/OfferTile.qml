@@ -14,7 +14,7 @@ Item {
 
     width: parent ? parent.width : 300
     height: choice.implicitHeight
-    visible: tick.visible
+    visible: tick.view ? tick.view.visible : false
 
     CmPanel {
         id: tick

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Shapes
 import Courtmark
 
 // The notice shown while the phone has no network. It lies over the foot of the screen and
@@ -15,45 +16,73 @@ CmPanel {
         id: card
         width: parent.width
         color: Theme.ink
-        spacing: Theme.spacing
+        padding: 16
 
         Row {
             width: parent.width
             spacing: 14
 
-            // No signal: three arcs of a signal, struck through.
-            Item {
+            // No signal: the arcs of a wireless signal, struck through.
+            Shape {
                 id: glyph
                 anchors.verticalCenter: parent.verticalCenter
                 width: 36
                 height: 36
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        required property int index
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: 6 + index * 7
-                        width: 34 - index * 11
-                        height: width
-                        radius: width / 2
-                        color: "transparent"
-                        border.width: 3
-                        border.color: Theme.shuttle
-                        opacity: 0.55
+                antialiasing: true
+                ShapePath {
+                    strokeColor: Theme.shuttle
+                    strokeWidth: 3
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    startX: 12.3
+                    startY: 24.3
+                    PathArc {
+                        x: 23.7
+                        y: 24.3
+                        radiusX: 8
+                        radiusY: 8
                     }
                 }
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 44
-                    height: 3.5
-                    radius: 2
-                    rotation: -45
-                    color: Theme.shuttle
+                ShapePath {
+                    strokeColor: Theme.shuttle
+                    strokeWidth: 3
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    startX: 6.7
+                    startY: 18.7
+                    PathArc {
+                        x: 29.3
+                        y: 18.7
+                        radiusX: 16
+                        radiusY: 16
+                    }
+                }
+                ShapePath {
+                    strokeColor: Theme.shuttle
+                    strokeWidth: 3
+                    fillColor: "transparent"
+                    capStyle: ShapePath.RoundCap
+                    startX: 1.0
+                    startY: 13.0
+                    PathArc {
+                        x: 35.0
+                        y: 13.0
+                        radiusX: 24
+                        radiusY: 24
+                    }
+                }
+                ShapePath {
+                    strokeColor: Theme.shuttle
+                    strokeWidth: 3.5
+                    capStyle: ShapePath.RoundCap
+                    startX: 4
+                    startY: 4
+                    PathLine { x: 32; y: 34 }
                 }
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - glyph.width - parent.spacing
+                width: parent.width - glyph.width - ok.width - 2 * parent.spacing
                 spacing: 2
                 Text {
                     width: parent.width
@@ -75,14 +104,17 @@ CmPanel {
                     color: Theme.courtLight
                 }
             }
-        }
-        CmButton {
-            name: notice.okName
-            anchors.right: parent.right
-            variant: "filled"
-            fill: Theme.shuttle
-            ink: Theme.ink
-            text: "OK"
+            CmButton {
+                id: ok
+                name: notice.okName
+                anchors.verticalCenter: parent.verticalCenter
+                width: 72
+                leftPadding: 0
+                rightPadding: 0
+                fill: Theme.shuttle
+                ink: Theme.ink
+                text: "OK"
+            }
         }
     }
 }

@@ -2,12 +2,14 @@ import QtQuick
 import Courtmark
 
 // A set or point option: the element's own look shows the choice. A chosen option can no
-// longer be pressed and wears a black outline; a free one wears the layout's colour.
+// longer be pressed and wears a black outline; a free one wears the layout's colour. The
+// figure is large, its unit beneath it.
 CmChoice {
     id: option
 
     chosen: view ? !view.interactable : false
     implicitWidth: 140
+    implicitHeight: 84
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4
@@ -16,6 +18,47 @@ CmChoice {
         border.color: option.view ? option.view.outline : Theme.line
         Behavior on color {
             ColorAnimation { duration: Theme.pressMs }
+        }
+    }
+
+    contentItem: Item {
+        Column {
+            anchors.centerIn: parent
+            spacing: 0
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: option.text
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+                color: Theme.ink
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: option.subtitle
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkSoft
+            }
+        }
+        // The tick of the chosen option, in the corner.
+        Rectangle {
+            visible: option.chosen
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 8
+            width: 24
+            height: 24
+            radius: 12
+            color: Theme.ink
+            Image {
+                anchors.centerIn: parent
+                source: Theme.icon("tick")
+                sourceSize.width: 16
+                sourceSize.height: 16
+            }
         }
     }
 }

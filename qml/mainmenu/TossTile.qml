@@ -31,10 +31,11 @@ Basic.AbstractButton {
         border.color: tile.chosen ? tile.accent : Theme.line
         // The side's colour along the leading edge.
         Rectangle {
-            x: 0
-            width: 8
-            height: parent.height
-            radius: 4
+            x: 10
+            y: 14
+            width: 5
+            height: parent.height - 28
+            radius: 2.5
             color: tile.accent
         }
     }
@@ -43,7 +44,7 @@ Basic.AbstractButton {
         Column {
             id: content
             anchors.verticalCenter: parent.verticalCenter
-            x: 24
+            x: 28
             width: parent.width - x - badge.width - 16
             spacing: 4
             Text {

@@ -69,7 +69,8 @@ CmPanel {
                 height: Theme.touch
                 CmButton {
                     name: step.okName
-                    anchors.fill: parent
+                    width: parent.width
+                    height: parent.height
                     text: step.okText
                     opacity: visible ? 1 : 0
                     Behavior on opacity {

@@ -48,6 +48,8 @@ void FrameDriver::advance(double seconds, Micros dt) {
     while (host_.time() < until) {
         step(dt);
         QCoreApplication::processEvents();
+        // Views a screen switch replaced are deleted later, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

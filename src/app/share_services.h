@@ -11,6 +11,7 @@ namespace courtmark {
 
 // Qt implementations of the services the share and links controllers use.
 
+// The whole window as last drawn, in device pixels.
 class QtScreenCapture : public ScreenCapture {
   public:
     explicit QtScreenCapture(QQuickWindow* window) : window_(window) {}
@@ -21,11 +22,13 @@ class QtScreenCapture : public ScreenCapture {
     QQuickWindow* window_;
 };
 
+// 8-bit RGB PNG (colour type 2), tuned for speed on flat-colour screens.
 class QtPngEncoder : public PngEncoder {
   public:
     std::vector<std::uint8_t> encode(const RgbImage& image) override;
 };
 
+// The cache directory is the app's standard cache location, created on first use.
 class QtFiles : public Files {
   public:
     std::string cacheDirectory() override;
@@ -33,6 +36,8 @@ class QtFiles : public Files {
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
 };
 
+// On a desktop: opens the picture with the desktop's handler and puts the text on the
+// clipboard. A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
 class QtShareSheet : public ShareSheet {
   public:
     void share(const ShareRequest& request) override;

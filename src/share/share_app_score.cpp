@@ -4,7 +4,7 @@ namespace courtmark {
 
 void shareAppScore::restoreOnClose() {
     mainMenuBtn->show();
-
+    shareBtn->show();
 }
 
 }  // namespace courtmark

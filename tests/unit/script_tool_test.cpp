@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "json.h"
 
 namespace courtmark {
@@ -18,7 +20,9 @@ struct ScriptRun {
 };
 
 ScriptRun play(const std::string& script, const std::string& options = "") {
-    const std::string path = ::testing::TempDir() + "script_tool_test.cms";
+    // CTest runs the cases side by side, each in its own process.
+    const std::string path =
+        ::testing::TempDir() + "script_tool_test_" + std::to_string(getpid()) + ".cms";
     std::ofstream(path) << script;
     const std::string command =
         std::string(COURTMARK_SCRIPT) + " " + options + " " + path + " 2>&1";

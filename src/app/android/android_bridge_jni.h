@@ -1,6 +1,17 @@
 #pragma once
 
 // Device builds only (COURTMARK_ANDROID): the Android bridge and share sheet over JNI.
+//
+// The package must declare the file provider that hands out the picture, and depend on
+// androidx.core:
+//   <provider android:name="androidx.core.content.FileProvider"
+//             android:authorities="${applicationId}.fileprovider"
+//             android:exported="false" android:grantUriPermissions="true">
+//     <meta-data android:name="android.support.FILE_PROVIDER_PATHS"
+//                android:resource="@xml/courtmark_file_paths"/>
+//   </provider>
+// with res/xml/courtmark_file_paths.xml serving the cache directory:
+//   <paths><cache-path name="shared" path="."/></paths>
 
 #include <QJniObject>
 

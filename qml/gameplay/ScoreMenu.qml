@@ -1,0 +1,70 @@
+import QtQuick
+import Courtmark
+
+// The scoreboard's menu, dropped from the top bar: a shorter set and leaving the match. A tap
+// outside closes it. The shorter set is offered only before the first rally of a set.
+Item {
+    id: menu
+
+    property bool open: false
+    property string pointsName
+    property string mainMenuName
+    readonly property var points: core.element(pointsName)
+
+    anchors.fill: parent
+    visible: open
+    z: 60
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: menu.open = false
+    }
+
+    CmCard {
+        x: Theme.spacing
+        y: 60
+        width: Math.min(parent.width - 2 * Theme.spacing, 340)
+        spacing: Theme.spacing
+
+        Text {
+            text: "Match"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+            color: Theme.ink
+        }
+        CmButton {
+            name: menu.pointsName
+            width: parent.width
+            variant: "tonal"
+            text: "Play to 11 points"
+            onClicked: menu.open = false
+        }
+        Text {
+            width: parent.width
+            text: menu.points.interactable
+                  ? "Every set from this one on is played to 11. You choose who serves first."
+                  : "Only before the first rally of a set."
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Theme.inkSoft
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.line
+        }
+        CmButton {
+            name: menu.mainMenuName
+            width: parent.width
+            variant: "outlined"
+            fill: Theme.danger
+            iconName: "back"
+            text: "Leave the match"
+            onClicked: menu.open = false
+        }
+    }
+}

@@ -1,0 +1,192 @@
+import QtQuick
+import Courtmark
+
+// The court from above, team 1's half on the left and team 2's on the right, the net between.
+// A player faces the net, so team 1's right service court is the lower one of its half and
+// team 2's the upper one. The arrow runs from the server's court to the court it serves into,
+// diagonally across the net; in a double match each player's name stands on their court.
+Item {
+    id: court
+
+    property string teamALeftArrow
+    property string teamARightArrow
+    property string teamBLeftArrow
+    property string teamBRightArrow
+    property string team1nameLeft
+    property string team1nameRight
+    property string team2nameLeft
+    property string team2nameRight
+
+    // The court's lines, as fractions of its length (13.4 m) and width (6.1 m).
+    readonly property real shortService: 1.98 / 13.4
+    readonly property real longService: 0.76 / 13.4
+    readonly property real singlesSide: 0.46 / 6.1
+
+    // Service-court centres: team 1's half is x < 0.5; "upper" is y < 0.5.
+    function courtCentre(leftCourt, team1) {
+        const x = team1 ? 0.5 - shortService - (0.5 - shortService) / 2
+                        : 0.5 + shortService + (0.5 - shortService) / 2
+        // Team 1 faces right: its left hand is up. Team 2 faces left: its left hand is down.
+        const upper = team1 ? leftCourt : !leftCourt
+        return Qt.point(lines.x + x * lines.width, lines.y + (upper ? 0.27 : 0.73) * lines.height)
+    }
+
+    Rectangle {
+        anchors.fill: lines
+        anchors.margins: -6
+        radius: Theme.radiusSmall
+        color: Theme.courtDark
+    }
+    // Each side's colour along its back line.
+    Rectangle {
+        anchors.right: lines.left
+        anchors.rightMargin: 2
+        anchors.verticalCenter: lines.verticalCenter
+        width: 4
+        height: lines.height - 8
+        radius: 2
+        color: Theme.team1
+    }
+    Rectangle {
+        anchors.left: lines.right
+        anchors.leftMargin: 2
+        anchors.verticalCenter: lines.verticalCenter
+        width: 4
+        height: lines.height - 8
+        radius: 2
+        color: Theme.team2
+    }
+
+    Canvas {
+        id: lines
+        anchors.fill: parent
+        anchors.margins: 10
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        onPaint: {
+            const ctx = getContext("2d")
+            const w = width, h = height
+            ctx.reset()
+            ctx.fillStyle = Theme.court
+            ctx.fillRect(0, 0, w, h)
+            ctx.strokeStyle = "#FFFFFF"
+            ctx.lineWidth = 2
+            ctx.strokeRect(1, 1, w - 2, h - 2)
+            ctx.beginPath()
+            // Singles side lines.
+            const s = court.singlesSide * h
+            ctx.moveTo(0, s); ctx.lineTo(w, s)
+            ctx.moveTo(0, h - s); ctx.lineTo(w, h - s)
+            // Short service lines, either side of the net.
+            const ss = court.shortService * w
+            ctx.moveTo(w / 2 - ss, 0); ctx.lineTo(w / 2 - ss, h)
+            ctx.moveTo(w / 2 + ss, 0); ctx.lineTo(w / 2 + ss, h)
+            // Doubles long service lines.
+            const ls = court.longService * w
+            ctx.moveTo(ls, 0); ctx.lineTo(ls, h)
+            ctx.moveTo(w - ls, 0); ctx.lineTo(w - ls, h)
+            // Centre lines, from each short service line to the back.
+            ctx.moveTo(0, h / 2); ctx.lineTo(w / 2 - ss, h / 2)
+            ctx.moveTo(w / 2 + ss, h / 2); ctx.lineTo(w, h / 2)
+            ctx.stroke()
+            // The net.
+            ctx.strokeStyle = Theme.shuttleLight
+            ctx.lineWidth = 4
+            ctx.beginPath()
+            ctx.moveTo(w / 2, -4); ctx.lineTo(w / 2, h + 4)
+            ctx.stroke()
+        }
+    }
+
+    // One of the four serves. Only the one whose arrow element is shown is drawn.
+    component ServeArrow: Item {
+        id: arrow
+        property string name
+        property bool team1
+        property bool leftCourt
+        readonly property var view: core.element(name)
+        readonly property point from: court.courtCentre(leftCourt, team1)
+        // Diagonally opposite: the receiver stands in the service court on its own same side.
+        readonly property point to: court.courtCentre(leftCourt, !team1)
+        objectName: name
+        anchors.fill: lines
+        visible: view.visible
+
+        Canvas {
+            anchors.fill: parent
+            onWidthChanged: requestPaint()
+            onHeightChanged: requestPaint()
+            onVisibleChanged: requestPaint()
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                const ox = lines.x, oy = lines.y
+                const a = Qt.point(arrow.from.x - ox, arrow.from.y - oy)
+                const b = Qt.point(arrow.to.x - ox, arrow.to.y - oy)
+                const dx = b.x - a.x, dy = b.y - a.y
+                const len = Math.sqrt(dx * dx + dy * dy)
+                const ux = dx / len, uy = dy / len
+                // Stop short of the centres, so the names stay readable.
+                const start = Qt.point(a.x + ux * 26, a.y + uy * 26)
+                const tip = Qt.point(b.x - ux * 22, b.y - uy * 22)
+                ctx.strokeStyle = Theme.shuttle
+                ctx.fillStyle = Theme.shuttle
+                ctx.lineWidth = 5
+                ctx.lineCap = "round"
+                ctx.beginPath()
+                ctx.moveTo(start.x, start.y)
+                ctx.lineTo(tip.x - ux * 10, tip.y - uy * 10)
+                ctx.stroke()
+                ctx.beginPath()
+                ctx.moveTo(tip.x, tip.y)
+                ctx.lineTo(tip.x - ux * 18 - uy * 10, tip.y - uy * 18 + ux * 10)
+                ctx.lineTo(tip.x - ux * 18 + uy * 10, tip.y - uy * 18 - ux * 10)
+                ctx.closePath()
+                ctx.fill()
+            }
+        }
+        // The server's spot.
+        Rectangle {
+            x: arrow.from.x - lines.x - width / 2
+            y: arrow.from.y - lines.y - height / 2
+            width: 30
+            height: 30
+            radius: 15
+            color: Theme.shuttle
+            border.width: 3
+            border.color: arrow.team1 ? Theme.team1 : Theme.team2
+            Image {
+                anchors.centerIn: parent
+                source: Theme.icon("shuttle")
+                sourceSize.width: 20
+                sourceSize.height: 20
+            }
+        }
+    }
+
+    ServeArrow { name: court.teamALeftArrow; team1: true; leftCourt: true }
+    ServeArrow { name: court.teamARightArrow; team1: true; leftCourt: false }
+    ServeArrow { name: court.teamBLeftArrow; team1: false; leftCourt: true }
+    ServeArrow { name: court.teamBRightArrow; team1: false; leftCourt: false }
+
+    // A player's name on their service court.
+    component CourtName: CmLabel {
+        property bool team1
+        property bool leftCourt
+        readonly property point centre: court.courtCentre(leftCourt, team1)
+        x: centre.x - width / 2
+        y: centre.y + (centre.y < court.height / 2 ? 6 : -height - 6)
+        width: lines.width * (0.5 - court.shortService) - 12
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+        font.pixelSize: Theme.fontSmall
+        font.weight: Font.Bold
+        color: Theme.inkOnCourt
+    }
+
+    CourtName { name: court.team1nameLeft; team1: true; leftCourt: true }
+    CourtName { name: court.team1nameRight; team1: true; leftCourt: false }
+    CourtName { name: court.team2nameLeft; team1: false; leftCourt: true }
+    CourtName { name: court.team2nameRight; team1: false; leftCourt: false }
+}

@@ -1,0 +1,274 @@
+import QtQuick
+import Courtmark
+
+// The match summary, over the whole scoreboard: who won, the sets, the date, the format and
+// the toss. It is what a shared screenshot shows, so the two buttons leave the picture while
+// the share runs.
+Item {
+    id: summary
+
+    readonly property var view: core.element("gamePlayManager.shareScreen")
+    function el(name) { return core.element(name) }
+
+    objectName: "gamePlayManager.shareScreen"
+    anchors.fill: parent
+    z: 100
+    visible: view.visible
+
+    // Nothing beneath can be pressed.
+    MouseArea {
+        anchors.fill: parent
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Rectangle {
+        id: band
+        width: parent.width
+        height: 200
+        color: Theme.court
+
+        Text {
+            x: Theme.margin
+            y: 18
+            text: "Courtmark"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.Bold
+            color: Theme.courtLight
+        }
+        CmLabel {
+            name: "gamePlayManager.setAndDate"
+            anchors.right: parent.right
+            anchors.rightMargin: Theme.margin
+            y: 18
+            wrapMode: Text.NoWrap
+            font.pixelSize: Theme.fontBody
+            color: Theme.courtLight
+        }
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 56
+            source: Theme.icon("trophy")
+            sourceSize.width: 64
+            sourceSize.height: 64
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 132
+            text: "MATCH OVER"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.Bold
+            font.letterSpacing: 3
+            color: Theme.shuttle
+        }
+    }
+
+    Flickable {
+        anchors.top: band.bottom
+        anchors.topMargin: -36
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: Theme.spacing
+        width: parent.width
+        contentHeight: cards.height + 8
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: cards
+            x: Theme.margin
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.spacing + 4
+
+        CmCard {
+            id: card
+            width: parent.width
+            spacing: Theme.spacing + 2
+
+            CmLabel {
+                name: "gamePlayManager.finalResult"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontTitle + 2
+                font.weight: Font.Bold
+            }
+            CmLabel {
+                name: "gamePlayManager.matchBetween"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.DemiBold
+                color: Theme.court
+            }
+
+            // The sets of the match, with their durations.
+            Column {
+                width: parent.width
+                spacing: 6
+                Repeater {
+                    model: [
+                        { set: "gamePlayManager.set1", caption: "Set 1",
+                          score: "gamePlayManager.scoreShare1", time: "gamePlayManager.TimeDisplaySet1" },
+                        { set: "gamePlayManager.set2", caption: "Set 2",
+                          score: "gamePlayManager.scoreShare2", time: "gamePlayManager.TimeDisplaySet2" },
+                        { set: "gamePlayManager.set3", caption: "Set 3",
+                          score: "gamePlayManager.scoreShare3", time: "gamePlayManager.TimeDisplaySet3" }
+                    ]
+                    Rectangle {
+                        required property var modelData
+                        readonly property string score: summary.el(modelData.score).text
+                        visible: summary.el(modelData.set).visible && score !== ""
+                        width: parent.width
+                        height: 44
+                        radius: Theme.radiusSmall
+                        color: Theme.surfaceSunk
+                        Text {
+                            x: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.caption
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontBody
+                            font.weight: Font.DemiBold
+                            color: Theme.inkSoft
+                        }
+                        Text {
+                            anchors.centerIn: parent
+                            text: parent.score
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontTitle
+                            font.weight: Font.Bold
+                            color: Theme.ink
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: summary.el(modelData.time).text
+                            textFormat: Text.PlainText
+                            font.family: "DejaVu Sans Mono"
+                            font.pixelSize: Theme.fontSmall
+                            color: Theme.inkSoft
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.line
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                CmLabel {
+                    name: "gamePlayManager.matchSingleOrDouble"
+                    wrapMode: Text.NoWrap
+                    font.weight: Font.DemiBold
+                }
+                Text {
+                    text: "·"
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    color: Theme.inkSoft
+                }
+                CmLabel {
+                    name: "gamePlayManager.finalResultScreen"
+                    wrapMode: Text.NoWrap
+                    color: Theme.inkSoft
+                }
+            }
+            CmLabel {
+                name: "gamePlayManager.tossOwnBy"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontSmall + 1
+                color: Theme.inkSoft
+            }
+        }
+
+        // The match rally by rally, as the scoreboard kept it.
+        CmCard {
+            width: parent.width
+            spacing: 10
+            Text {
+                text: "Rally by rally"
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.Bold
+                color: Theme.ink
+            }
+            Repeater {
+                model: [
+                    { set: "gamePlayManager.set1", title: "Set 1", score: "gamePlayManager.scoreShare1",
+                      time: "gamePlayManager.TimeDisplaySet1",
+                      a: "gamePlayManager.finalSet1AScore", b: "gamePlayManager.finalSet1BScore" },
+                    { set: "gamePlayManager.set2", title: "Set 2", score: "gamePlayManager.scoreShare2",
+                      time: "gamePlayManager.TimeDisplaySet2",
+                      a: "gamePlayManager.finalSet2AScore", b: "gamePlayManager.finalSet2BScore" },
+                    { set: "gamePlayManager.set3", title: "Set 3", score: "gamePlayManager.scoreShare3",
+                      time: "gamePlayManager.TimeDisplaySet3",
+                      a: "gamePlayManager.finalSet3AScore", b: "gamePlayManager.finalSet3BScore" }
+                ]
+                SetTrail {
+                    required property var modelData
+                    width: parent.width
+                    bindsNames: false
+                    wraps: true
+                    name: modelData.set
+                    title: modelData.title
+                    scoreName: modelData.score
+                    durationName: modelData.time
+                    trailAName: modelData.a
+                    trailBName: modelData.b
+                }
+            }
+        }
+        }
+    }
+
+    Row {
+        id: buttons
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        height: Theme.touch
+        spacing: Theme.spacing
+        // The share controller holds the same two buttons, to bring them back afterwards.
+        Item {
+            objectName: "shareAppScore.mainMenuBtn"
+            width: (parent.width - parent.spacing) / 2
+            height: parent.height
+            visible: summary.el("shareAppScore.mainMenuBtn").visible
+            CmButton {
+                name: "gamePlayManager.mainMenuBtnOnFinal"
+                anchors.fill: parent
+                variant: "outlined"
+                iconName: "back"
+                text: "Main menu"
+            }
+        }
+        Item {
+            objectName: "shareAppScore.shareBtn"
+            width: (parent.width - parent.spacing) / 2
+            height: parent.height
+            visible: summary.el("shareAppScore.shareBtn").visible
+            CmButton {
+                name: "gamePlayManager.shareBtnOnFinal"
+                anchors.fill: parent
+                iconName: "share"
+                text: "Share"
+            }
+        }
+    }
+}

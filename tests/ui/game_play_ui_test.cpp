@@ -1,0 +1,187 @@
+// The scoreboard as a person uses it: the real views offscreen, a one-set single match to 11
+// scored by taps on the rendered plus areas, through the interval, the change of ends and a
+// deuce, to the summary. After every rally what the screen shows must be what the record holds.
+
+#include <QQuickItem>
+#include <QVariant>
+
+#include "record/match_record.h"
+#include "shell/host.h"
+#include "ui_harness.h"
+
+using courtmark::ui::UiHarness;
+namespace key = courtmark::key;
+
+namespace {
+
+courtmark::ui::HarnessOptions oneSetToEleven() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 1},
+                      {"Set", 1},
+                      {"noOfPoints", 11},
+                      {"Team1Name", std::string("REDS")},
+                      {"Team2Name", std::string("BLUES")},
+                      {"serve", 1},
+                      {"trackServeA", 1},
+                      {"toss", 1},
+                      {"choiceSelected", 1}};
+    return options;
+}
+
+QString shownText(const UiHarness& ui, const QString& name) {
+    const QQuickItem* item = ui.item(name);
+    return item == nullptr ? QStringLiteral("<no item %1>").arg(name)
+                           : item->property("text").toString();
+}
+
+QRectF sceneRect(const UiHarness& ui, const QString& name) {
+    const QQuickItem* item = ui.item(name);
+    return item == nullptr ? QRectF() : item->mapRectToScene(item->boundingRect());
+}
+
+}  // namespace
+
+class GamePlayUiTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void scoresAOneSetMatchToTheSummary();
+
+  private:
+    // One press, its wait, and the frame after it in which the minus buttons follow.
+    void rally(UiHarness& ui, const char* side);
+    void screenMatchesRecord(UiHarness& ui);
+};
+
+void GamePlayUiTest::rally(UiHarness& ui, const char* side) {
+    const QString plus = QStringLiteral("gamePlayManager.%1Plus").arg(QLatin1String(side));
+    QVERIFY2(ui.tap(plus), qPrintable(plus + " could not be tapped"));
+    ui.advance(0.52);
+}
+
+void GamePlayUiTest::screenMatchesRecord(UiHarness& ui) {
+    courtmark::MatchRecord& record = ui.host().record();
+    const int a = record.get(key::teamAScore);
+    const int b = record.get(key::teamBScore);
+    const int serve = record.get(key::serve);
+    QCOMPARE(shownText(ui, "gamePlayManager.team1ScoreText"), QString::number(a));
+    QCOMPARE(shownText(ui, "gamePlayManager.team2ScoreText"), QString::number(b));
+    QCOMPARE(ui.isShown("gamePlayManager.serveTxtA"), serve == 1);
+    QCOMPARE(ui.isShown("gamePlayManager.serveTxtB"), serve == 2);
+    // The server's arrow: right court on an even score, left on an odd one.
+    const int served = serve == 1 ? a : b;
+    const QString team = serve == 1 ? QStringLiteral("A") : QStringLiteral("B");
+    QCOMPARE(ui.isShown("gamePlayManager.team" + team + "LeftArrow"), served % 2 == 1);
+    QCOMPARE(ui.isShown("gamePlayManager.team" + team + "RightArrow"), served % 2 == 0);
+    // Only the serving side with a point can take one back, and only it looks pressable.
+    QCOMPARE(ui.item("gamePlayManager.team1Minus")->isEnabled(), a >= 1 && serve != 2);
+    QCOMPARE(ui.item("gamePlayManager.team2Minus")->isEnabled(), b >= 1 && serve != 1);
+}
+
+void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
+    UiHarness ui(oneSetToEleven());
+    QVERIFY(ui.start());
+    QCOMPARE(ui.screen(), QStringLiteral("GamePlay"));
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, "gamePlayManager.description"), QStringLiteral("1 Set of 11 points."));
+    QCOMPARE(shownText(ui, "gamePlayManager.currentSet"), QStringLiteral("1st Set."));
+    QVERIFY(ui.isShown("gamePlayManager.scoreDisplay3"));
+    QVERIFY(!ui.isShown("gamePlayManager.scoreDisplay2"));
+    screenMatchesRecord(ui);
+    ui.settle(400);
+    ui.screenshot("gameplay-start");
+
+    // Level to 10-10, one rally each, with a point taken back and won again on the way.
+    for (int i = 0; i < 10; ++i) {
+        rally(ui, "team1");
+        screenMatchesRecord(ui);
+        if (i == 4) {
+            QVERIFY(ui.tap("gamePlayManager.team1Minus"));
+            ui.advance(0.52);
+            screenMatchesRecord(ui);
+            rally(ui, "team1");
+        }
+        rally(ui, "team2");
+        screenMatchesRecord(ui);
+    }
+    QCOMPARE(ui.host().record().get(key::teamAScore), 10);
+    QCOMPARE(ui.host().record().get(key::teamBScore), 10);
+    ui.settle(400);
+    ui.screenshot("gameplay-10-10");
+
+    // Turned on its side the two sides stand next to each other, both whole and apart.
+    ui.window()->resize(915, 412);
+    ui.settle(300);
+    const QRectF window(QPointF(0, 0), ui.window()->size());
+    const QRectF plus1 = sceneRect(ui, "gamePlayManager.team1Plus");
+    const QRectF plus2 = sceneRect(ui, "gamePlayManager.team2Plus");
+    QVERIFY(window.contains(plus1) && window.contains(plus2));
+    QVERIFY(!plus1.intersects(plus2));
+    QVERIFY(plus1.height() > 200);
+    ui.screenshot("gameplay-landscape");
+    ui.window()->resize(412, 915);
+    ui.settle(300);
+
+    // 11-10: the interval. Its whole minute, then the change of ends of the only set.
+    rally(ui, "team1");
+    QVERIFY(ui.isShown("gamePlayManager.intervalScreen"));
+    // The interval keeps fingers off the scoreboard.
+    ui.tap("gamePlayManager.team2Plus");
+    ui.advance(1.0);
+    QCOMPARE(ui.host().record().get(key::teamBScore), 10);
+    QCOMPARE(shownText(ui, "intervalScript.timeOutTxt"), QStringLiteral("58"));
+    ui.settle(400);
+    ui.screenshot("gameplay-interval");
+    ui.advance(58.5);
+    QVERIFY(ui.isShown("intervalScript.okBtn"));
+    QVERIFY(ui.tap("intervalScript.okBtn"));
+    ui.advance(0.32);
+    QVERIFY(ui.isShown("intervalScript.interChangeScreen"));
+    QVERIFY(ui.tap("intervalScript.interchangeOk"));
+    ui.advance(0.32);
+    QVERIFY(!ui.isShown("gamePlayManager.intervalScreen"));
+    QVERIFY(!ui.isShown("intervalScript.interChangeScreen"));
+    screenMatchesRecord(ui);
+
+    // The deuce: 11-11, 12-11, then 13-11 ends the set and the match.
+    rally(ui, "team2");
+    screenMatchesRecord(ui);
+    rally(ui, "team1");
+    screenMatchesRecord(ui);
+    QVERIFY(!ui.isShown("gamePlayManager.resultDisplay"));
+    rally(ui, "team1");
+    QVERIFY(ui.isShown("gamePlayManager.resultDisplay"));
+    QCOMPARE(shownText(ui, "gamePlayManager.resultMessage"),
+             QStringLiteral("REDS team has own the match."));
+    QCOMPARE(shownText(ui, "gamePlayManager.team1ScoreText"), QStringLiteral("13"));
+    // The result panel keeps fingers off the scoreboard.
+    ui.tap("gamePlayManager.team2Plus");
+    ui.advance(0.52);
+    QCOMPARE(ui.host().record().get(key::teamBScore), 11);
+    QCOMPARE(shownText(ui, "gamePlayManager.scoreDisplay3Score"), QStringLiteral("13 : 11"));
+    QCOMPARE(ui.host().record().get(key::ownTeamA), 1);
+    ui.settle(400);
+    ui.screenshot("gameplay-result");
+
+    QVERIFY(ui.tap("gamePlayManager.resultOk"));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown("gamePlayManager.shareScreen"));
+    QCOMPARE(shownText(ui, "gamePlayManager.finalResult"),
+             QStringLiteral("REDS team has own the match."));
+    QCOMPARE(shownText(ui, "gamePlayManager.matchBetween"),
+             QStringLiteral("REDS v/s BLUES  1 - 0"));
+    QCOMPARE(shownText(ui, "gamePlayManager.matchSingleOrDouble"), QStringLiteral("Single Match"));
+    QCOMPARE(shownText(ui, "gamePlayManager.tossOwnBy"),
+             QStringLiteral("REDS had own the toss and selected to serve."));
+    QCOMPARE(shownText(ui, "gamePlayManager.setAndDate"),
+             shownText(ui, "gamePlayManager.showDateTxt"));
+    QCOMPARE(shownText(ui, "gamePlayManager.scoreShare1"), QStringLiteral("13 : 11"));
+    QVERIFY(ui.isShown("gamePlayManager.mainMenuBtnOnFinal"));
+    QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
+    ui.settle(500);
+    ui.screenshot("gameplay-summary");
+}
+
+CM_UI_TEST_MAIN(GamePlayUiTest)
+#include "game_play_ui_test.moc"
