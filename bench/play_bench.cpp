@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/scripted_platform.h"
@@ -78,10 +79,13 @@ const std::vector<std::vector<Winner>>& threeSetMatch() {
 // The match played as a user would, press by press, with frames of 0.5 s: every rally's work
 // runs in the frame after its press, the interval is cancelled, each set's result confirmed.
 void BM_ThreeSetMatch(benchmark::State& state) {
-    Scoreboard board;
-    Host& host = board.host;
     std::int64_t rallies = 0;
     for (auto _ : state) {
+        // Each match on a fresh platform, made outside the timing, so that the platform's
+        // record of requests does not grow from match to match.
+        state.PauseTiming();
+        auto board = std::make_unique<Scoreboard>();
+        Host& host = board->host;
         MatchRecord& r = host.record();
         r.reset();
         r.set(key::match, 1);
@@ -89,11 +93,13 @@ void BM_ThreeSetMatch(benchmark::State& state) {
         r.set(key::team2Name, "BLUES");
         r.set(key::serve, 1);
         r.set(key::trackServeA, 1);
+        state.ResumeTiming();
+
         host.switchNow("GamePlay");
         for (const std::vector<Winner>& rallyWinners : threeSetMatch()) {
             // Each set is a fresh screen: its elements are looked up once.
-            Element* plus[] = {&board.field("team1Plus"), &board.field("team2Plus")};
-            Element& interval = board.field("intervalScreen");
+            Element* plus[] = {&board->field("team1Plus"), &board->field("team2Plus")};
+            Element& interval = board->field("intervalScreen");
             Element& cancel =
                 *host.scene().findController("intervalScript")->field("intervalCancel");
             for (Winner w : rallyWinners) {
@@ -108,10 +114,16 @@ void BM_ThreeSetMatch(benchmark::State& state) {
             // The deuce test's frame, then the close-out's.
             host.frame(500000);
             host.frame(500000);
-            host.tap(board.field("resultOk"));
+            host.tap(board->field("resultOk"));
             host.frame(500000);
         }
-        if (!board.field("shareScreen").visible() || r.get(key::ownTeamA) != 2) {
+
+        state.PauseTiming();
+        const bool summary = board->field("shareScreen").visible();
+        const bool won = r.get(key::ownTeamA) == 2 && r.get(key::ownTeamB) == 1;
+        board.reset();
+        state.ResumeTiming();
+        if (!summary || !won) {
             state.SkipWithError("the match did not end in the summary, 2-1");
             break;
         }

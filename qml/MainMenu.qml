@@ -178,7 +178,7 @@ Item {
                     name: "manager_mainMenu.set3"
                     width: (parent.width - parent.spacing) / 2
                     text: "3"
-                    subtitle: "sets, best of three"
+                    subtitle: "best of three"
                 }
             }
             SectionTitle { text: "Points a set" }

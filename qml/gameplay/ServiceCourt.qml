@@ -22,13 +22,20 @@ Item {
     readonly property real longService: 0.76 / 13.4
     readonly property real singlesSide: 0.46 / 6.1
 
-    // Service-court centres: team 1's half is x < 0.5; "upper" is y < 0.5.
-    function courtCentre(leftCourt, team1) {
-        const x = team1 ? 0.5 - shortService - (0.5 - shortService) / 2
-                        : 0.5 + shortService + (0.5 - shortService) / 2
+    // Where a server stands: at the back of the service court, so the arrow crosses the
+    // court's middle and leaves the front of each service court to the players' names.
+    // Team 1's half is x < 0.5; "upper" is y < 0.5.
+    function courtSpot(leftCourt, team1) {
         // Team 1 faces right: its left hand is up. Team 2 faces left: its left hand is down.
         const upper = team1 ? leftCourt : !leftCourt
-        return Qt.point(lines.x + x * lines.width, lines.y + (upper ? 0.27 : 0.73) * lines.height)
+        return Qt.point(lines.x + (team1 ? 0.085 : 0.915) * lines.width,
+                        lines.y + (upper ? 0.29 : 0.71) * lines.height)
+    }
+    function nameSpot(leftCourt, team1) {
+        const upper = team1 ? leftCourt : !leftCourt
+        const front = 0.5 - shortService - 0.1
+        return Qt.point(lines.x + (team1 ? front : 1 - front) * lines.width,
+                        lines.y + (upper ? 0.22 : 0.78) * lines.height)
     }
 
     Rectangle {
@@ -105,9 +112,9 @@ Item {
         property bool team1
         property bool leftCourt
         readonly property var view: core.element(name)
-        readonly property point from: court.courtCentre(leftCourt, team1)
+        readonly property point from: court.courtSpot(leftCourt, team1)
         // Diagonally opposite: the receiver stands in the service court on its own same side.
-        readonly property point to: court.courtCentre(leftCourt, !team1)
+        readonly property point to: court.courtSpot(leftCourt, !team1)
         objectName: name
         anchors.fill: lines
         visible: view.visible
@@ -126,9 +133,9 @@ Item {
                 const dx = b.x - a.x, dy = b.y - a.y
                 const len = Math.sqrt(dx * dx + dy * dy)
                 const ux = dx / len, uy = dy / len
-                // Stop short of the centres, so the names stay readable.
-                const start = Qt.point(a.x + ux * 26, a.y + uy * 26)
-                const tip = Qt.point(b.x - ux * 22, b.y - uy * 22)
+                // From the edge of the server's spot to just short of the receiver's.
+                const start = Qt.point(a.x + ux * 18, a.y + uy * 18)
+                const tip = Qt.point(b.x - ux * 10, b.y - uy * 10)
                 ctx.strokeStyle = Theme.shuttle
                 ctx.fillStyle = Theme.shuttle
                 ctx.lineWidth = 5
@@ -173,10 +180,10 @@ Item {
     component CourtName: CmLabel {
         property bool team1
         property bool leftCourt
-        readonly property point centre: court.courtCentre(leftCourt, team1)
+        readonly property point centre: court.nameSpot(leftCourt, team1)
         x: centre.x - width / 2
-        y: centre.y + (centre.y < court.height / 2 ? 6 : -height - 6)
-        width: lines.width * (0.5 - court.shortService) - 12
+        y: centre.y - height / 2
+        width: lines.width * 0.2
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.NoWrap
         elide: Text.ElideRight

@@ -151,8 +151,9 @@ Item {
         }
     }
 
-    // A hint of what the band does, kept out of the way of the score.
+    // A hint of what the band does, where there is room beside the score.
     Text {
+        visible: side.width >= 340
         x: parent.width - width - Theme.margin
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: side.compact ? 18 : 10

@@ -22,9 +22,21 @@
 #include "shell/screens.h"
 #include "user_settings.h"
 
+#ifdef COURTMARK_ANDROID
+#include "android/android_bridge_jni.h"
+#endif
+
 namespace courtmark {
 
 namespace {
+
+#ifdef COURTMARK_ANDROID
+using DeviceAndroidBridge = JniAndroidBridge;
+using DeviceShareSheet = JniShareSheet;
+#else
+using DeviceAndroidBridge = NoAndroidBridge;
+using DeviceShareSheet = QtShareSheet;
+#endif
 
 QString defaultRecordFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
@@ -97,8 +109,8 @@ struct App::Parts {
     QtScreenCapture capture{nullptr};
     QtPngEncoder png;
     QtFiles files;
-    QtShareSheet shareSheet;
-    NoAndroidBridge android;
+    DeviceShareSheet shareSheet;
+    DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
     Platform platform;

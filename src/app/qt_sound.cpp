@@ -14,6 +14,11 @@ QtSoundPlayer::QtSoundPlayer() {
     music_.setLoopCount(QSoundEffect::Infinite);
 }
 
+bool QtSoundPlayer::ready() const {
+    return click_.status() == QSoundEffect::Ready && splash_.status() == QSoundEffect::Ready &&
+           music_.status() == QSoundEffect::Ready;
+}
+
 void QtSoundPlayer::playClick() {
     ++clicks_;
     // Every press is heard from the start, also when the last click is still sounding.

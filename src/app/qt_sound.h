@@ -16,6 +16,9 @@ class QtSoundPlayer final : public SoundPlayer {
     void playSplash() override;
     void startMusic() override;
 
+    // Every clip is decoded and ready to play (loading runs in the background at start).
+    bool ready() const;
+
     // How often each was asked for in this run (UI tests look at these).
     int clicks() const { return clicks_; }
     int splashes() const { return splashes_; }

@@ -1,9 +1,9 @@
 #include "play/game_play_manager.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
+#include "play/number_text.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
@@ -21,24 +21,6 @@ constexpr int kScoreCap = 30;
 
 std::string number(int value) {
     return std::to_string(value);
-}
-
-// The clock's "{0:00}" form, written only when it changes: the clock runs every frame and
-// must not allocate.
-void showTwoDigits(Element& label, int value) {
-    char buffer[16];
-    char* end = std::to_chars(buffer + 1, buffer + sizeof buffer, value).ptr;
-    const char* start = buffer + 1;
-    if (value >= 0 && value < 10) {
-        buffer[0] = '0';
-        start = buffer;
-    }
-    const std::string_view text(start, static_cast<std::size_t>(end - start));
-    if (label.text() != text) label.setText(std::string(text));
-}
-
-void showIf(Element& element, bool shown) {
-    element.setShown(shown);
 }
 
 std::string joinedDuration(const MatchRecord& record, int matchLength, int setNumber) {
@@ -108,97 +90,39 @@ gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
 
 gamePlayManager::SideView gamePlayManager::sideView(Side side) {
     if (side == Side::Team1)
-        return {key::teamAScore,
-                key::teamBScore,
-                key::trackServeA,
-                key::trackServeB,
-                key::ownTeamA,
-                1,
-                2,
-                key::team1Name,
-                key::teamd1Name,
-                team1ScoreText,
-                team1nameLeft,
-                team1nameRight,
-                serveTxtA,
-                teamALeftArrow,
-                teamARightArrow};
-    return {key::teamBScore,
-            key::teamAScore,
-            key::trackServeB,
-            key::trackServeA,
-            key::ownTeamB,
-            2,
-            1,
-            key::team2Name,
-            key::teamd2Name,
-            team2ScoreText,
-            team2nameLeft,
-            team2nameRight,
-            serveTxtB,
-            teamBLeftArrow,
-            teamBRightArrow};
+        return {.score = key::teamAScore,
+                .otherScore = key::teamBScore,
+                .run = key::trackServeA,
+                .otherRun = key::trackServeB,
+                .setsWon = key::ownTeamA,
+                .serveValue = 1,
+                .otherServeValue = 2,
+                .name = key::team1Name,
+                .partnerName = key::teamd1Name,
+                .scoreText = team1ScoreText,
+                .nameLeft = team1nameLeft,
+                .nameRight = team1nameRight,
+                .marker = serveTxtA,
+                .leftArrow = teamALeftArrow,
+                .rightArrow = teamARightArrow};
+    return {.score = key::teamBScore,
+            .otherScore = key::teamAScore,
+            .run = key::trackServeB,
+            .otherRun = key::trackServeA,
+            .setsWon = key::ownTeamB,
+            .serveValue = 2,
+            .otherServeValue = 1,
+            .name = key::team2Name,
+            .partnerName = key::teamd2Name,
+            .scoreText = team2ScoreText,
+            .nameLeft = team2nameLeft,
+            .nameRight = team2nameRight,
+            .marker = serveTxtB,
+            .leftArrow = teamBLeftArrow,
+            .rightArrow = teamBRightArrow};
 }
 
-// ---- Handlers: the click sound now, the work after the wait.
-
-void gamePlayManager::addTeam1() {
-    playSound(*btnClickSound);
-    waitForaddTeam1Click();
-}
-void gamePlayManager::lessTeam1() {
-    playSound(*btnClickSound);
-    waitForlessTeam1Click();
-}
-void gamePlayManager::addTeam2() {
-    playSound(*btnClickSound);
-    waitForaddTeam2Click();
-}
-void gamePlayManager::lessTeam2() {
-    playSound(*btnClickSound);
-    waitForlessTeam2Click();
-}
-void gamePlayManager::downScoreDisplay() {
-    playSound(*btnClickSound);
-    waitFordownScoreDisplayClick();
-}
-void gamePlayManager::resultPointsOKBtn() {
-    playSound(*btnClickSound);
-    waitForresultPointsOKBtnClick();
-}
-void gamePlayManager::resultOKBtn() {
-    playSound(*btnClickSound);
-    waitForresultOKBtnClick();
-}
-void gamePlayManager::shareBtn() {
-    playSound(*btnClickSound);
-    waitForShareBtnClick();
-}
-void gamePlayManager::mainMenuBtn() {
-    playSound(*btnClickSound);
-    waitforShow();
-    waitFormainMenuBtnClick();
-}
-void gamePlayManager::confirmationYesBtn() {
-    playSound(*btnClickSound);
-    waitForconfirmationYesBtnClick();
-}
-void gamePlayManager::confirmationNoBtn() {
-    playSound(*btnClickSound);
-    waitForconfirmationNoBtnClick();
-}
-void gamePlayManager::serveOkClick() {
-    playSound(*btnClickSound);
-    waitForserveOkClick();
-}
-void gamePlayManager::serveTeamAClick() {
-    playSound(*btnClickSound);
-    waitForserveTeamAClick();
-}
-void gamePlayManager::serveTeamBClick() {
-    playSound(*btnClickSound);
-    waitForserveTeamBClick();
-}
+// ---- Rally scoring and service.
 
 Sequence gamePlayManager::waitForaddTeam1Click() {
     co_await seconds(kPressWait);
@@ -220,8 +144,6 @@ Sequence gamePlayManager::waitforShow() {
     return adWait(*this, inter, kAdWait);
 }
 
-// ---- Rally scoring and service.
-
 void gamePlayManager::swapCourts(Side side) {
     const SideView v = sideView(side);
     MatchRecord& record = host().record();
@@ -236,17 +158,17 @@ void gamePlayManager::swapCourts(Side side) {
 }
 
 void gamePlayManager::showServe(Side server) {
-    showIf(*serveTxtA, server == Side::Team1);
-    showIf(*serveTxtB, server == Side::Team2);
+    serveTxtA->setShown(server == Side::Team1);
+    serveTxtB->setShown(server == Side::Team2);
 }
 
 // The server stands in the right court on an even score and in the left on an odd one.
 void gamePlayManager::setArrows(Side server, int serverScore) {
     const bool odd = serverScore % 2 != 0;
-    showIf(*teamALeftArrow, server == Side::Team1 && odd);
-    showIf(*teamARightArrow, server == Side::Team1 && !odd);
-    showIf(*teamBLeftArrow, server == Side::Team2 && odd);
-    showIf(*teamBRightArrow, server == Side::Team2 && !odd);
+    teamALeftArrow->setShown(server == Side::Team1 && odd);
+    teamARightArrow->setShown(server == Side::Team1 && !odd);
+    teamBLeftArrow->setShown(server == Side::Team2 && odd);
+    teamBRightArrow->setShown(server == Side::Team2 && !odd);
 }
 
 int gamePlayManager::trailSlot() const {
@@ -326,8 +248,8 @@ void gamePlayManager::takeBack(Side side) {
         const bool wasLeft = v.leftArrow->shown();
         o.leftArrow->hide();
         o.rightArrow->hide();
-        showIf(*v.leftArrow, !wasLeft);
-        showIf(*v.rightArrow, wasLeft);
+        v.leftArrow->setShown(!wasLeft);
+        v.rightArrow->setShown(wasLeft);
     }
 
     record.add(v.run, -1);
@@ -649,9 +571,9 @@ void gamePlayManager::onFrame(float dt) {
         time += dt;
         const int s = static_cast<int>(time);
         const int hours = s / 3600;
-        showTwoDigits(*hrLabel, hours);
-        showTwoDigits(*minLabel, s / 60 - 60 * hours);
-        showTwoDigits(*secLabel, s % 60);
+        showNumber(*hrLabel, hours, 2);
+        showNumber(*minLabel, s / 60 - 60 * hours, 2);
+        showNumber(*secLabel, s % 60, 2);
     }
 
     const MatchRecord& record = host().record();

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "scene/controller.h"
+#include "shell/host.h"
 #include "shell/sequence.h"
 
 namespace courtmark {
@@ -17,21 +18,27 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
-    // Handlers bound by the layout (downScoreDisplay is called by the set decision).
-    void addTeam1();
-    void lessTeam1();
-    void addTeam2();
-    void lessTeam2();
-    void downScoreDisplay();
-    void resultPointsOKBtn();
-    void resultOKBtn();
-    void shareBtn();
-    void mainMenuBtn();
-    void confirmationYesBtn();
-    void confirmationNoBtn();
-    void serveOkClick();
-    void serveTeamAClick();
-    void serveTeamBClick();
+    // Handlers bound by the layout (downScoreDisplay is called by the set decision): the
+    // click sound at once, the work in the sequence after its wait.
+    void addTeam1() { press(&gamePlayManager::waitForaddTeam1Click); }
+    void lessTeam1() { press(&gamePlayManager::waitForlessTeam1Click); }
+    void addTeam2() { press(&gamePlayManager::waitForaddTeam2Click); }
+    void lessTeam2() { press(&gamePlayManager::waitForlessTeam2Click); }
+    void downScoreDisplay() { press(&gamePlayManager::waitFordownScoreDisplayClick); }
+    void resultPointsOKBtn() { press(&gamePlayManager::waitForresultPointsOKBtnClick); }
+    void resultOKBtn() { press(&gamePlayManager::waitForresultOKBtnClick); }
+    void shareBtn() { press(&gamePlayManager::waitForShareBtnClick); }
+    // Also asks for an advertisement 3 s later.
+    void mainMenuBtn() {
+        playSound(*btnClickSound);
+        waitforShow();
+        waitFormainMenuBtnClick();
+    }
+    void confirmationYesBtn() { press(&gamePlayManager::waitForconfirmationYesBtnClick); }
+    void confirmationNoBtn() { press(&gamePlayManager::waitForconfirmationNoBtnClick); }
+    void serveOkClick() { press(&gamePlayManager::waitForserveOkClick); }
+    void serveTeamAClick() { press(&gamePlayManager::waitForserveTeamAClick); }
+    void serveTeamBClick() { press(&gamePlayManager::waitForserveTeamBClick); }
 
     Element* btnClickSound = nullptr;
     Element* team1Name = nullptr;
@@ -127,6 +134,11 @@ class gamePlayManager : public Controller {
     Element* pointsButton = nullptr;
 
   private:
+    void press(Sequence (gamePlayManager::*work)()) {
+        playSound(*btnClickSound);
+        (this->*work)();
+    }
+
     enum class Side { Team1, Team2 };
     struct SideView;
     SideView sideView(Side side);

@@ -1,8 +1,6 @@
 #include "play/interval_script.h"
 
-#include <charconv>
-#include <string>
-
+#include "play/number_text.h"
 #include "record/match_record.h"
 #include "shell/host.h"
 
@@ -25,10 +23,7 @@ intervalScript::intervalScript() : Controller("intervalScript") {
 void intervalScript::onFrame(float dt) {
     timeOutTime -= dt;
     const int left = static_cast<int>(timeOutTime) % 60;
-    char buffer[16];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, left).ptr;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    if (timeOutTxt->text() != text) timeOutTxt->setText(std::string(text));
+    showNumber(*timeOutTxt, left);
     if (left <= 0) {
         okBtn->show();
         timeOutTxt->hide();

@@ -47,6 +47,7 @@ class GamePlayUiTest : public QObject {
 
   private slots:
     void scoresAOneSetMatchToTheSummary();
+    void menuServeChoiceAndLeaving();
 
   private:
     // One press, its wait, and the frame after it in which the minus buttons follow.
@@ -181,6 +182,83 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
     ui.settle(500);
     ui.screenshot("gameplay-summary");
+}
+
+// A double match: the players on their courts, the menu's shorter set with its serve choice,
+// and the leave-match panel from the back key, which keeps fingers off the scoreboard.
+void GamePlayUiTest::menuServeChoiceAndLeaving() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 2},
+                      {"Team1Name", std::string("ANNA")},
+                      {"Teamd1Name", std::string("BEA")},
+                      {"Team2Name", std::string("CARL")},
+                      {"Teamd2Name", std::string("DAN")},
+                      {"positionTeam1", 1},
+                      {"positionTeam2", 2},
+                      {"serve", 1},
+                      {"trackServeA", 1}};
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, "gamePlayManager.team1nameLeft"), QStringLiteral("ANNA"));
+    QCOMPARE(shownText(ui, "gamePlayManager.team2nameRight"), QStringLiteral("CARL"));
+    QVERIFY(ui.isShown("gamePlayManager.team1nameLeft"));
+
+    // The shorter set is offered at 0-0 only.
+    rally(ui, "team1");
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(200);
+    QVERIFY(ui.isShown("gamePlayManager.pointsButton"));
+    QVERIFY(!ui.item("gamePlayManager.pointsButton")->isEnabled());
+    ui.screenshot("gameplay-menu");
+    // A tap outside the menu closes it and scores nothing.
+    QVERIFY(ui.tap("gamePlayManager.team2Plus"));
+    ui.advance(0.52);
+    QCOMPARE(ui.host().record().get(key::teamBScore), 0);
+    QVERIFY(!ui.isShown("gamePlayManager.pointsButton"));
+    QVERIFY(ui.tap("gamePlayManager.team1Minus"));
+    ui.advance(0.52);
+    QCOMPARE(ui.host().record().get(key::teamAScore), 0);
+
+    QVERIFY(ui.tap("scoreMenuButton"));
+    QVERIFY(ui.tap("gamePlayManager.pointsButton"));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown("gamePlayManager.serveScreen"));
+    QVERIFY(!ui.isShown("gamePlayManager.serveOkBtn"));
+    QVERIFY(ui.tap("gamePlayManager.serveTeamB"));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown("gamePlayManager.serveOkBtn"));
+    ui.settle(400);
+    ui.screenshot("gameplay-serve-choice");
+    QVERIFY(ui.tap("gamePlayManager.serveOkBtn"));
+    ui.advance(0.52);
+    ui.settle(100);
+    QCOMPARE(shownText(ui, "gamePlayManager.description"), QStringLiteral("3 Sets of 11 points."));
+    QVERIFY(ui.isShown("gamePlayManager.serveTxtB"));
+    QVERIFY(ui.isShown("gamePlayManager.teamBRightArrow"));
+    QVERIFY(!ui.isShown("gamePlayManager.serveScreen"));
+
+    // The back key brings the leave-match panel; the sides cannot be scored under it.
+    ui.backDown();
+    ui.advance(0.04);
+    ui.backUp();
+    ui.advance(0.04);
+    QVERIFY(ui.isShown("gamePlayManager.confirmationScreen"));
+    ui.tap("gamePlayManager.team2Plus");
+    ui.advance(0.52);
+    QCOMPARE(ui.host().record().get(key::teamBScore), 0);
+    ui.settle(400);
+    ui.screenshot("gameplay-leave");
+    QVERIFY(ui.tap("gamePlayManager.confirmationNo"));
+    ui.advance(0.52);
+    QVERIFY(!ui.isShown("gamePlayManager.confirmationScreen"));
+    rally(ui, "team2");
+    QCOMPARE(ui.host().record().get(key::teamBScore), 1);
+    // Team 2 served and won: its players changed courts.
+    QCOMPARE(shownText(ui, "gamePlayManager.team2nameRight"), QStringLiteral("DAN"));
+    ui.settle(400);
+    ui.screenshot("gameplay-doubles");
 }
 
 CM_UI_TEST_MAIN(GamePlayUiTest)

@@ -1,5 +1,5 @@
-// Qt services of the app that have rules of their own: the back key as the frames see it, and
-// the user's settings file over the shipped settings.
+// Qt services of the app that have rules of their own: the back key as the frames see it, the
+// user's settings file over the shipped settings, and the app's own sounds.
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +9,7 @@
 
 #include "frame_driver.h"
 #include "qt_services.h"
+#include "qt_sound.h"
 #include "ui_harness.h"
 #include "user_settings.h"
 
@@ -21,6 +22,7 @@ class ServicesTest : public QObject {
     void backKeyAsTheFramesSeeIt_data();
     void backKeyAsTheFramesSeeIt();
     void userSettingsOverrideTheShipped();
+    void soundsDecodeFromTheAppsResources();
 };
 
 // A script of key events and frames: D / U the Escape key goes down / up, d / u an
@@ -80,6 +82,13 @@ void ServicesTest::userSettingsOverrideTheShipped() {
     }
     QVERIFY(QFile::remove(path));
     QCOMPARE(courtmark::loadSettings().adPlacementId, shipped.adPlacementId);
+}
+
+// The build synthesises the clips; a bad file or a wrong resource path would leave the app
+// silent without a word. Decoding needs no audio device.
+void ServicesTest::soundsDecodeFromTheAppsResources() {
+    courtmark::QtSoundPlayer sound;
+    QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
 }
 
 CM_UI_TEST_MAIN(ServicesTest)

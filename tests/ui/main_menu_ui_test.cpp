@@ -1,0 +1,256 @@
+// The set-up wizard as a person uses it: the real views offscreen, every choice made by a tap
+// on the rendered card and every name typed into its box, then the match played on the
+// scoreboard by taps to the summary, which must tell what the wizard set up.
+
+#include <QQuickItem>
+#include <QVariant>
+
+#include "record/match_record.h"
+#include "shell/host.h"
+#include "ui_harness.h"
+
+using courtmark::ui::UiHarness;
+namespace key = courtmark::key;
+
+namespace {
+
+QString menu(const char* field) {
+    return QStringLiteral("manager_mainMenu.") + QLatin1String(field);
+}
+QString board(const char* field) {
+    return QStringLiteral("gamePlayManager.") + QLatin1String(field);
+}
+
+QString shownText(const UiHarness& ui, const QString& name) {
+    const QQuickItem* item = ui.item(name);
+    return item == nullptr ? QStringLiteral("<no item %1>").arg(name)
+                           : item->property("text").toString();
+}
+
+courtmark::ui::HarnessOptions onTheSetUpScreen() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    return options;
+}
+
+}  // namespace
+
+class MainMenuUiTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void setsUpADoubleMatchAndPlaysItToTheSummary();
+    void setsUpASingleMatchAndPlaysItToTheSummary();
+
+  private:
+    // A tap on a rendered item, the wizard's wait, and the frame in which an OK follows;
+    // false when the item could not be tapped.
+    bool press(UiHarness& ui, const QString& name);
+    // A tap into the name box and the keys of `text`, one by one.
+    bool type(UiHarness& ui, const QString& name, const QString& text);
+    void back(UiHarness& ui);
+    // Taps on a side's plus area, `points` times; true when that ended the set.
+    bool winSet(UiHarness& ui, const char* plus, int points);
+};
+
+bool MainMenuUiTest::press(UiHarness& ui, const QString& name) {
+    // A card that has just come up is laid out when the window next draws.
+    ui.settle(20);
+    if (!ui.tap(name)) return false;
+    ui.advance(0.54);
+    return true;
+}
+
+bool MainMenuUiTest::type(UiHarness& ui, const QString& name, const QString& text) {
+    ui.settle(20);
+    if (!ui.tap(name)) return false;
+    // Each character as its own key, with its text: letters beyond Latin-1 included.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ui.advance(0.02);
+    return true;
+}
+
+void MainMenuUiTest::back(UiHarness& ui) {
+    ui.backDown();
+    ui.advance(0.02);
+    ui.backUp();
+    ui.advance(0.02);
+}
+
+bool MainMenuUiTest::winSet(UiHarness& ui, const char* plus, int points) {
+    ui.settle(20);
+    for (int i = 0; i < points; ++i) {
+        if (ui.isShown(board("resultDisplay")) || !ui.tap(board(plus))) return false;
+        ui.advance(0.52);
+    }
+    return ui.isShown(board("resultDisplay"));
+}
+
+void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QVERIFY(!ui.isShown(menu("matchScreen")));
+
+    // Names typed in lower case show in upper case, letter for letter.
+    QVERIFY(type(ui, menu("editText1"), QStringLiteral("ann")));
+    QVERIFY(type(ui, menu("editText2"), QStringLiteral("cid")));
+    QCOMPARE(shownText(ui, menu("editText1")), QStringLiteral("ANN"));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("CID"));
+    ui.settle();
+    ui.screenshot("mainmenu-names");
+    QVERIFY(press(ui, menu("readyBtn")));
+    QVERIFY(!ui.isShown(menu("nameScreen")));
+    QVERIFY(ui.isShown(menu("matchScreen")));
+
+    // The match card: its OK only once single or double is chosen; the chosen set and point
+    // options cannot be pressed again.
+    QVERIFY(!ui.isShown(menu("matchOkBtn")));
+    QVERIFY(press(ui, menu("doubleMatchBtn")));
+    QVERIFY(ui.isShown(menu("matchOkBtn")));
+    QVERIFY(ui.item(menu("set1"))->isEnabled());
+    QVERIFY(press(ui, menu("set1")));
+    QVERIFY(press(ui, menu("points15")));
+    QVERIFY(!ui.item(menu("set1"))->isEnabled());
+    QVERIFY(ui.item(menu("set3"))->isEnabled());
+    QVERIFY(!ui.item(menu("points15"))->isEnabled());
+    ui.settle();
+    ui.screenshot("mainmenu-match");
+    QVERIFY(press(ui, menu("matchOkBtn")));
+
+    QVERIFY(!ui.isShown(menu("doublePlayerOkBtn")));
+    QVERIFY(type(ui, menu("editTextd1"), QStringLiteral("bea")));
+    QVERIFY(!ui.isShown(menu("doublePlayerOkBtn")));
+    QVERIFY(type(ui, menu("editTextd2"), QStringLiteral("dot")));
+    QVERIFY(ui.isShown(menu("doublePlayerOkBtn")));
+    QVERIFY(press(ui, menu("doublePlayerOkBtn")));
+
+    QCOMPARE(shownText(ui, menu("team1PositionTxt")), QStringLiteral("POSITION OF ANN Player."));
+    QVERIFY(!ui.isShown(menu("team1PositionOkbtn")));
+    QVERIFY(press(ui, menu("team1PositionLeftBtn")));
+    ui.settle();
+    ui.screenshot("mainmenu-position");
+    QVERIFY(press(ui, menu("team1PositionOkbtn")));
+    QCOMPARE(shownText(ui, menu("team2PositionTxt")), QStringLiteral("POSITION OF CID Player."));
+    QVERIFY(press(ui, menu("team2PositionRightBtn")));
+    QVERIFY(press(ui, menu("team2PositionOkbtn")));
+
+    // The toss card shows both sides with both players.
+    QVERIFY(ui.isShown(menu("tossScreen")));
+    QCOMPARE(shownText(ui, menu("tossTeam1")), QStringLiteral("ANN+BEA"));
+    QCOMPARE(shownText(ui, menu("tossTeam2")), QStringLiteral("CID+DOT"));
+    // Back (Escape) walks to team 2's position card, its choice kept, and on again.
+    ui.advance(1.0);
+    back(ui);
+    QVERIFY(!ui.isShown(menu("tossScreen")));
+    QVERIFY(ui.isShown(menu("team2Position")));
+    QVERIFY(ui.isShown(menu("team2PositionOkbtn")));
+    QVERIFY(press(ui, menu("team2PositionOkbtn")));
+    QVERIFY(press(ui, menu("team2TossBtn")));
+    ui.settle();
+    ui.screenshot("mainmenu-toss");
+    QVERIFY(press(ui, menu("tossOkBtn")));
+
+    // CID won the toss and takes the court; ANN's side is left serve and receive.
+    QCOMPARE(shownText(ui, menu("choice1Screentitle")), QStringLiteral("CID SELECT THE CHOICE"));
+    QVERIFY(press(ui, menu("choice1CourtBtn")));
+    QVERIFY(press(ui, menu("choice1OkBtn")));
+    QCOMPARE(shownText(ui, menu("choice2Screentitle")), QStringLiteral("ANN SELECT THE CHOICE"));
+    QVERIFY(ui.isShown(menu("choice2ServeBtn")));
+    QVERIFY(ui.isShown(menu("choice2ReceiverBtn")));
+    QVERIFY(!ui.isShown(menu("choice2CourtBtn")));
+    QVERIFY(press(ui, menu("choice2ReceiverBtn")));
+    ui.settle();
+    ui.screenshot("mainmenu-choice2");
+    QVERIFY(press(ui, menu("choice2OkBtn")));
+
+    // The scoreboard of a one-set double to 11, CID's side serving.
+    QCOMPARE(ui.screen(), QStringLiteral("GamePlay"));
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, board("description")), QStringLiteral("1 Set of 11 points."));
+    QVERIFY(ui.isShown(board("serveTxtB")));
+    QVERIFY(!ui.isShown(board("serveTxtA")));
+    ui.settle();
+    ui.screenshot("mainmenu-double-scoreboard");
+
+    QVERIFY(winSet(ui, "team1Plus", 11));
+    QVERIFY(ui.tap(board("resultOk")));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown(board("shareScreen")));
+    QCOMPARE(shownText(ui, board("matchBetween")), QStringLiteral("ANN v/s CID  1 - 0"));
+    QCOMPARE(shownText(ui, board("matchSingleOrDouble")), QStringLiteral("Double Match"));
+    QCOMPARE(shownText(ui, board("tossOwnBy")),
+             QStringLiteral("CID had own the toss and selected the court."));
+    ui.settle();
+    ui.screenshot("mainmenu-double-summary");
+}
+
+void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+
+    // Back on the names card asks whether to leave; No starts the screen afresh.
+    QVERIFY(type(ui, menu("editText1"), QStringLiteral("gone")));
+    back(ui);
+    QVERIFY(ui.isShown(menu("confirmationScreen")));
+    ui.settle();
+    ui.screenshot("mainmenu-leave");
+    // The question takes every touch while it is up: a tap on the OK beneath does nothing.
+    QVERIFY(ui.tap(menu("readyBtn")));
+    ui.advance(0.54);
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QVERIFY(!ui.isShown(menu("matchScreen")));
+    QVERIFY(press(ui, menu("confirmationNoBtn")));
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
+    QCOMPARE(shownText(ui, menu("editText1")), QString());
+
+    // Team 1 left empty; team 2's box takes 25 characters and no more.
+    QVERIFY(type(ui, menu("editText2"), QStringLiteral("zoé and the long name test")));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("ZOÉ AND THE LONG NAME TES"));
+    QVERIFY(press(ui, menu("readyBtn")));
+    QCOMPARE(ui.host().record().get(key::team1Name), std::string("TEAM 1"));
+
+    // Single, three sets (as the card shows chosen already) of 11 points.
+    QVERIFY(!ui.item(menu("set3"))->isEnabled());
+    QVERIFY(press(ui, menu("singleMatchBtn")));
+    QVERIFY(press(ui, menu("points15")));
+    QVERIFY(press(ui, menu("matchOkBtn")));
+    QVERIFY(ui.isShown(menu("tossScreen")));
+    QCOMPARE(shownText(ui, menu("tossTeam1")), QStringLiteral("TEAM 1"));
+    QCOMPARE(shownText(ui, menu("tossTeam2")), QStringLiteral("ZOÉ AND THE LONG NAME TES"));
+    QVERIFY(press(ui, menu("team1TossBtn")));
+    QVERIFY(press(ui, menu("tossOkBtn")));
+    QVERIFY(press(ui, menu("choice1ServeBtn")));
+    QVERIFY(press(ui, menu("choice1OkBtn")));
+    QVERIFY(!ui.isShown(menu("choice2ServeBtn")));
+    QVERIFY(press(ui, menu("choice2ReceiverBtn")));
+    QVERIFY(press(ui, menu("choice2OkBtn")));
+
+    QCOMPARE(ui.screen(), QStringLiteral("GamePlay"));
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, board("description")), QStringLiteral("3 Sets of 11 points."));
+    QVERIFY(ui.isShown(board("serveTxtA")));
+    // Two sets to team 1, the second on a scoreboard entered afresh.
+    QVERIFY(winSet(ui, "team1Plus", 11));
+    QVERIFY(ui.tap(board("resultOk")));
+    ui.advance(0.52);
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, board("currentSet")), QStringLiteral("2nd Set."));
+    QVERIFY(winSet(ui, "team1Plus", 11));
+    QVERIFY(ui.tap(board("resultOk")));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown(board("shareScreen")));
+    QCOMPARE(shownText(ui, board("matchBetween")),
+             QStringLiteral("TEAM 1 v/s ZOÉ AND THE LONG NAME TES  2 - 0"));
+    QCOMPARE(shownText(ui, board("matchSingleOrDouble")), QStringLiteral("Single Match"));
+    QCOMPARE(shownText(ui, board("tossOwnBy")),
+             QStringLiteral("TEAM 1 had own the toss and selected to serve."));
+    ui.settle();
+    ui.screenshot("mainmenu-single-summary");
+}
+
+CM_UI_TEST_MAIN(MainMenuUiTest)
+#include "main_menu_ui_test.moc"
