@@ -6,7 +6,7 @@ COURTMARK_PACKAGES=(
   qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qt6-multimedia-dev
-  qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libgl-dev
+  qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libqt6svg6 libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libicu-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xdg-utils fonts-dejavu-core

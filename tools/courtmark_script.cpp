@@ -14,6 +14,7 @@
 
 #include "json.h"
 #include "platform/scripted_platform.h"
+#include "scene/element_path.h"
 #include "shell/host.h"
 #include "shell/screens.h"
 
@@ -113,36 +114,10 @@ class Runner {
     std::size_t dumpedEvents_ = 0;
 };
 
-// "field", "controller.field", either followed by "/i/j" child positions.
 Element& Runner::element(std::string_view name) {
-    std::string_view path = name.substr(0, name.find('/'));
-    std::string_view positions =
-        path.size() < name.size() ? name.substr(path.size() + 1) : std::string_view{};
-    Element* found = nullptr;
-    const auto dot = path.find('.');
-    if (dot != std::string_view::npos) {
-        Controller* c = host_.scene().findController(path.substr(0, dot));
-        if (c == nullptr) unreadable("no controller " + std::string(path.substr(0, dot)));
-        found = c->field(path.substr(dot + 1));
-    } else {
-        for (Controller* c : host_.scene().controllers()) {
-            Element* e = c->field(path);
-            if (e == nullptr) continue;
-            if (found != nullptr) unreadable("ambiguous name " + std::string(path));
-            found = e;
-        }
-    }
-    if (found == nullptr)
-        unreadable("no element " + std::string(path) + " on " + screenName(host_));
-    while (!positions.empty()) {
-        const std::string_view index = positions.substr(0, positions.find('/'));
-        positions.remove_prefix(std::min(positions.size(), index.size() + 1));
-        const auto i = parseInteger(index);
-        if (!i || *i < 0 || found->child(static_cast<std::size_t>(*i)) == nullptr)
-            unreadable("no child " + std::string(index) + " in " + std::string(name));
-        found = found->child(static_cast<std::size_t>(*i));
-    }
-    return *found;
+    const ElementLookup found = lookUpElement(host_.scene(), name);
+    if (found.element == nullptr) unreadable(found.error);
+    return *found.element;
 }
 
 Controller& Runner::controllerOf(std::string_view qualified, std::string_view& member) {

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "element_path.h"
+#include "scene/element_path.h"
 #include "shell/host.h"
 
 namespace courtmark {

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <map>
 
-#include "element_path.h"
+#include "scene/element_path.h"
 #include "platform/scripted_platform.h"
 #include "shell/host.h"
 #include "shell/screens.h"
