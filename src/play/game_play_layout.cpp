@@ -137,7 +137,9 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* intervalOk = hiddenButton(b, *intervalScreen, interval, "intervalOkBtnClick");
     Element* intervalCancel = b.button(*intervalScreen, interval, "intervalCancelBtnClick");
     Element* intervalClick = b.sound(*intervalScreen);
-    Element* interChangeScreen = modalPanel(b, root);
+    // Inside the interval panel, so that whatever hides the break (its cancel too, pressed
+    // while the OK still waits) takes the change of ends with it instead of stranding it.
+    Element* interChangeScreen = modalPanel(b, *intervalScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
 
     Element* resultDisplay = modalPanel(b, root);

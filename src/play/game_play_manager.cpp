@@ -124,21 +124,27 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) {
 
 // ---- Rally scoring and service.
 
+// A press still waiting when the set is decided must not change the decided score; one made
+// after the decision works as any other.
 Sequence gamePlayManager::waitForaddTeam1Click() {
+    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    rallyPoint(Side::Team1);
+    if (timeBool == decided) rallyPoint(Side::Team1);
 }
 Sequence gamePlayManager::waitForlessTeam1Click() {
+    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    takeBack(Side::Team1);
+    if (timeBool == decided) takeBack(Side::Team1);
 }
 Sequence gamePlayManager::waitForaddTeam2Click() {
+    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    rallyPoint(Side::Team2);
+    if (timeBool == decided) rallyPoint(Side::Team2);
 }
 Sequence gamePlayManager::waitForlessTeam2Click() {
+    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    takeBack(Side::Team2);
+    if (timeBool == decided) takeBack(Side::Team2);
 }
 Sequence gamePlayManager::waitforShow() {
     return adWait(*this, inter, kAdWait);
@@ -181,8 +187,6 @@ int gamePlayManager::trailSlot() const {
 }
 
 void gamePlayManager::rallyPoint(Side scorer) {
-    // A press still waiting when the set was decided must not change the decided score.
-    if (timeBool) return;
     MatchRecord& record = host().record();
     const SideView v = sideView(scorer);
 
@@ -222,7 +226,6 @@ void gamePlayManager::rallyPoint(Side scorer) {
 }
 
 void gamePlayManager::takeBack(Side side) {
-    if (timeBool) return;
     MatchRecord& record = host().record();
     const SideView v = sideView(side);
     const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
@@ -242,9 +245,9 @@ void gamePlayManager::takeBack(Side side) {
         setArrows(other, record.get(o.score));
         record.set(v.otherRun, 1);
     } else {
-        // The side kept the serve for that point, so its players had changed courts: they
-        // change back, and the server steps back to the other court.
-        swapCourts(side);
+        // The side kept the serve for that point, so in a double match its players had
+        // changed courts: they change back, and the server steps back to the other court.
+        if (record.get(key::match) == 2) swapCourts(side);
         const bool wasLeft = v.leftArrow->shown();
         o.leftArrow->hide();
         o.rightArrow->hide();
