@@ -15,7 +15,15 @@ Basic.TextField {
     scale: view ? view.scale : 1
     text: view ? view.text : ""
     maximumLength: view && view.maxLength > 0 ? view.maxLength : 32767
-    onTextEdited: if (view) view.edit(text)
+    onTextEdited: {
+        if (!view)
+            return
+        // The element hands the text back in capitals, and taking it would put the cursor at
+        // the end: the next letter of a name mended in the middle belongs where the cursor was.
+        const at = cursorPosition
+        view.edit(text)
+        cursorPosition = Math.min(at, length)
+    }
 
     implicitHeight: Theme.touch
     leftPadding: 16

@@ -25,6 +25,10 @@ void QtKeyInput::release() {
 }
 
 bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
+    // A key let go while another window has the focus sends no release here: without this
+    // the key would stay held for good, the wizard stepping back once a second and the
+    // leave-match panel coming back after every No.
+    if (event->type() == QEvent::FocusOut) release();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (isBackKey(key)) {

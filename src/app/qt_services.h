@@ -9,8 +9,8 @@
 namespace courtmark {
 
 // The back key: Escape on a desktop, Back on a phone, watched on the app's window. A press is
-// held until its release, and a press that is over before the next frame still counts as held
-// in that frame, so no quick tap of the key is lost.
+// held until its release or until the window loses the focus, and a press that is over before
+// the next frame still counts as held in that frame, so no quick tap of the key is lost.
 class QtKeyInput final : public QObject, public KeyInput {
   public:
     bool backHeld() const override { return held_ || pressedSinceFrame_; }

@@ -177,6 +177,18 @@ void gamePlayManager::setArrows(Side server, int serverScore) {
     teamBRightArrow->setShown(server == Side::Team2 && !odd);
 }
 
+// The ten point-trail labels with their keys, in the order 1A, 1B, 2A, 2B, ... 5B.
+template <class Fn>
+void gamePlayManager::forEachTrail(Fn&& fn) {
+    Element* const labels[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
+                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
+                               finalSet5AScore, finalSet5BScore};
+    for (int i = 0; i < 10; ++i) {
+        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
+        fn(*labels[i], *key::pointTrail(i / 2 + 1, side));
+    }
+}
+
 int gamePlayManager::trailSlot() const {
     const MatchRecord& record = host().record();
     const int matchLength = record.get(key::set);
@@ -353,13 +365,7 @@ Sequence gamePlayManager::waitForresultOKBtnClick() {
         fillSummary();
         co_return;
     }
-    Element* const trails[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
-                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
-                               finalSet5AScore, finalSet5BScore};
-    for (int i = 0; i < 10; ++i) {
-        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
-        record.set(*key::pointTrail(i / 2 + 1, side), trails[i]->text());
-    }
+    forEachTrail([&](Element& label, TextKey k) { record.set(k, label.text()); });
     record.set(key::teamAScore, 0);
     record.set(key::teamBScore, 0);
     // The switch waits for this step to end, so the next screen sees the raised set number.
@@ -482,13 +488,7 @@ void gamePlayManager::onActivate() {
     setUpDescription(*description);
     setUpCurrentSet();
 
-    Element* const trails[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
-                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
-                               finalSet5AScore, finalSet5BScore};
-    for (int i = 0; i < 10; ++i) {
-        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
-        trails[i]->setText(record.get(*key::pointTrail(i / 2 + 1, side)));
-    }
+    forEachTrail([&](Element& label, TextKey k) { label.setText(record.get(k)); });
 
     finalResultScreen->setText(description->text());
 }

@@ -166,6 +166,9 @@ class gamePlayManager : public Controller {
     void setArrows(Side server, int serverScore);
     // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
     int trailSlot() const;
+    // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
+    template <class Fn>
+    void forEachTrail(Fn&& fn);
 
     // With the scorer's points and the other side's, just after the point.
     void setEndTest(Side scorer, int s, int o);

@@ -41,6 +41,7 @@ class MainMenuUiTest : public QObject {
   private slots:
     void setsUpADoubleMatchAndPlaysItToTheSummary();
     void setsUpASingleMatchAndPlaysItToTheSummary();
+    void aLetterTypedInTheMiddleOfANameStaysThere();
 
   private:
     // A tap on a rendered item, the wizard's wait, and the frame in which an OK follows;
@@ -250,6 +251,23 @@ void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
              QStringLiteral("TEAM 1 had own the toss and selected to serve."));
     ui.settle();
     ui.screenshot("mainmenu-single-summary");
+}
+
+// A typo mended in the middle of a name: the box hands every edit to the element, which gives
+// it back in capitals, and the next letter still goes where the cursor was.
+void MainMenuUiTest::aLetterTypedInTheMiddleOfANameStaysThere() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    QVERIFY(type(ui, menu("editText1"), QStringLiteral("ac")));
+    QTest::keyClick(ui.window(), Qt::Key_Left);
+    for (const QChar c : QStringLiteral("bx"))
+        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ui.advance(0.02);
+    QCOMPARE(shownText(ui, menu("editText1")), QStringLiteral("ABXC"));
+    QCOMPARE(ui.item(menu("editText1"))->property("cursorPosition").toInt(), 3);
+    QVERIFY(press(ui, menu("readyBtn")));
+    QCOMPARE(ui.host().record().get(key::team1Name), std::string("ABXC"));
 }
 
 CM_UI_TEST_MAIN(MainMenuUiTest)

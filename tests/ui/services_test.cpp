@@ -26,8 +26,9 @@ class ServicesTest : public QObject {
 };
 
 // A script of key events and frames: D / U the Escape key goes down / up, d / u an
-// auto-repeated down / up (a key held on a desktop), + a frame that must see the key held,
-// - a frame that must not.
+// auto-repeated down / up (a key held on a desktop), F the window loses the focus (the key's
+// release then goes to another window), + a frame that must see the key held, - a frame that
+// must not.
 void ServicesTest::backKeyAsTheFramesSeeIt_data() {
     QTest::addColumn<QString>("script");
     QTest::newRow("held over frames") << "- D + + + U - -";
@@ -36,6 +37,9 @@ void ServicesTest::backKeyAsTheFramesSeeIt_data() {
     QTest::newRow("two taps in one frame") << "D U D U + -";
     QTest::newRow("released and pressed again") << "D + U - D + U -";
     QTest::newRow("auto-repeat does not release") << "D + u d + u d + U -";
+    QTest::newRow("focus lost while held") << "D + + F - -";
+    // A press that the focus loss follows before any frame is still seen once.
+    QTest::newRow("focus lost right after a press") << "D F + -";
 }
 
 void ServicesTest::backKeyAsTheFramesSeeIt() {
@@ -54,6 +58,9 @@ void ServicesTest::backKeyAsTheFramesSeeIt() {
             ui.backDown();
         } else if (c == 'U') {
             ui.backUp();
+        } else if (c == 'F') {
+            QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(ui.window(), &lost);
         } else {
             QKeyEvent repeat(c == 'd' ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape,
                              Qt::NoModifier, QString(), true);

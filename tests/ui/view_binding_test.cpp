@@ -13,8 +13,8 @@
 #include <QTest>
 #include <map>
 
-#include "scene/element_path.h"
 #include "platform/scripted_platform.h"
+#include "scene/element_path.h"
 #include "shell/host.h"
 #include "shell/screens.h"
 #include "ui_harness.h"
