@@ -39,41 +39,42 @@ void buildIdle(ScreenBuilder& b) {
     }
 }
 
-void BM_IdleFrame(benchmark::State& state) {
+// One host on the idle screen.
+struct IdleHost {
+    IdleHost() : host(platform.platform(), {{"idle", buildIdle}}) { host.start("idle"); }
+    Idle& idle() { return *static_cast<Idle*>(host.scene().controllers()[0]); }
+
     ScriptedPlatform platform;
-    Host host(platform.platform(), {{"idle", buildIdle}});
-    host.start("idle");
-    static_cast<Idle*>(host.scene().controllers()[0])->waitLong();
-    for (auto _ : state) host.frame(16667);
-    benchmark::DoNotOptimize(host.time());
+    Host host;
+};
+
+void BM_IdleFrame(benchmark::State& state) {
+    IdleHost run;
+    run.idle().waitLong();
+    for (auto _ : state) run.host.frame(16667);
+    benchmark::DoNotOptimize(run.host.time());
 }
 BENCHMARK(BM_IdleFrame);
 
 // Press, then the frames until the work has run: 0.5 s at 50 frames a second.
 void BM_DelayedAction(benchmark::State& state) {
-    ScriptedPlatform platform;
-    Host host(platform.platform(), {{"idle", buildIdle}});
-    host.start("idle");
-    auto* idle = static_cast<Idle*>(host.scene().controllers()[0]);
+    IdleHost run;
     for (auto _ : state) {
-        idle->press();
-        for (int i = 0; i < 25; ++i) host.frame(20000);
+        run.idle().press();
+        for (int i = 0; i < 25; ++i) run.host.frame(20000);
     }
-    benchmark::DoNotOptimize(idle->worked);
+    benchmark::DoNotOptimize(run.idle().worked);
 }
 BENCHMARK(BM_DelayedAction);
 
 // Starting a delayed action and resuming it once, without the idle frames in between.
 void BM_DelayedActionStartAndFinish(benchmark::State& state) {
-    ScriptedPlatform platform;
-    Host host(platform.platform(), {{"idle", buildIdle}});
-    host.start("idle");
-    auto* idle = static_cast<Idle*>(host.scene().controllers()[0]);
+    IdleHost run;
     for (auto _ : state) {
-        idle->press();
-        host.frame(500000);
+        run.idle().press();
+        run.host.frame(500000);
     }
-    benchmark::DoNotOptimize(idle->worked);
+    benchmark::DoNotOptimize(run.idle().worked);
 }
 BENCHMARK(BM_DelayedActionStartAndFinish);
 
