@@ -61,7 +61,7 @@ Basic.AbstractButton {
                 width: parent.width
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
             }
         }
         // A coin: gold with a tick once this side has won the toss, an empty ring before.

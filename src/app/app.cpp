@@ -98,6 +98,14 @@ struct App::Parts {
         flushRecord();
     }
 
+    // What a share sheet that took the focus and gave it back would have delivered.
+    void focusRoundTrip() {
+        host.focusChanged(false);
+        host.focusChanged(true);
+        mirror.sync();
+        flushRecord();
+    }
+
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
@@ -156,7 +164,13 @@ bool App::start() {
     p.window->installEventFilter(&p.keys);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
                      [&p](Qt::ApplicationState state) { p.focusChanged(state); });
-    if (!options_.manualFrames) p.frames.startRealTime();
+    if (!options_.manualFrames) {
+        p.frames.startRealTime();
+#ifndef COURTMARK_ANDROID
+        // Tests step virtual time and deliver focus changes themselves.
+        p.shareSheet.setStandIn([&p] { p.focusRoundTrip(); }, 2500);
+#endif
+    }
     return true;
 }
 

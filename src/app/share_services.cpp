@@ -11,8 +11,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
+#include <memory>
 
 namespace courtmark {
 
@@ -152,6 +154,19 @@ void QtShareSheet::share(const ShareRequest& request) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(fromUtf8(request.text));
     QDesktopServices::openUrl(QUrl::fromLocalFile(fromUtf8(request.filePath)));
+    if (!standIn_ || qGuiApp == nullptr) return;
+    // Only the latest share counts, and only if the app never left the front meanwhile.
+    const unsigned share = ++shares_;
+    auto left = std::make_shared<bool>(false);
+    auto watch = std::make_shared<QMetaObject::Connection>();
+    *watch = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
+                              [left](Qt::ApplicationState) { *left = true; });
+    QTimer::singleShot(standInMs_, qGuiApp, [this, share, left, watch] {
+        QObject::disconnect(*watch);
+        if (share == shares_ && !*left &&
+            QGuiApplication::applicationState() == Qt::ApplicationActive)
+            standIn_();
+    });
 }
 
 void QtUrlOpener::open(std::string_view url) {

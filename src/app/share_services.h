@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/android_bridge.h"
@@ -38,9 +39,23 @@ class QtFiles : public Files {
 
 // On a desktop: opens the picture with the desktop's handler and puts the text on the
 // clipboard. A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
+//
+// A phone's share sheet always takes the focus and gives it back, which is what closes the
+// share panels. On a desktop nothing may take it (no picture viewer, no window manager), so
+// after a while without any change of the app's state the sheet reports the round trip
+// itself through `standIn`, and the user is never left on the share panel.
 class QtShareSheet : public ShareSheet {
   public:
     void share(const ShareRequest& request) override;
+    void setStandIn(std::function<void()> standIn, int afterMs) {
+        standIn_ = std::move(standIn);
+        standInMs_ = afterMs;
+    }
+
+  private:
+    std::function<void()> standIn_;
+    int standInMs_ = 0;
+    unsigned shares_ = 0;
 };
 
 class QtUrlOpener : public UrlOpener {
