@@ -11,6 +11,14 @@ Item {
     property string mainMenuName
     readonly property var points: core.element(pointsName)
 
+    onOpenChanged: core.holdBack(menu, open)
+    Component.onDestruction: core.holdBack(menu, false)
+    // Back closes the menu before it asks to leave the match.
+    Connections {
+        target: core
+        function onBackToView() { menu.open = false }
+    }
+
     anchors.fill: parent
     visible: open
     z: 60

@@ -11,7 +11,16 @@ Item {
     // Slides only once it has been opened: the first layout of the window must not run the
     // closing slide.
     property bool opened: false
-    onOpenChanged: opened = true
+    onOpenChanged: {
+        opened = true
+        core.holdBack(sheet, open)
+    }
+    Component.onDestruction: core.holdBack(sheet, false)
+    // Back closes the sheet before it steps the wizard back.
+    Connections {
+        target: core
+        function onBackToView() { sheet.open = false }
+    }
 
     anchors.fill: parent
     visible: open || slide.running

@@ -162,6 +162,7 @@ bool App::start() {
     if (p.window == nullptr) return false;
     p.capture.setWindow(p.window);
     p.window->installEventFilter(&p.keys);
+    p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
                      [&p](Qt::ApplicationState state) { p.focusChanged(state); });
     if (!options_.manualFrames) {

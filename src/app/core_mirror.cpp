@@ -81,4 +81,17 @@ void CoreMirror::afterInput() {
     if (afterInput_) afterInput_();
 }
 
+void CoreMirror::holdBack(QObject* sheet, bool open) {
+    openSheets_.removeAll(QPointer<QObject>(sheet));
+    openSheets_.removeAll(QPointer<QObject>());
+    if (open && sheet != nullptr) openSheets_.append(sheet);
+}
+
+bool CoreMirror::viewTakesBack() {
+    openSheets_.removeAll(QPointer<QObject>());
+    if (openSheets_.isEmpty()) return false;
+    emit backToView();
+    return true;
+}
+
 }  // namespace courtmark

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,12 @@ class CoreMirror : public QObject {
     // The host switched screens: views are pointed at the new screen's elements at once.
     void screenSwitched();
 
+    // A view's own sheet or menu (nothing the core knows of) is open or closed. While one is
+    // open the back key closes it instead of reaching the core, as a phone's Back does.
+    Q_INVOKABLE void holdBack(QObject* sheet, bool open);
+    // The back key went down: true when an open sheet takes it (backToView is then emitted).
+    bool viewTakesBack();
+
     // Runs after every tap and edit the views hand to the core (saving the record).
     void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
 
@@ -49,6 +56,8 @@ class CoreMirror : public QObject {
   signals:
     void screenChanged();
     void switchesChanged();
+    // Sheets that are open close themselves on this.
+    void backToView();
 
   private:
     void afterInput();
@@ -56,6 +65,7 @@ class CoreMirror : public QObject {
 
     Host& host_;
     QHash<QString, ElementView*> views_;
+    QList<QPointer<QObject>> openSheets_;
     QString screen_;
     int switches_ = 0;
     int publishedSwitches_ = 0;

@@ -33,10 +33,10 @@ bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (isBackKey(key)) {
             if (!key.isAutoRepeat()) {
-                if (event->type() == QEvent::KeyPress)
-                    press();
-                else
+                if (event->type() == QEvent::KeyRelease)
                     release();
+                else if (!viewTakesBack_ || !viewTakesBack_())
+                    press();
             }
             // Taken here: an unhandled Back would close the window on a phone.
             return true;

@@ -17,6 +17,9 @@ class QtKeyInput final : public QObject, public KeyInput {
     // Called after every frame.
     void endFrame() { pressedSinceFrame_ = false; }
 
+    // Asked when the key goes down: true when the view takes it for itself.
+    void setViewTakesBack(std::function<bool()> take) { viewTakesBack_ = std::move(take); }
+
     // Test hooks, as if the key went down or up.
     void press();
     void release();
@@ -25,6 +28,7 @@ class QtKeyInput final : public QObject, public KeyInput {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::function<bool()> viewTakesBack_;
     bool held_ = false;
     bool pressedSinceFrame_ = false;
 };

@@ -42,6 +42,7 @@ class MainMenuUiTest : public QObject {
     void setsUpADoubleMatchAndPlaysItToTheSummary();
     void setsUpASingleMatchAndPlaysItToTheSummary();
     void aLetterTypedInTheMiddleOfANameStaysThere();
+    void backClosesTheOpenMenuBeforeItStepsBack();
 
   private:
     // A tap on a rendered item, the wizard's wait, and the frame in which an OK follows;
@@ -268,6 +269,23 @@ void MainMenuUiTest::aLetterTypedInTheMiddleOfANameStaysThere() {
     QCOMPARE(ui.item(menu("editText1"))->property("cursorPosition").toInt(), 3);
     QVERIFY(press(ui, menu("readyBtn")));
     QCOMPARE(ui.host().record().get(key::team1Name), std::string("ABXC"));
+}
+
+// The links menu is the view's own sheet: the back key closes it first, and only the next
+// press reaches the wizard (the leave question on the names card).
+void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    ui.settle(20);
+    QVERIFY(ui.tap("menuButton"));
+    ui.advance(0.02);
+    back(ui);
+    ui.advance(0.1);
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
+    back(ui);
+    ui.advance(0.1);
+    QVERIFY(ui.isShown(menu("confirmationScreen")));
 }
 
 CM_UI_TEST_MAIN(MainMenuUiTest)
