@@ -62,7 +62,12 @@ Item {
             name: side.nameName
             anchors.verticalCenter: parent.verticalCenter
             width: heading.width - 10 - sets.width - 2 * heading.spacing
+            height: 40
+            verticalAlignment: Text.AlignVCenter
             wrapMode: Text.NoWrap
+            // A long name shrinks to fit before it is cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 15
             elide: Text.ElideRight
             font.pixelSize: Theme.fontHeadline
             font.weight: Font.Bold
