@@ -14,17 +14,20 @@
 namespace courtmark {
 namespace {
 
-// A scoreboard in the middle of a set: the clock running, both sides on points.
+// A single match's scoreboard with team 1 serving at the given score (by default in the
+// middle of a set, the clock running).
 struct Scoreboard {
-    Scoreboard() : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
+    explicit Scoreboard(int scoreA = 7, int scoreB = 5)
+        : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
         MatchRecord& r = host.record();
         r.reset();
         r.set(key::match, 1);
         r.set(key::team1Name, "REDS");
         r.set(key::team2Name, "BLUES");
         r.set(key::serve, 1);
-        r.set(key::teamAScore, 7);
-        r.set(key::teamBScore, 5);
+        r.set(key::trackServeA, 1);
+        r.set(key::teamAScore, scoreA);
+        r.set(key::teamBScore, scoreB);
         host.start("GamePlay");
     }
     gamePlayManager& manager() { return *static_cast<gamePlayManager*>(controller()); }
@@ -84,15 +87,8 @@ void BM_ThreeSetMatch(benchmark::State& state) {
         // Each match on a fresh platform, made outside the timing, so that the platform's
         // record of requests does not grow from match to match.
         state.PauseTiming();
-        auto board = std::make_unique<Scoreboard>();
+        auto board = std::make_unique<Scoreboard>(0, 0);
         Host& host = board->host;
-        MatchRecord& r = host.record();
-        r.reset();
-        r.set(key::match, 1);
-        r.set(key::team1Name, "REDS");
-        r.set(key::team2Name, "BLUES");
-        r.set(key::serve, 1);
-        r.set(key::trackServeA, 1);
         state.ResumeTiming();
 
         host.switchNow("GamePlay");
@@ -120,7 +116,8 @@ void BM_ThreeSetMatch(benchmark::State& state) {
 
         state.PauseTiming();
         const bool summary = board->field("shareScreen").visible();
-        const bool won = r.get(key::ownTeamA) == 2 && r.get(key::ownTeamB) == 1;
+        const bool won =
+            host.record().get(key::ownTeamA) == 2 && host.record().get(key::ownTeamB) == 1;
         board.reset();
         state.ResumeTiming();
         if (!summary || !won) {
