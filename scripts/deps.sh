@@ -8,7 +8,7 @@ COURTMARK_PACKAGES=(
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qt6-multimedia-dev
   qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libqt6svg6 libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libicu-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
+  libicu-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xdg-utils fonts-dejavu-core
 )
 

@@ -1,6 +1,7 @@
 #include "app.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -12,6 +13,7 @@
 
 #include "core_mirror.h"
 #include "frame_driver.h"
+#include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
 #include "qt_services.h"
@@ -43,6 +45,20 @@ QString defaultRecordFile() {
            QStringLiteral("/match-record.ini");
 }
 
+std::string matchDatabase(const AppOptions& options) {
+    if (options.memoryStore) return ":memory:";
+    const QString path = options.matchDatabase.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/matches.sqlite")
+                             : options.matchDatabase;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return path.toStdString();
+}
+
+// The record file is written at most this often while the app runs in front; the rally log
+// keeps every rally in between.
+constexpr qint64 kRecordFlushMillis = 5000;
+
 std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
     if (options.memoryStore) return std::make_unique<MemoryStore>();
     const QString path = options.recordFile.isEmpty() ? defaultRecordFile() : options.recordFile;
@@ -65,23 +81,25 @@ struct App::Parts {
         : settings(loadSettings()),
           store(makeStore(options)),
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
+          matches(matchDatabase(options)),
           ads(settings.adPlacementId),
-          platform{*store, sound, keys,       clock,   network, control, capture,
-                   png,    files, shareSheet, android, urls,    ads,     settings},
+          platform{*store, matches, sound,      keys,    clock, network, control, capture,
+                   png,    files,   shareSheet, android, urls,  ads,     settings},
           host(platform, appScreens()),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
-                  flushRecord();
+                  if (sinceFlush.elapsed() >= kRecordFlushMillis) flushRecord();
               }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
-        mirror.setAfterInput([this] { flushRecord(); });
+        sinceFlush.start();
     }
 
     void flushRecord() {
         if (diskStore != nullptr) diskStore->flush();
+        sinceFlush.restart();
     }
 
     void focusChanged(Qt::ApplicationState state) {
@@ -103,12 +121,13 @@ struct App::Parts {
         host.focusChanged(false);
         host.focusChanged(true);
         mirror.sync();
-        flushRecord();
     }
 
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
+    QElapsedTimer sinceFlush;
+    MatchLog matches;
     QtSoundPlayer sound;
     QtKeyInput keys;
     QtDateClock clock;
@@ -208,6 +227,10 @@ DesktopAds& App::ads() {
 
 void App::flushRecord() {
     parts_->flushRecord();
+}
+
+void App::applicationStateChanged(Qt::ApplicationState state) {
+    parts_->focusChanged(state);
 }
 
 }  // namespace courtmark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <memory>
 #include <string>
 #include <utility>
@@ -28,6 +29,8 @@ struct AppOptions {
     bool memoryStore = false;
     // The record file; empty: match-record.ini in the app's data folder.
     QString recordFile;
+    // The rally log's database; empty: matches.sqlite in the app's data folder.
+    QString matchDatabase;
     // Start on this screen right after a record reset; empty: on the splash screen.
     std::string startScreen;
     // Keys written before the first screen is built (after the reset, if any).
@@ -62,8 +65,11 @@ class App {
     QtAppControl& control();
     DesktopAds& ads();
 
-    // Saves what the core wrote since the last time (after every frame and input).
+    // Hands what the core wrote since the last time to the record file's writer: when the app
+    // is paused, hidden or quits, and every few seconds while it runs.
     void flushRecord();
+    // What the platform reports of the app's state: in front, hidden, suspended.
+    void applicationStateChanged(Qt::ApplicationState state);
 
   private:
     struct Parts;

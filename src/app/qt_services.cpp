@@ -1,5 +1,7 @@
 #include "qt_services.h"
 
+#include <QDateTime>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QKeyEvent>
@@ -43,6 +45,10 @@ bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::int64_t QtDateClock::nowMillis() const {
+    return QDateTime::currentMSecsSinceEpoch();
 }
 
 LocalDate QtDateClock::today() const {

@@ -36,6 +36,7 @@ class QtKeyInput final : public QObject, public KeyInput {
 class QtDateClock final : public DateClock {
   public:
     LocalDate today() const override;
+    std::int64_t nowMillis() const override;
 };
 
 // Reachability from the system's network information; reachable when no backend can tell.

@@ -5,9 +5,24 @@
 namespace courtmark {
 
 ScriptedPlatform::ScriptedPlatform(Settings settings)
-    : settings_(std::move(settings)), platform_{store_, *this, *this, *this,    *this,
-                                                *this,  *this, *this, *this,    *this,
-                                                *this,  *this, *this, settings_} {}
+    : ScriptedPlatform(store_, memoryLog_, std::move(settings)) {}
+
+ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Settings settings)
+    : settings_(std::move(settings)), platform_{store, matches, *this, *this, *this,
+                                                *this, *this,   *this, *this, *this,
+                                                *this, *this,   *this, *this, settings_} {}
+
+// Midnight UTC of the scripted date, plus the frame time.
+std::int64_t ScriptedPlatform::nowMillis() const {
+    // Days from 1970-01-01 to the civil date (Howard Hinnant's algorithm).
+    const int y = date_.year - (date_.month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (date_.month + (date_.month > 2 ? -3 : 9)) + 2) / 5 + date_.day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+    return days * 86400000 + (now_ ? now_() : 0) / 1000;
+}
 
 std::size_t ScriptedPlatform::count(std::string_view kind) const {
     return static_cast<std::size_t>(std::count_if(

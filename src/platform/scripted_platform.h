@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
 
@@ -33,6 +34,9 @@ class ScriptedPlatform final : SoundPlayer,
                                InterstitialAds {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
+    // Keeps the record and the rally log in the stores given instead of in memory.
+    ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
+                     Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
     MemoryStore& store() { return store_; }
@@ -68,6 +72,7 @@ class ScriptedPlatform final : SoundPlayer,
     void startMusic() override { record("music"); }
     bool backHeld() const override { return backHeld_; }
     LocalDate today() const override { return date_; }
+    std::int64_t nowMillis() const override;
     bool reachable() const override { return reachable_; }
     void quit() override;
     bool onDevice() const override { return onDevice_; }
@@ -88,6 +93,7 @@ class ScriptedPlatform final : SoundPlayer,
 
     Settings settings_;
     MemoryStore store_;
+    MatchLog memoryLog_{":memory:"};
     Platform platform_;
     std::function<std::int64_t()> now_;
     std::vector<PlatformEvent> events_;

@@ -36,6 +36,8 @@ class DateClock {
   public:
     virtual ~DateClock() = default;
     virtual LocalDate today() const = 0;
+    // The wall-clock time, milliseconds since 1970 (UTC): when a match began and ended.
+    virtual std::int64_t nowMillis() const = 0;
 };
 
 class NetworkStatus {

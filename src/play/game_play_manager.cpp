@@ -1,8 +1,10 @@
 #include "play/game_play_manager.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
+#include "matchlog/match_log.h"
 #include "play/number_text.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
@@ -16,8 +18,8 @@ constexpr double kPressWait = 0.5;
 constexpr double kAdWait = 3.0;
 // The interval falls at this score, whatever the points per set.
 constexpr int kIntervalScore = 11;
-// A side reaching this wins the set whatever the lead.
-constexpr int kScoreCap = 30;
+// The target of points per set the app does not know: such a set never ends.
+constexpr int kNeverEnds = std::numeric_limits<int>::max();
 
 std::string number(int value) {
     return std::to_string(value);
@@ -51,6 +53,22 @@ const char* ordinalEnding(int n) {
 }
 
 }  // namespace
+
+MatchSetup gamePlayManager::setupInRecord() const {
+    const MatchRecord& record = host().record();
+    MatchSetup setup;
+    setup.kind = record.get(key::match);
+    setup.sets = record.get(key::set);
+    setup.points = record.get(key::noOfPoints);
+    setup.name = {record.get(key::team1Name), record.get(key::team2Name)};
+    setup.partner = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
+    setup.toss = record.get(key::toss);
+    setup.choice = record.get(key::choiceSelected);
+    setup.position = {record.get(key::positionTeam1), record.get(key::positionTeam2)};
+    setup.firstServer = record.get(key::serve);
+    setup.startedAt = host().platform().clock.nowMillis();
+    return setup;
+}
 
 // Everything one side's rules touch, so the two mirror images share one body.
 struct gamePlayManager::SideView {
@@ -124,42 +142,115 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) {
 
 // ---- Rally scoring and service.
 
-// A press still waiting when the set is decided must not change the decided score; one made
-// after the decision works as any other.
 Sequence gamePlayManager::waitForaddTeam1Click() {
-    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    if (timeBool == decided) rallyPoint(Side::Team1);
+    stroke({rules::Stroke::Kind::Rally, rules::Side::A});
 }
 Sequence gamePlayManager::waitForlessTeam1Click() {
-    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    if (timeBool == decided) takeBack(Side::Team1);
+    stroke({rules::Stroke::Kind::TakeBack, rules::Side::A});
 }
 Sequence gamePlayManager::waitForaddTeam2Click() {
-    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    if (timeBool == decided) rallyPoint(Side::Team2);
+    stroke({rules::Stroke::Kind::Rally, rules::Side::B});
 }
 Sequence gamePlayManager::waitForlessTeam2Click() {
-    const bool decided = timeBool;
     co_await seconds(kPressWait);
-    if (timeBool == decided) takeBack(Side::Team2);
+    stroke({rules::Stroke::Kind::TakeBack, rules::Side::B});
 }
 Sequence gamePlayManager::waitforShow() {
     return adWait(*this, inter, kAdWait);
 }
 
-void gamePlayManager::swapCourts(Side side) {
-    const SideView v = sideView(side);
+rules::Format gamePlayManager::format() const {
+    const MatchRecord& record = host().record();
+    const int points = record.get(key::noOfPoints);
+    const int sets = record.get(key::set);
+    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) {
+        known->sets = sets;
+        return *known;
+    }
+    return {.target = kNeverEnds, .cap = kNeverEnds, .intervalAt = kIntervalScore, .sets = sets};
+}
+
+rules::SetStart gamePlayManager::positionShown() const {
+    const MatchRecord& record = host().record();
+    rules::SetStart start;
+    start.score = {record.get(key::teamAScore), record.get(key::teamBScore)};
+    const int serve = record.get(key::serve);
+    if (serve == 1 || serve == 2) start.server = serve == 1 ? rules::Side::A : rules::Side::B;
+    start.run = {record.get(key::trackServeA), record.get(key::trackServeB)};
+    start.firstName = {record.get(key::team1Name), record.get(key::team2Name)};
+    start.partnerName = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
+    start.courts = {rules::Courts{team1nameLeft->text(), team1nameRight->text()},
+                    rules::Courts{team2nameLeft->text(), team2nameRight->text()}};
+    if (const int slot = trailSlot()) {
+        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
+        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
+        start.trail = {a[slot - 1]->text(), b[slot - 1]->text()};
+    }
+    return start;
+}
+
+void gamePlayManager::adoptRecordPosition() {
+    const MatchRecord& record = host().record();
+    MatchLog& log = host().platform().matches;
+    const rules::SetState shown = log.state(format());
+    const int serve = record.get(key::serve);
+    const int shownServe = !shown.server ? 0 : shown.server == rules::Side::A ? 1 : 2;
+    const bool same = log.inSet() && record.get(key::teamAScore) == shown.score[0] &&
+                      record.get(key::teamBScore) == shown.score[1] &&
+                      record.get(key::trackServeA) == shown.run[0] &&
+                      record.get(key::trackServeB) == shown.run[1] &&
+                      (serve == shownServe || (shownServe == 0 && serve != 1 && serve != 2));
+    if (same) return;
+    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
+                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+}
+
+void gamePlayManager::stroke(rules::Stroke stroke) {
+    // A decided set is final: presses still waiting at its decision change nothing.
+    if (timeBool) return;
+    adoptRecordPosition();
+    MatchLog& log = host().platform().matches;
+    const rules::Format f = format();
+    const bool counted = stroke.kind == rules::Stroke::Kind::Rally
+                             ? log.rally(f, stroke.side, setClock())
+                             : log.takeBack(stroke.side, setClock());
+    if (!counted) return;
+    const rules::SetState state = log.state(f);
+    showState(state);
+    if (state.winner) {
+        setDecision(*state.winner == rules::Side::A ? Side::Team1 : Side::Team2);
+    } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
+        intervalScreen->show();
+        waitforShow();
+    }
+}
+
+void gamePlayManager::showState(const rules::SetState& state) {
     MatchRecord& record = host().record();
-    const std::string first = record.get(v.name);
-    const std::string partner = record.get(v.partnerName);
-    for (Element* label : {v.nameLeft, v.nameRight}) {
-        if (label->text() == partner)
-            label->setText(first);
-        else if (label->text() == first)
-            label->setText(partner);
+    record.set(key::teamAScore, state.score[0]);
+    record.set(key::teamBScore, state.score[1]);
+    record.set(key::trackServeA, state.run[0]);
+    record.set(key::trackServeB, state.run[1]);
+    team1ScoreText->setText(number(state.score[0]));
+    team2ScoreText->setText(number(state.score[1]));
+    if (state.server) {
+        const Side server = *state.server == rules::Side::A ? Side::Team1 : Side::Team2;
+        record.set(key::serve, server == Side::Team1 ? 1 : 2);
+        showServe(server);
+        setArrows(server, state.score[rules::index(*state.server)]);
+    }
+    team1nameLeft->setText(state.courts[0].left);
+    team1nameRight->setText(state.courts[0].right);
+    team2nameLeft->setText(state.courts[1].left);
+    team2nameRight->setText(state.courts[1].right);
+    if (const int slot = trailSlot()) {
+        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
+        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
+        a[slot - 1]->setText(state.trail[0]);
+        b[slot - 1]->setText(state.trail[1]);
     }
 }
 
@@ -198,111 +289,17 @@ int gamePlayManager::trailSlot() const {
     return current >= 1 && current <= 3 ? current : 0;
 }
 
-void gamePlayManager::rallyPoint(Side scorer) {
-    MatchRecord& record = host().record();
-    const SideView v = sideView(scorer);
-
-    // A side that wins on its own serve changes service courts; one that wins the serve back
-    // stays where it is.
-    if (record.get(key::serve) == v.serveValue) swapCourts(scorer);
-
-    record.set(v.otherRun, 0);
-    record.add(v.run, 1);
-
-    const int score = record.get(v.score) + 1;
-    const int otherScore = record.get(v.otherScore);
-    record.set(v.score, score);
-    v.scoreText->setText(number(score));
-
-    if (const int slot = trailSlot()) {
-        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
-        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
-        Element& mine = *(scorer == Side::Team1 ? a : b)[slot - 1];
-        Element& theirs = *(scorer == Side::Team1 ? b : a)[slot - 1];
-        mine.setText(mine.text() + " " + v.scoreText->text());
-        theirs.setText(theirs.text() + " -");
-    }
-
-    setEndTest(scorer, score, otherScore);
-
-    record.set(key::serve, v.serveValue);
-    showServe(scorer);
-
-    // Not on the point that has just ended the set: the result panel takes over.
-    if (!timeBool && score == kIntervalScore && otherScore <= kIntervalScore - 1) {
-        intervalScreen->show();
-        waitforShow();
-    }
-
-    setArrows(scorer, score);
-}
-
-void gamePlayManager::takeBack(Side side) {
-    MatchRecord& record = host().record();
-    const SideView v = sideView(side);
-    const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
-    const SideView o = sideView(other);
-
-    // A second take-back pressed within the wait of the first.
-    const int score = record.get(v.score);
-    if (score == 0) return;
-    record.set(v.score, score - 1);
-    v.scoreText->setText(number(score - 1));
-
-    if (record.get(v.run) == 1) {
-        // The point taken back is the one that won the serve: it goes back, and the side
-        // that gets it is again on a run of one, as before that point.
-        showServe(other);
-        record.set(key::serve, v.otherServeValue);
-        setArrows(other, record.get(o.score));
-        record.set(v.otherRun, 1);
-    } else {
-        // The side kept the serve for that point, so in a double match its players had
-        // changed courts: they change back, and the server steps back to the other court.
-        if (record.get(key::match) == 2) swapCourts(side);
-        const bool wasLeft = v.leftArrow->shown();
-        o.leftArrow->hide();
-        o.rightArrow->hide();
-        v.leftArrow->setShown(!wasLeft);
-        v.rightArrow->setShown(wasLeft);
-    }
-
-    record.add(v.run, -1);
-}
-
 // ---- Set and match decision.
 
-void gamePlayManager::setEndTest(Side scorer, int s, int o) {
-    const int target = host().record().get(key::noOfPoints);
-    if (target != 21 && target != 11) return;
-    if (s == target && o <= target - 2) setDecision(scorer);
-    if (s == target && o == target - 1) differenceOfTwo = true;
-}
-
-void gamePlayManager::deuceTest() {
-    if (!differenceOfTwo) return;
-    const MatchRecord& record = host().record();
-    const int a = record.get(key::teamAScore);
-    const int b = record.get(key::teamBScore);
-    const int target = record.get(key::noOfPoints);
-    const int lead = a > b ? a - b : b - a;
-    const int ahead = a > b ? a : b;
-    if (lead >= 2 && ahead >= target)
-        setDecision(a > b ? Side::Team1 : Side::Team2);
-    else if (a == kScoreCap)
-        setDecision(Side::Team1);
-    else if (b == kScoreCap)
-        setDecision(Side::Team2);
-}
-
 void gamePlayManager::setDecision(Side winner) {
+    stoppedClock_ = setClock();
     timeBool = true;
+    showClock(stoppedClock_);
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     downScoreDisplay();
     resultDisplay->show();
     waitforShow();
-    differenceOfTwo = false;
 
     const MatchRecord& record = host().record();
     const SideView v = sideView(winner);
@@ -315,6 +312,8 @@ void gamePlayManager::setDecision(Side winner) {
     if (endsMatch) {
         message.setText(record.get(v.name) + " team has own the match.");
         own = true;
+        host().platform().matches.endMatch(MatchOutcome::Finished,
+                                           host().platform().clock.nowMillis());
     } else {
         message.setText(record.get(v.name) + " team has own the set.");
     }
@@ -417,6 +416,9 @@ Sequence gamePlayManager::waitFormainMenuBtnClick() {
 
 Sequence gamePlayManager::waitForconfirmationYesBtnClick() {
     co_await seconds(kPressWait);
+    MatchLog& log = host().platform().matches;
+    if (log.inMatch()) log.endMatch(MatchOutcome::Abandoned, host().platform().clock.nowMillis());
+    log.forget();
     host().record().reset();
     host().requestSwitch("MainMenu");
 }
@@ -429,6 +431,8 @@ Sequence gamePlayManager::waitForconfirmationNoBtnClick() {
 Sequence gamePlayManager::waitForresultPointsOKBtnClick() {
     co_await seconds(kPressWait);
     MatchRecord& record = host().record();
+    // Another target once a point has been played could leave a side already past it.
+    if (timeBool || record.get(key::teamAScore) != 0 || record.get(key::teamBScore) != 0) co_return;
     record.set(key::noOfPoints, 11);
     serveScreen->show();
     serveTeamAName->setText(record.get(key::team1Name));
@@ -491,6 +495,12 @@ void gamePlayManager::onActivate() {
     forEachTrail([&](Element& label, TextKey k) { label.setText(record.get(k)); });
 
     finalResultScreen->setText(description->text());
+
+    clockOrigin_ = host().time();
+    MatchLog& log = host().platform().matches;
+    if (!log.inMatch()) log.beginMatch(setupInRecord());
+    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
+                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
 }
 
 void gamePlayManager::setUpDoubleNames() {
@@ -565,19 +575,12 @@ void gamePlayManager::setUpCurrentSet() {
 
 // ---- Once per frame.
 
-void gamePlayManager::onFrame(float dt) {
+void gamePlayManager::onFrame(float) {
     if (host().platform().keys.backHeld()) confirmationScreen->show();
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
-    if (!timeBool) {
-        time += dt;
-        const int s = static_cast<int>(time);
-        const int hours = s / 3600;
-        showNumber(*hrLabel, hours, 2);
-        showNumber(*minLabel, s / 60 - 60 * hours, 2);
-        showNumber(*secLabel, s % 60, 2);
-    }
+    if (!timeBool) showClock(setClock());
 
     const MatchRecord& record = host().record();
     const int a = record.get(key::teamAScore);
@@ -588,8 +591,20 @@ void gamePlayManager::onFrame(float dt) {
     // A different target chosen once points have been played could leave a side already past
     // it, and the set could then never end.
     if (pointsButton != nullptr) pointsButton->setInteractable(a == 0 && b == 0);
+}
 
-    deuceTest();
+// Exact frame time, so that a set of ninety minutes reads 01:30:00 at any frame rate.
+Micros gamePlayManager::setClock() const {
+    if (timeBool) return stoppedClock_;
+    return toMicros(static_cast<double>(time)) + host().time() - clockOrigin_;
+}
+
+void gamePlayManager::showClock(Micros clock) {
+    const std::int64_t s = clock / 1000000;
+    const int hours = static_cast<int>(s / 3600);
+    showNumber(*hrLabel, hours, 2);
+    showNumber(*minLabel, static_cast<int>(s / 60) - 60 * hours, 2);
+    showNumber(*secLabel, static_cast<int>(s % 60), 2);
 }
 
 }  // namespace courtmark

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "matchlog/match_log.h"
+#include "rules/rules.h"
 #include "scene/controller.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
@@ -57,11 +59,6 @@ class gamePlayManager : public Controller {
     Element* resultDisplay = nullptr;
     Element* shareScreen = nullptr;
 
-  private:
-    // The set has stood at target against target - 1: only a two-point lead or 30 ends it.
-    bool differenceOfTwo = false;
-
-  public:
     Element* setOwnTeam1 = nullptr;
     Element* setOwnTeam2 = nullptr;
 
@@ -70,14 +67,14 @@ class gamePlayManager : public Controller {
     bool own = false;
 
   public:
-    // The set clock's running time in seconds; the layout gives its start value.
+    // The set clock's reading in seconds when the screen starts; the layout gives it.
     float time = 0.0f;
     Element* hrLabel = nullptr;
     Element* minLabel = nullptr;
     Element* secLabel = nullptr;
 
   private:
-    // The set is over: the clock stands still.
+    // The set is over: the clock stands still and no press changes the set any more.
     bool timeBool = false;
 
   public:
@@ -159,20 +156,28 @@ class gamePlayManager : public Controller {
     Sequence waitForserveTeamBClick();
     Sequence waitforShow();
 
-    void rallyPoint(Side scorer);
-    void takeBack(Side side);
-    void swapCourts(Side side);
+    // The work of the four score buttons: the press is applied to the rally log against the
+    // state at this moment, and everything shown is derived again from the log.
+    void stroke(rules::Stroke stroke);
+    // The format the record names; points per set it does not know never end a set.
+    rules::Format format() const;
+    // The set's position as the record and the labels hold it now.
+    rules::SetStart positionShown() const;
+    // Starts the log's set anew from the record when something outside the rules wrote the
+    // record since the state was last shown.
+    void adoptRecordPosition();
+    void showState(const rules::SetState& state);
     void showServe(Side server);
     void setArrows(Side server, int serverScore);
+    // The set clock in whole microseconds: its start reading plus the frame time since.
+    Micros setClock() const;
+    void showClock(Micros clock);
     // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
     int trailSlot() const;
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
     void forEachTrail(Fn&& fn);
 
-    // With the scorer's points and the other side's, just after the point.
-    void setEndTest(Side scorer, int s, int o);
-    void deuceTest();
     void setDecision(Side winner);
 
     void setUpDoubleNames();
@@ -182,6 +187,11 @@ class gamePlayManager : public Controller {
     void setUpCurrentSet();
     void fillSummary();
     void chooseServe(Side server);
+    MatchSetup setupInRecord() const;
+
+    // Frame time when the screen started, and the clock's reading when the set was decided.
+    Micros clockOrigin_ = 0;
+    Micros stoppedClock_ = 0;
 };
 
 }  // namespace courtmark

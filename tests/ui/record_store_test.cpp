@@ -49,7 +49,7 @@ class RecordStoreTest : public QObject {
     void aKeyKeepsOnlyItsLastType();
     void deleteAllEmptiesTheFile();
     void flushedWritesSurviveAKill();
-    void aFrameThatWritesLeavesTheRecordOnDisk();
+    void hidingTheAppLeavesTheRecordOnDisk();
 
   private:
     QTemporaryDir scratch_;
@@ -104,6 +104,7 @@ void RecordStoreTest::aKeyKeepsOnlyItsLastType() {
     store.writeInt("toss", 1);
     store.writeText("toss", "two");
     store.flush();
+    store.waitWritten();
     QCOMPARE(readBack(path, scratch_), (Entries{{"serve", 2}, {"toss", std::string("two")}}));
 }
 
@@ -116,6 +117,7 @@ void RecordStoreTest::deleteAllEmptiesTheFile() {
     store.deleteAll();
     store.writeInt("CurrentSet", 1);
     store.flush();
+    store.waitWritten();
     QCOMPARE(readBack(path, scratch_), (Entries{{"CurrentSet", 1}}));
     // Reads come from memory, and agree with the file.
     QCOMPARE(store.readInt("TeamAScore"), 0);
@@ -127,11 +129,12 @@ void RecordStoreTest::flushedWritesSurviveAKill() {
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        // No destructor runs after _exit: only what flush() put on disk is there.
+        // No destructor runs after _exit: only what the writer put on disk is there.
         SettingsStore* store = new SettingsStore(path);
         store->writeInt("TeamAScore", 20);
         store->writeText("Team1Name", "KEPT");
         store->flush();
+        store->waitWritten();
         _exit(0);
     }
     int status = 0;
@@ -141,18 +144,21 @@ void RecordStoreTest::flushedWritesSurviveAKill() {
              (Entries{{"Team1Name", std::string("KEPT")}, {"TeamAScore", 20}}));
 }
 
-void RecordStoreTest::aFrameThatWritesLeavesTheRecordOnDisk() {
+void RecordStoreTest::hidingTheAppLeavesTheRecordOnDisk() {
     courtmark::ui::UiHarness ui({.startScreen = {},
                                  .record = {{"TeamAScore", 9}, {"Team1Name", std::string("OLD")}},
                                  .diskStore = true});
     QVERIFY(ui.start());
     QCOMPARE(readBack(ui.recordFile(), scratch_),
              (Entries{{"Team1Name", std::string("OLD")}, {"TeamAScore", 9}}));
-    // Frames alone, without Qt's events: QSettings gets no chance to save by itself. The
-    // splash resets the record in the frame at 6.1 s.
+    // The splash resets the record in the frame at 6.1 s; the file follows when the app is
+    // sent to the background.
     for (int frame = 0; frame < 400 && ui.screen() == QStringLiteral("Splash"); ++frame)
         ui.app().frames().step(courtmark::FrameDriver::kTestStep);
     QCOMPARE(ui.screen(), QStringLiteral("MainMenu"));
+    ui.app().applicationStateChanged(Qt::ApplicationActive);
+    ui.app().applicationStateChanged(Qt::ApplicationSuspended);
+    static_cast<SettingsStore&>(ui.app().store()).waitWritten();
     QCOMPARE(readBack(ui.recordFile(), scratch_),
              (Entries{{"CurrentSet", 1}, {"Set", 3}, {"noOfPoints", 21}}));
 }

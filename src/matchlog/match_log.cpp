@@ -1,0 +1,304 @@
+#include "matchlog/match_log.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <utility>
+
+namespace courtmark {
+
+namespace {
+
+constexpr const char* kSchema = R"sql(
+CREATE TABLE IF NOT EXISTS matches(
+  id INTEGER PRIMARY KEY,
+  started_at INTEGER NOT NULL,
+  ended_at INTEGER NOT NULL DEFAULT 0,
+  outcome INTEGER NOT NULL DEFAULT 0,
+  kind INTEGER NOT NULL, sets INTEGER NOT NULL, points INTEGER NOT NULL,
+  name1 TEXT NOT NULL, partner1 TEXT NOT NULL, name2 TEXT NOT NULL, partner2 TEXT NOT NULL,
+  toss INTEGER NOT NULL, choice INTEGER NOT NULL,
+  position1 INTEGER NOT NULL, position2 INTEGER NOT NULL, first_server INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS entries(
+  id INTEGER PRIMARY KEY,
+  match INTEGER NOT NULL REFERENCES matches(id) ON DELETE CASCADE,
+  set_no INTEGER NOT NULL,
+  kind INTEGER NOT NULL,
+  side INTEGER NOT NULL,
+  clock_us INTEGER NOT NULL);
+CREATE INDEX IF NOT EXISTS entries_of_match ON entries(match, id);
+CREATE TABLE IF NOT EXISTS set_starts(
+  entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
+  points INTEGER NOT NULL, won1 INTEGER NOT NULL, won2 INTEGER NOT NULL,
+  score1 INTEGER NOT NULL, score2 INTEGER NOT NULL, server INTEGER NOT NULL,
+  run1 INTEGER NOT NULL, run2 INTEGER NOT NULL,
+  first1 TEXT NOT NULL, partner1 TEXT NOT NULL, left1 TEXT NOT NULL, right1 TEXT NOT NULL,
+  first2 TEXT NOT NULL, partner2 TEXT NOT NULL, left2 TEXT NOT NULL, right2 TEXT NOT NULL,
+  trail1 TEXT NOT NULL, trail2 TEXT NOT NULL);
+)sql";
+
+int sideNumber(rules::Side side) {
+    return side == rules::Side::A ? 1 : 2;
+}
+rules::Side sideOf(int number) {
+    return number == 2 ? rules::Side::B : rules::Side::A;
+}
+
+// A prepared statement for one use: bound by position from 1, stepped, finalised.
+class Statement {
+  public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(stmt_); }
+
+    bool ok() const { return stmt_ != nullptr; }
+    Statement& bind(std::int64_t value) {
+        sqlite3_bind_int64(stmt_, ++bound_, value);
+        return *this;
+    }
+    Statement& bind(const std::string& text) {
+        sqlite3_bind_text(stmt_, ++bound_, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+        return *this;
+    }
+    // True while a row is there.
+    bool step() { return stmt_ != nullptr && sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool run() { return stmt_ != nullptr && sqlite3_step(stmt_) == SQLITE_DONE; }
+    std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+    int number(int column) const { return sqlite3_column_int(stmt_, column); }
+    std::string text(int column) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
+                 : std::string();
+    }
+
+  private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int bound_ = 0;
+};
+
+bool exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string datedName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    const std::filesystem::path p(path);
+    return (p.parent_path() / (p.stem().string() + "-unreadable-" + stamp + p.extension().string()))
+        .string();
+}
+
+}  // namespace
+
+MatchLog::MatchLog(const std::string& path) {
+    if (path == ":memory:") {
+        openAt(path);
+        return;
+    }
+    if (openAt(path)) {
+        durable_ = true;
+        return;
+    }
+    // Keep the bad file for whoever wants to look at it, and start afresh beside it.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const std::string aside = datedName(path);
+        std::filesystem::rename(path, aside, ec);
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
+        problem_ = "The match history could not be read; it was moved aside as " +
+                   std::filesystem::path(aside).filename().string() + ".";
+        if (openAt(path)) {
+            durable_ = true;
+            return;
+        }
+    } else {
+        problem_ = "The match history cannot be kept in its folder.";
+    }
+    openAt(":memory:");
+}
+
+MatchLog::~MatchLog() {
+    sqlite3_close(db_);
+}
+
+bool MatchLog::openAt(const std::string& path) {
+    if (db_ != nullptr) sqlite3_close(db_);
+    db_ = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        return false;
+    }
+    // Committed entries survive a kill of the app with NORMAL; only a power loss may take the
+    // last ones, and no commit waits for the disk.
+    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
+              exec(db_, "PRAGMA foreign_keys=ON") && exec(db_, kSchema);
+    if (ok) {
+        Statement check(db_, "PRAGMA quick_check");
+        ok = check.step() && check.text(0) == "ok";
+    }
+    if (!ok) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
+    return ok;
+}
+
+void MatchLog::beginMatch(const MatchSetup& s) {
+    forget();
+    Statement insert(db_,
+                     "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
+                     "partner2, toss, choice, position1, position2, first_server) "
+                     "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    insert.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
+    insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
+    insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
+    if (insert.run()) match_ = sqlite3_last_insert_rowid(db_);
+}
+
+void MatchLog::forget() {
+    match_ = 0;
+    set_ = 0;
+    start_ = {};
+    rallies_.clear();
+}
+
+void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
+    if (match_ == 0) return;
+    Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
+    update.bind(static_cast<int>(outcome)).bind(endedAt).bind(match_).run();
+    forget();
+}
+
+void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
+                        std::array<int, 2> setsWon, Micros clock) {
+    set_ = set;
+    start_ = start;
+    rallies_.clear();
+    append({.kind = LogEntry::Kind::SetStart,
+            .set = set,
+            .clock = clock,
+            .points = points,
+            .setsWon = setsWon,
+            .start = start});
+}
+
+bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock) {
+    if (state(format).winner) return false;
+    rallies_.push_back(side);
+    append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
+    return true;
+}
+
+bool MatchLog::takeBack(rules::Side side, Micros clock) {
+    if (rallies_.empty() || rallies_.back() != side) return false;
+    rallies_.pop_back();
+    append(
+        {.kind = LogEntry::Kind::TakeBack, .set = set_, .side = side, .clock = clock, .start = {}});
+    return true;
+}
+
+rules::SetState MatchLog::state(const rules::Format& format) const {
+    return rules::playSet(format, start_, rallies_);
+}
+
+void MatchLog::append(const LogEntry& e) {
+    if (match_ == 0) return;
+    // One transaction an entry: the set start's two rows land together or not at all.
+    exec(db_, "BEGIN");
+    Statement insert(db_,
+                     "INSERT INTO entries(match, set_no, kind, side, clock_us) VALUES(?,?,?,?,?)");
+    insert.bind(match_).bind(e.set).bind(static_cast<int>(e.kind));
+    insert.bind(e.kind == LogEntry::Kind::SetStart ? 0 : sideNumber(e.side)).bind(e.clock);
+    bool ok = insert.run();
+    if (ok && e.kind == LogEntry::Kind::SetStart) {
+        const rules::SetStart& s = e.start;
+        Statement start(db_,
+                        "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
+        start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
+        start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);
+        for (int i = 0; i < 2; ++i) {
+            start.bind(s.firstName[i]).bind(s.partnerName[i]);
+            start.bind(s.courts[i].left).bind(s.courts[i].right);
+        }
+        start.bind(s.trail[0]).bind(s.trail[1]);
+        ok = start.run();
+    }
+    exec(db_, ok ? "COMMIT" : "ROLLBACK");
+}
+
+std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
+    std::vector<StoredMatch> out;
+    Statement q(db_,
+                "SELECT id, started_at, ended_at, outcome, kind, sets, points, name1, partner1, "
+                "name2, partner2, toss, choice, position1, position2, first_server FROM matches "
+                "ORDER BY started_at DESC, id DESC");
+    while (q.step()) {
+        StoredMatch m;
+        m.id = q.integer(0);
+        m.setup.startedAt = q.integer(1);
+        m.endedAt = q.integer(2);
+        m.outcome = static_cast<MatchOutcome>(q.number(3));
+        m.setup.kind = q.number(4);
+        m.setup.sets = q.number(5);
+        m.setup.points = q.number(6);
+        m.setup.name = {q.text(7), q.text(9)};
+        m.setup.partner = {q.text(8), q.text(10)};
+        m.setup.toss = q.number(11);
+        m.setup.choice = q.number(12);
+        m.setup.position = {q.number(13), q.number(14)};
+        m.setup.firstServer = q.number(15);
+        out.push_back(std::move(m));
+    }
+    return out;
+}
+
+std::vector<LogEntry> MatchLog::entries(std::int64_t match) const {
+    std::vector<LogEntry> out;
+    Statement q(db_,
+                "SELECT e.set_no, e.kind, e.side, e.clock_us, s.points, s.won1, s.won2, s.score1, "
+                "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
+                "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
+                "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
+                "WHERE e.match = ? ORDER BY e.id");
+    q.bind(match);
+    while (q.step()) {
+        LogEntry e;
+        e.set = q.number(0);
+        e.kind = static_cast<LogEntry::Kind>(q.number(1));
+        e.side = sideOf(q.number(2));
+        e.clock = q.integer(3);
+        if (e.kind == LogEntry::Kind::SetStart) {
+            e.points = q.number(4);
+            e.setsWon = {q.number(5), q.number(6)};
+            rules::SetStart& s = e.start;
+            s.score = {q.number(7), q.number(8)};
+            if (const int server = q.number(9)) s.server = sideOf(server);
+            s.run = {q.number(10), q.number(11)};
+            for (int i = 0; i < 2; ++i) {
+                s.firstName[i] = q.text(12 + 4 * i);
+                s.partnerName[i] = q.text(13 + 4 * i);
+                s.courts[i] = {q.text(14 + 4 * i), q.text(15 + 4 * i)};
+            }
+            s.trail = {q.text(20), q.text(21)};
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::int64_t MatchLog::entryCount() const {
+    Statement q(db_, "SELECT count(*) FROM entries");
+    return q.step() ? q.integer(0) : 0;
+}
+
+}  // namespace courtmark

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/rules.h"
+
+struct sqlite3;
+
+namespace courtmark {
+
+using Micros = std::int64_t;
+
+// What the set-up decided: everything of a match that is not a rally.
+struct MatchSetup {
+    int kind = 0;                        // 1 single, 2 double
+    int sets = 0;                        // 1 or 3
+    int points = 0;                      // points per set when the match began
+    std::array<std::string, 2> name;     // the first-named player of each side
+    std::array<std::string, 2> partner;  // double match: the second player
+    int toss = 0;                        // 1 or 2
+    int choice = 0;                      // 1 serve, 2 receive, 3 court
+    std::array<int, 2> position{0, 0};   // double match: 1 first-named left, 2 right
+    int firstServer = 0;                 // 1 or 2
+    std::int64_t startedAt = 0;          // milliseconds since 1970, UTC
+};
+
+enum class MatchOutcome : int { InPlay = 0, Finished = 1, Abandoned = 2 };
+
+// One row of a match's log, in order: a set begun (its start position, the format then in
+// force and the set clock's reading), a rally won, a take-back.
+struct LogEntry {
+    enum class Kind : int { SetStart = 0, Rally = 1, TakeBack = 2 };
+    Kind kind = Kind::Rally;
+    int set = 1;                        // the set number, from 1
+    rules::Side side = rules::Side::A;  // rally and take-back: whose
+    Micros clock = 0;                   // set clock reading, whole microseconds
+    int points = 0;                     // set start: the points per set then in force
+    std::array<int, 2> setsWon{0, 0};   // set start: sets won before it
+    rules::SetStart start;              // set start: the position rallies apply to
+};
+
+// The rally log: every match's set-up, and every set start, rally and take-back as they
+// happen, in an SQLite database with a write-ahead log. Each entry is one small transaction,
+// so a kill at any instant keeps every entry that was appended. It also holds the set in play
+// in memory: its start and the rallies that count, which the scoreboard derives its state
+// from.
+//
+// A database that cannot be opened or read does not stop the app: the bad file is moved aside
+// under a dated name and a new one is started (or, where even that fails, the log lives in
+// memory); problem() then says what happened, once.
+class MatchLog {
+  public:
+    // ":memory:" keeps everything in memory.
+    explicit MatchLog(const std::string& path);
+    MatchLog(const MatchLog&) = delete;
+    MatchLog& operator=(const MatchLog&) = delete;
+    ~MatchLog();
+
+    // Why the database at the path could not be used, if it could not; empty otherwise.
+    const std::string& problem() const { return problem_; }
+    bool durable() const { return durable_; }
+
+    // ---- The match in play in this run.
+    bool inMatch() const { return match_ != 0; }
+    std::int64_t matchId() const { return match_; }
+    void beginMatch(const MatchSetup& setup);
+    // The match is no longer the one in play here; the database keeps its outcome as it is.
+    void forget();
+    void endMatch(MatchOutcome outcome, std::int64_t endedAt);
+
+    // A set begins, or its position is set anew from outside the rules: the base that the
+    // following rallies apply to.
+    void beginSet(int set, const rules::SetStart& start, int points, std::array<int, 2> setsWon,
+                  Micros clock);
+    bool inSet() const { return set_ != 0; }
+    int set() const { return set_; }
+    const rules::SetStart& setStart() const { return start_; }
+    // The rallies that count in the set in play, beyond its start.
+    std::span<const rules::Side> rallies() const { return rallies_; }
+    // A rally won, counted unless the set is already decided under `format`.
+    bool rally(const rules::Format& format, rules::Side side, Micros clock);
+    // A take-back by `side`: removes the last rally if that side won it. False when nothing
+    // was taken back.
+    bool takeBack(rules::Side side, Micros clock);
+    // The state of the set in play.
+    rules::SetState state(const rules::Format& format) const;
+
+    // ---- What the database holds.
+    struct StoredMatch {
+        std::int64_t id = 0;
+        MatchSetup setup;
+        MatchOutcome outcome = MatchOutcome::InPlay;
+        std::int64_t endedAt = 0;
+    };
+    // Every match, newest first.
+    std::vector<StoredMatch> matches() const;
+    std::vector<LogEntry> entries(std::int64_t match) const;
+    std::int64_t entryCount() const;
+
+  private:
+    bool openAt(const std::string& path);
+    void append(const LogEntry& entry);
+
+    sqlite3* db_ = nullptr;
+    std::string problem_;
+    bool durable_ = false;
+    std::int64_t match_ = 0;
+    int set_ = 0;
+    rules::SetStart start_;
+    std::vector<rules::Side> rallies_;
+};
+
+}  // namespace courtmark

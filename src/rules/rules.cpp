@@ -1,0 +1,129 @@
+#include "rules/rules.h"
+
+namespace courtmark::rules {
+
+namespace {
+
+// The three games to 15 are capped at 21 and break at 8; the older formats cap at 30 and
+// break at 11 whatever the points per set.
+constexpr Format kFormats[] = {
+    {.target = 21, .cap = 30, .intervalAt = 11},
+    {.target = 11, .cap = 30, .intervalAt = 11},
+    {.target = 15, .cap = 21, .intervalAt = 8},
+};
+
+void changeCourts(Courts& courts, const std::string& first, const std::string& partner) {
+    for (std::string* name : {&courts.left, &courts.right}) {
+        if (*name == partner)
+            *name = first;
+        else if (*name == first)
+            *name = partner;
+    }
+}
+
+SetState stateAt(const SetStart& start) {
+    SetState state;
+    state.score = start.score;
+    state.server = start.server;
+    state.run = start.run;
+    state.courts = start.courts;
+    state.trail = start.trail;
+    return state;
+}
+
+// One rally won by `winner`; none is counted once the set is decided.
+void rally(const Format& format, const SetStart& start, SetState& state, Side winner) {
+    if (state.winner) return;
+    const int w = index(winner);
+    const int o = index(otherSide(winner));
+    // A side that wins on its own serve changes service courts; one that wins the serve back
+    // stays where it is.
+    if (state.server == winner)
+        changeCourts(state.courts[w], start.firstName[w], start.partnerName[w]);
+    state.score[w] += 1;
+    state.run[o] = 0;
+    state.run[w] += 1;
+    state.trail[w] += " " + std::to_string(state.score[w]);
+    state.trail[o] += " -";
+    state.server = winner;
+    state.lastWinner = winner;
+    state.rallies += 1;
+    if (wins(format, state.score[w], state.score[o])) state.winner = winner;
+    state.intervalDue =
+        !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
+}
+
+}  // namespace
+
+std::optional<Format> formatFor(int points, int sets) {
+    if (sets != 1 && sets != 3) return std::nullopt;
+    for (Format f : kFormats) {
+        if (f.target == points) {
+            f.sets = sets;
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+bool wins(const Format& format, int score, int other) {
+    return score >= format.cap || (score >= format.target && score - other >= 2);
+}
+
+SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
+    SetState state = stateAt(start);
+    for (Side winner : rallies) rally(format, start, state, winner);
+    return state;
+}
+
+std::vector<Side> countedRallies(const Format& format, const SetStart& start,
+                                 std::span<const Stroke> strokes) {
+    std::vector<Side> counted;
+    bool decided = false;
+    for (const Stroke& stroke : strokes) {
+        if (stroke.kind == Stroke::Kind::Rally) {
+            if (decided) continue;
+            counted.push_back(stroke.side);
+            decided = playSet(format, start, counted).winner.has_value();
+        } else if (!decided && !counted.empty() && counted.back() == stroke.side) {
+            counted.pop_back();
+        }
+    }
+    return counted;
+}
+
+SetStart firstSetStart(const MatchStart& match) {
+    SetStart start;
+    start.server = match.firstServer;
+    start.firstName = match.firstName;
+    start.partnerName = match.partnerName;
+    start.courts = match.courts;
+    return start;
+}
+
+SetStart nextSetStart(const MatchStart& match, const SetState& previous) {
+    SetStart start = firstSetStart(match);
+    start.server = previous.lastWinner ? previous.lastWinner : previous.server;
+    start.run = previous.run;
+    return start;
+}
+
+MatchState playMatch(const Format& format, const MatchStart& match,
+                     std::span<const std::vector<Stroke>> setStrokes) {
+    MatchState state;
+    SetStart start = firstSetStart(match);
+    for (const std::vector<Stroke>& strokes : setStrokes) {
+        const std::vector<Side> rallies = countedRallies(format, start, strokes);
+        state.sets.push_back(playSet(format, start, rallies));
+        const SetState& set = state.sets.back();
+        if (!set.winner) break;
+        if (++state.setsWon[index(*set.winner)] >= format.setsToWin()) {
+            state.winner = set.winner;
+            break;
+        }
+        start = nextSetStart(match, set);
+    }
+    return state;
+}
+
+}  // namespace courtmark::rules

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// The laws of a badminton match as pure functions: a format and the rallies played give the
+// whole state. Nothing here knows a controller, an element, the match record or a clock.
+namespace courtmark::rules {
+
+enum class Side : std::uint8_t { A, B };  // team 1, team 2
+
+constexpr Side otherSide(Side s) {
+    return s == Side::A ? Side::B : Side::A;
+}
+constexpr int index(Side s) {
+    return s == Side::A ? 0 : 1;
+}
+
+// How a match is played. Every rule reads these numbers; none assumes a particular one.
+struct Format {
+    int target = 21;      // points that win a set with a lead of two
+    int cap = 30;         // the point that wins a set whatever the lead
+    int intervalAt = 11;  // the interval falls when the leading score first reaches this
+    int sets = 3;         // the match length: 1, or best of 3
+
+    int setsToWin() const { return sets / 2 + 1; }
+    bool operator==(const Format&) const = default;
+};
+
+// The formats the app offers, by points per set: 21 and 11 (cap 30, interval at 11), and the
+// three games to 15 (cap 21, interval at 8). Any other number of points, or a match length
+// other than 1 or 3, is no format: such a set never ends.
+std::optional<Format> formatFor(int points, int sets);
+
+// Whether the side with `score` points has won the set against `other` points.
+bool wins(const Format& format, int score, int other);
+
+// One side's pair of names as they stand on the court drawing: the player in the left and in
+// the right service court. In a single match, or before the positions are known, these are
+// whatever the labels held; a court change exchanges whichever of the two names are there.
+struct Courts {
+    std::string left;
+    std::string right;
+    bool operator==(const Courts&) const = default;
+};
+
+// A set as it stands when its rallies begin: the start of the set, or a position written
+// from outside the rules (a prepared record). Take-backs never go below it.
+struct SetStart {
+    std::array<int, 2> score{0, 0};
+    std::optional<Side> server;    // none: nobody has served yet and none is named
+    std::array<int, 2> run{0, 0};  // rallies each side has won in a row since the other's last
+    // The two names of each side: the first-named player and the partner, and where they
+    // stand. A court change exchanges the two texts that equal these names.
+    std::array<std::string, 2> firstName;
+    std::array<std::string, 2> partnerName;
+    std::array<Courts, 2> courts;
+    // Point trails of the set as they read at its start, side A's and side B's.
+    std::array<std::string, 2> trail;
+};
+
+// Everything the laws say about a set after its rallies.
+struct SetState {
+    std::array<int, 2> score{0, 0};
+    std::optional<Side> server;
+    std::array<int, 2> run{0, 0};
+    std::array<Courts, 2> courts;
+    std::array<std::string, 2> trail;
+    int rallies = 0;  // rallies counted beyond the start
+    // The side that won the last rally counted, if any.
+    std::optional<Side> lastWinner;
+    // The last rally took its winner to the interval point while the other side had less,
+    // and did not end the set.
+    bool intervalDue = false;
+    std::optional<Side> winner;  // the set is decided
+
+    // The service court the server stands in: right on an even score, left on an odd one.
+    bool serverOnLeft() const { return server && score[index(*server)] % 2 != 0; }
+};
+
+// The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
+// set is decided are not counted.
+SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies);
+
+// One rally or take-back as it happened, in order.
+struct Stroke {
+    enum class Kind : std::uint8_t { Rally, TakeBack };
+    Kind kind = Kind::Rally;
+    Side side = Side::A;
+    bool operator==(const Stroke&) const = default;
+};
+
+// The rallies that count after a sequence of rallies and take-backs: a take-back by a side
+// removes the last rally only if that side won it and it lies beyond the start; a rally
+// after the set is decided is not counted. Everything else is a no-op.
+std::vector<Side> countedRallies(const Format& format, const SetStart& start,
+                                 std::span<const Stroke> strokes);
+
+// The whole match: the set-up and the strokes of each set played.
+struct MatchStart {
+    Side firstServer = Side::A;
+    // The side's first-named player and partner; in a double match, who starts where.
+    std::array<std::string, 2> firstName;
+    std::array<std::string, 2> partnerName;
+    std::array<Courts, 2> courts;  // where each side's players stand at the start of every set
+};
+
+struct MatchState {
+    std::vector<SetState> sets;  // every set begun, the one in play last
+    std::array<int, 2> setsWon{0, 0};
+    std::optional<Side> winner;  // the match is decided
+    // The set in play (1-based): the last set begun.
+    int currentSet() const { return static_cast<int>(sets.size()); }
+};
+
+// The start of the set that follows `previous`: 0-0, the winner of its last rally serves,
+// the run counts carry over, the players stand where the match start puts them.
+SetStart nextSetStart(const MatchStart& match, const SetState& previous);
+SetStart firstSetStart(const MatchStart& match);
+
+// Plays the strokes of each set in turn; a set is begun only once the one before it is
+// decided and the match is not.
+MatchState playMatch(const Format& format, const MatchStart& match,
+                     std::span<const std::vector<Stroke>> setStrokes);
+
+}  // namespace courtmark::rules
