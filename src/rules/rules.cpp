@@ -55,6 +55,16 @@ void rally(const Format& format, const SetStart& start, SetState& state, Side wi
 
 }  // namespace
 
+const std::string& SetState::serverName() const {
+    const Courts& c = courts[index(server.value_or(Side::A))];
+    return serverOnLeft() ? c.left : c.right;
+}
+
+const std::string& SetState::receiverName() const {
+    const Courts& c = courts[index(otherSide(server.value_or(Side::A)))];
+    return serverOnLeft() ? c.left : c.right;
+}
+
 std::optional<Format> formatFor(int points, int sets) {
     if (sets != 1 && sets != 3) return std::nullopt;
     for (Format f : kFormats) {

@@ -80,6 +80,9 @@ struct SetState {
 
     // The service court the server stands in: right on an even score, left on an odd one.
     bool serverOnLeft() const { return server && score[index(*server)] % 2 != 0; }
+    // In a double match, the player who serves and the one who receives: those in that court.
+    const std::string& serverName() const;
+    const std::string& receiverName() const;
 };
 
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
