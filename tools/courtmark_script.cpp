@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -13,6 +15,8 @@
 #include <vector>
 
 #include "json.h"
+#include "matchlog/match_log.h"
+#include "platform/file_store.h"
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
@@ -97,8 +101,9 @@ const char* screenName(Host& host) {
 
 class Runner {
   public:
-    Runner(ScriptedPlatform& platform, Host& host, Micros dt)
-        : platform_(platform), host_(host), dt_(dt) {}
+    // `kept`: the record's file in a data folder, flushed as the app flushes its own.
+    Runner(ScriptedPlatform& platform, Host& host, Micros dt, FileStore* kept)
+        : platform_(platform), host_(host), dt_(dt), kept_(kept) {}
 
     void run(std::string_view line);
 
@@ -107,10 +112,14 @@ class Runner {
     Controller& controllerOf(std::string_view qualified, std::string_view& member);
     void expect(std::string_view rest);
     void dump();
+    void frame(Micros dt);
+    void flushKept();
 
     ScriptedPlatform& platform_;
     Host& host_;
     Micros dt_;
+    FileStore* kept_;
+    Micros keptAt_ = 0;
     std::size_t dumpedEvents_ = 0;
 };
 
@@ -170,6 +179,7 @@ void Runner::run(std::string_view line) {
         const std::string_view state = trimmed(rest);
         if (state != "lost" && state != "gained") unreadable("focus lost or focus gained");
         host_.focusChanged(state == "gained");
+        if (state == "lost") flushKept();
     } else if (command == "network") {
         const std::string_view state = trimmed(rest);
         if (state != "off" && state != "on") unreadable("network off or network on");
@@ -191,11 +201,11 @@ void Runner::run(std::string_view line) {
         host_.switchNow(screen);
     } else if (command == "frame") {
         const std::string_view step = trimmed(rest);
-        host_.frame(step.empty() ? dt_ : seconds(step));
+        frame(step.empty() ? dt_ : seconds(step));
     } else if (command == "wait") {
         const Micros length = seconds(trimmed(rest));
         if (dt_ <= 0) unreadable("wait needs a positive --dt");
-        for (Micros passed = 0; passed < length; passed += dt_) host_.frame(dt_);
+        for (Micros passed = 0; passed < length; passed += dt_) frame(dt_);
     } else if (command == "dump") {
         dump();
     } else if (command == "expect") {
@@ -203,6 +213,21 @@ void Runner::run(std::string_view line) {
     } else {
         unreadable("unknown command " + std::string(command));
     }
+}
+
+// The app writes its record file when it is paused or quits, and every few seconds; what it
+// has not written, a kill loses (the rally log keeps the rallies).
+void Runner::frame(Micros dt) {
+    host_.frame(dt);
+    if (kept_ != nullptr &&
+        (platform_.quitRequested() || host_.time() - keptAt_ >= kRecordFlushInterval))
+        flushKept();
+}
+
+void Runner::flushKept() {
+    if (kept_ == nullptr) return;
+    kept_->flush();
+    keptAt_ = host_.time();
 }
 
 void Runner::expect(std::string_view rest) {
@@ -330,6 +355,7 @@ struct Options {
     bool device = false;
     std::string start;
     std::string file = "-";
+    std::string data;  // the kept data folder, if any
 };
 
 std::optional<LocalDate> parseDate(std::string_view s) {
@@ -344,12 +370,22 @@ std::optional<LocalDate> parseDate(std::string_view s) {
 int usage(const char* why) {
     std::cerr << "courtmark-script: " << why
               << "\nusage: courtmark-script [--dt SECONDS] [--date DD-MM-YYYY] [--device] "
-                 "[--start SCREEN] [FILE | -]\n";
+                 "[--start SCREEN] [--data DIR] [FILE | -]\n";
     return kUnreadable;
 }
 
 int play(const Options& options, std::istream& in) {
-    ScriptedPlatform platform;
+    std::unique_ptr<FileStore> keptRecord;
+    std::unique_ptr<MatchLog> keptLog;
+    std::unique_ptr<ScriptedPlatform> scripted;
+    if (options.data.empty()) {
+        scripted = std::make_unique<ScriptedPlatform>();
+    } else {
+        keptRecord = std::make_unique<FileStore>(options.data + "/record.txt");
+        keptLog = std::make_unique<MatchLog>(options.data + "/matches.sqlite");
+        scripted = std::make_unique<ScriptedPlatform>(*keptRecord, *keptLog);
+    }
+    ScriptedPlatform& platform = *scripted;
     platform.setDate(options.date);
     platform.setOnDevice(options.device);
     Host host(platform.platform(), appScreens());
@@ -360,7 +396,7 @@ int play(const Options& options, std::istream& in) {
     } else {
         host.start(kFirstScreen);
     }
-    Runner runner(platform, host, options.dt);
+    Runner runner(platform, host, options.dt, keptRecord.get());
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -400,6 +436,14 @@ int main(int argc, char** argv) {
             const auto date = v ? parseDate(*v) : std::nullopt;
             if (!date) return usage("--date takes DD-MM-YYYY");
             options.date = *date;
+        } else if (arg == "--data") {
+            const auto v = value();
+            if (!v || v->empty()) return usage("--data takes a folder");
+            std::error_code ec;
+            std::filesystem::create_directories(std::string(*v), ec);
+            if (!std::filesystem::is_directory(std::string(*v), ec))
+                return usage("--data takes a folder that can be made");
+            options.data = std::string(*v);
         } else if (arg == "--device") {
             options.device = true;
         } else if (arg == "--start") {

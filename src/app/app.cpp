@@ -55,10 +55,6 @@ std::string matchDatabase(const AppOptions& options) {
     return path.toStdString();
 }
 
-// The record file is written at most this often while the app runs in front; the rally log
-// keeps every rally in between.
-constexpr qint64 kRecordFlushMillis = 5000;
-
 std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
     if (options.memoryStore) return std::make_unique<MemoryStore>();
     const QString path = options.recordFile.isEmpty() ? defaultRecordFile() : options.recordFile;
@@ -91,7 +87,7 @@ struct App::Parts {
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
-                  if (sinceFlush.elapsed() >= kRecordFlushMillis) flushRecord();
+                  if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
         sinceFlush.start();

@@ -7,6 +7,11 @@
 
 namespace courtmark {
 
+// While the app runs in front, the record reaches the disk at most this often (in
+// microseconds); it is also written when the app is paused, hidden or quits. The rally log
+// keeps every rally in between.
+inline constexpr long long kRecordFlushInterval = 5'000'000;
+
 // A persistent store of named integers and texts. Reads of a missing key give 0 or the empty
 // text; reads are answered from memory. Keeping values on disk is the store's own business.
 class PreferenceStore {

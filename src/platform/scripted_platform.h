@@ -39,7 +39,8 @@ class ScriptedPlatform final : SoundPlayer,
                      Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
-    MemoryStore& store() { return store_; }
+    // The record's store: memory, or the one given.
+    PreferenceStore& store() { return platform_.store; }
 
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <unistd.h>
 
 #include "json.h"
+#include "matchlog/match_log.h"
 
 namespace courtmark {
 namespace {
@@ -90,6 +92,32 @@ TEST(ScriptTool, ChildPositionsAndQualifiedNames) {
         play("expect visible SplashScript.brought false\nexpect visible brought/0 true\n");
     EXPECT_EQ(run.status, 2) << run.out;  // the panel has no children
     EXPECT_NE(run.out.find("line 2: no child 0"), std::string::npos) << run.out;
+}
+
+// A run that ends without quitting is a kill: the next run on the same folder finds the record
+// as the app last wrote it (when it lost the focus) and every rally in the log.
+TEST(ScriptTool, AKeptDataFolderHoldsWhatTheAppMadeDurable) {
+    const std::string dir =
+        ::testing::TempDir() + "script_tool_data_" + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    const std::string keep = "--data " + dir;
+    ScriptRun run = play(
+        "record Team1Name \"KEPT\"\nrecord serve 1\ngoto GamePlay\n"
+        "tap team1Plus\nwait 0.5\ntap team2Plus\nwait 0.5\nexpect record TeamBScore 1\n"
+        "focus lost\nrecord Team1Name \"LOST\"\ntap team2Plus\nwait 0.5\n",
+        "--start GamePlay " + keep);
+    ASSERT_EQ(run.status, 0) << run.out;
+    run = play("expect record Team1Name \"KEPT\"\nexpect record TeamBScore 1\n", keep);
+    EXPECT_EQ(run.status, 0) << run.out;
+
+    const MatchLog log(dir + "/matches.sqlite");
+    const auto matches = log.matches();
+    ASSERT_EQ(matches.size(), 1u);
+    int rallies = 0;
+    for (const LogEntry& e : log.entries(matches[0].id))
+        rallies += e.kind == LogEntry::Kind::Rally ? 1 : 0;
+    EXPECT_EQ(rallies, 3);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(Json, StringsRoundTripThroughEscapes) {
