@@ -2,9 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
+#include "matchlog/match_log.h"
 #include "platform/scripted_platform.h"
 #include "play/game_play_layout.h"
 #include "play/game_play_manager.h"
@@ -55,6 +58,47 @@ void BM_ScoreboardFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(board.host.time());
 }
 BENCHMARK(BM_ScoreboardFrame);
+
+// One rally and its take-back through the scoreboard as the app runs it at 60 frames a
+// second: the press, the half second of frames, the work landing on the log (in memory here),
+// the state derived and shown.
+void BM_RallyAndTakeBackAt60Fps(benchmark::State& state) {
+    Scoreboard board;
+    Element& plus = board.field("team1Plus");
+    Element& minus = board.field("team1Minus");
+    for (auto _ : state) {
+        board.host.tap(plus);
+        for (int f = 0; f < 31; ++f) board.host.frame(16667);
+        board.host.tap(minus);
+        for (int f = 0; f < 31; ++f) board.host.frame(16667);
+    }
+    if (board.host.record().get(key::teamAScore) != 7) state.SkipWithError("score drifted");
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_RallyAndTakeBackAt60Fps);
+
+// The rally log's cost of one entry on a real file: one transaction, write-ahead log, no sync
+// of the disk per commit.
+void BM_RallyLogEntryOnDisk(benchmark::State& state) {
+    const std::string path = std::filesystem::temp_directory_path().string() +
+                             "/courtmark-bench-" + std::to_string(getpid()) + ".sqlite";
+    {
+        MatchLog log(path);
+        log.beginMatch({});
+        rules::SetStart start;
+        start.server = rules::Side::A;
+        log.beginSet(1, start, 21, {0, 0}, 0);
+        const rules::Format format = *rules::formatFor(21, 3);
+        Micros clock = 0;
+        for (auto _ : state) {
+            log.rally(format, rules::Side::A, ++clock);
+            log.takeBack(rules::Side::A, ++clock);
+        }
+        state.SetItemsProcessed(2 * state.iterations());
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+}
+BENCHMARK(BM_RallyLogEntryOnDisk);
 
 enum Winner { A, B };
 

@@ -22,7 +22,8 @@ Item {
     // Lines that wrap onto rows instead of scrolling: for a picture, where nothing scrolls.
     property bool wraps: false
 
-    readonly property var entries: pairs(trailA.text, trailB.text)
+    // Hidden, the trail costs nothing: it is built again when it is next shown.
+    readonly property var entries: visible ? pairs(trailA.text, trailB.text) : []
     readonly property var aligned: [entries.map(e => " " + e.a).join(""),
                                     entries.map(e => " " + e.b).join("")]
     readonly property bool played: core.element(scoreName).text !== ""

@@ -46,13 +46,24 @@ rules::Side sideOf(int number) {
     return number == 2 ? rules::Side::B : rules::Side::A;
 }
 
-// A prepared statement for one use: bound by position from 1, stepped, finalised.
+// A statement bound by position from 1 and stepped: prepared for one use and finalised, or
+// one prepared earlier, made ready for its next use afterwards.
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Statement(sqlite3* db, const char* sql) : owned_(true) {
+        sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+    }
+    explicit Statement(sqlite3_stmt* prepared) : stmt_(prepared) {}
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        if (owned_) {
+            sqlite3_finalize(stmt_);
+        } else if (stmt_ != nullptr) {
+            sqlite3_reset(stmt_);
+            sqlite3_clear_bindings(stmt_);
+        }
+    }
 
     bool ok() const { return stmt_ != nullptr; }
     Statement& bind(std::int64_t value) {
@@ -77,8 +88,14 @@ class Statement {
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
+    bool owned_ = false;
     int bound_ = 0;
 };
+
+constexpr const char* kInsertEntry =
+    "INSERT INTO entries(match, set_no, kind, side, clock_us) VALUES(?,?,?,?,?)";
+constexpr const char* kInsertStart =
+    "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -96,6 +113,19 @@ std::string datedName(const std::string& path) {
 }
 
 }  // namespace
+
+struct MatchLog::Statements {
+    Statements(sqlite3* db) {
+        sqlite3_prepare_v2(db, kInsertEntry, -1, &insertEntry, nullptr);
+        sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
+    }
+    ~Statements() {
+        sqlite3_finalize(insertEntry);
+        sqlite3_finalize(insertStart);
+    }
+    sqlite3_stmt* insertEntry = nullptr;
+    sqlite3_stmt* insertStart = nullptr;
+};
 
 MatchLog::MatchLog(const std::string& path) {
     if (path == ":memory:") {
@@ -125,10 +155,12 @@ MatchLog::MatchLog(const std::string& path) {
 }
 
 MatchLog::~MatchLog() {
+    statements_.reset();
     sqlite3_close(db_);
 }
 
 bool MatchLog::openAt(const std::string& path) {
+    statements_.reset();
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -148,8 +180,10 @@ bool MatchLog::openAt(const std::string& path) {
     if (!ok) {
         sqlite3_close(db_);
         db_ = nullptr;
+        return false;
     }
-    return ok;
+    statements_ = std::make_unique<Statements>(db_);
+    return true;
 }
 
 void MatchLog::beginMatch(const MatchSetup& s) {
@@ -169,6 +203,7 @@ void MatchLog::forget() {
     set_ = 0;
     start_ = {};
     rallies_.clear();
+    derivedFor_.reset();
 }
 
 void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
@@ -183,6 +218,7 @@ void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
     set_ = set;
     start_ = start;
     rallies_.clear();
+    derivedFor_.reset();
     append({.kind = LogEntry::Kind::SetStart,
             .set = set,
             .clock = clock,
@@ -192,8 +228,10 @@ void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
 }
 
 bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock) {
-    if (state(format).winner) return false;
+    rules::SetState& s = derived(format);
+    if (s.winner) return false;
     rallies_.push_back(side);
+    rules::playRally(format, start_, s, side);
     append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
 }
@@ -201,28 +239,35 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
 bool MatchLog::takeBack(rules::Side side, Micros clock) {
     if (rallies_.empty() || rallies_.back() != side) return false;
     rallies_.pop_back();
+    derivedFor_.reset();
     append(
         {.kind = LogEntry::Kind::TakeBack, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
 }
 
-rules::SetState MatchLog::state(const rules::Format& format) const {
-    return rules::playSet(format, start_, rallies_);
+const rules::SetState& MatchLog::state(const rules::Format& format) const {
+    return derived(format);
+}
+
+rules::SetState& MatchLog::derived(const rules::Format& format) const {
+    if (derivedFor_ != format) {
+        derived_ = rules::playSet(format, start_, rallies_);
+        derivedFor_ = format;
+    }
+    return derived_;
 }
 
 void MatchLog::append(const LogEntry& e) {
     if (match_ == 0) return;
     // One transaction an entry: the set start's two rows land together or not at all.
     exec(db_, "BEGIN");
-    Statement insert(db_,
-                     "INSERT INTO entries(match, set_no, kind, side, clock_us) VALUES(?,?,?,?,?)");
+    Statement insert(statements_->insertEntry);
     insert.bind(match_).bind(e.set).bind(static_cast<int>(e.kind));
     insert.bind(e.kind == LogEntry::Kind::SetStart ? 0 : sideNumber(e.side)).bind(e.clock);
     bool ok = insert.run();
     if (ok && e.kind == LogEntry::Kind::SetStart) {
         const rules::SetStart& s = e.start;
-        Statement start(db_,
-                        "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+        Statement start(statements_->insertStart);
         start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
         start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
         start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);

@@ -89,7 +89,7 @@ class MatchLog {
     // was taken back.
     bool takeBack(rules::Side side, Micros clock);
     // The state of the set in play.
-    rules::SetState state(const rules::Format& format) const;
+    const rules::SetState& state(const rules::Format& format) const;
 
     // ---- What the database holds.
     struct StoredMatch {
@@ -106,6 +106,7 @@ class MatchLog {
   private:
     bool openAt(const std::string& path);
     void append(const LogEntry& entry);
+    rules::SetState& derived(const rules::Format& format) const;
 
     sqlite3* db_ = nullptr;
     std::string problem_;
@@ -114,6 +115,13 @@ class MatchLog {
     int set_ = 0;
     rules::SetStart start_;
     std::vector<rules::Side> rallies_;
+    // The state derived last, and under which format: a rally extends it, a take-back or
+    // another format derives it again.
+    mutable std::optional<rules::Format> derivedFor_;
+    mutable rules::SetState derived_;
+    // Prepared once: the statements of every rally.
+    struct Statements;
+    std::unique_ptr<Statements> statements_;
 };
 
 }  // namespace courtmark

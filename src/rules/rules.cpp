@@ -31,28 +31,6 @@ SetState stateAt(const SetStart& start) {
     return state;
 }
 
-// One rally won by `winner`; none is counted once the set is decided.
-void rally(const Format& format, const SetStart& start, SetState& state, Side winner) {
-    if (state.winner) return;
-    const int w = index(winner);
-    const int o = index(otherSide(winner));
-    // A side that wins on its own serve changes service courts; one that wins the serve back
-    // stays where it is.
-    if (state.server == winner)
-        changeCourts(state.courts[w], start.firstName[w], start.partnerName[w]);
-    state.score[w] += 1;
-    state.run[o] = 0;
-    state.run[w] += 1;
-    state.trail[w] += " " + std::to_string(state.score[w]);
-    state.trail[o] += " -";
-    state.server = winner;
-    state.lastWinner = winner;
-    state.rallies += 1;
-    if (wins(format, state.score[w], state.score[o])) state.winner = winner;
-    state.intervalDue =
-        !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
-}
-
 }  // namespace
 
 const std::string& SetState::serverName() const {
@@ -80,9 +58,30 @@ bool wins(const Format& format, int score, int other) {
     return score >= format.cap || (score >= format.target && score - other >= 2);
 }
 
+void playRally(const Format& format, const SetStart& start, SetState& state, Side winner) {
+    if (state.winner) return;
+    const int w = index(winner);
+    const int o = index(otherSide(winner));
+    // A side that wins on its own serve changes service courts; one that wins the serve back
+    // stays where it is.
+    if (state.server == winner)
+        changeCourts(state.courts[w], start.firstName[w], start.partnerName[w]);
+    state.score[w] += 1;
+    state.run[o] = 0;
+    state.run[w] += 1;
+    state.trail[w] += " " + std::to_string(state.score[w]);
+    state.trail[o] += " -";
+    state.server = winner;
+    state.lastWinner = winner;
+    state.rallies += 1;
+    if (wins(format, state.score[w], state.score[o])) state.winner = winner;
+    state.intervalDue =
+        !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
+}
+
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
     SetState state = stateAt(start);
-    for (Side winner : rallies) rally(format, start, state, winner);
+    for (Side winner : rallies) playRally(format, start, state, winner);
     return state;
 }
 

@@ -85,6 +85,10 @@ struct SetState {
     const std::string& receiverName() const;
 };
 
+// One more rally won by `winner`, from the state the set's earlier rallies gave; not counted
+// once the set is decided.
+void playRally(const Format& format, const SetStart& start, SetState& state, Side winner);
+
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
 // set is decided are not counted.
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies);
