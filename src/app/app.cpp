@@ -90,6 +90,7 @@ struct App::Parts {
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
+        matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
     }
 

@@ -27,7 +27,8 @@ CREATE TABLE IF NOT EXISTS entries(
   set_no INTEGER NOT NULL,
   kind INTEGER NOT NULL,
   side INTEGER NOT NULL,
-  clock_us INTEGER NOT NULL);
+  clock_us INTEGER NOT NULL,
+  at_ms INTEGER NOT NULL DEFAULT 0);
 CREATE INDEX IF NOT EXISTS entries_of_match ON entries(match, id);
 CREATE TABLE IF NOT EXISTS set_starts(
   entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
@@ -93,7 +94,7 @@ class Statement {
 };
 
 constexpr const char* kInsertEntry =
-    "INSERT INTO entries(match, set_no, kind, side, clock_us) VALUES(?,?,?,?,?)";
+    "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES(?,?,?,?,?,?)";
 constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
@@ -183,10 +184,14 @@ bool MatchLog::openAt(const std::string& path) {
         return false;
     }
     statements_ = std::make_unique<Statements>(db_);
+    Statement inPlay(db_, "SELECT id FROM matches WHERE outcome = 0 ORDER BY id DESC LIMIT 1");
+    if (inPlay.step()) resumable_ = inPlay.integer(0);
     return true;
 }
 
 void MatchLog::beginMatch(const MatchSetup& s) {
+    // A new match supersedes one left in play by an earlier run.
+    if (resumable_) abandonResumable(s.startedAt);
     forget();
     Statement insert(db_,
                      "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
@@ -204,6 +209,8 @@ void MatchLog::forget() {
     start_ = {};
     rallies_.clear();
     derivedFor_.reset();
+    takeUp_ = false;
+    breakOn_.reset();
 }
 
 void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
@@ -219,12 +226,23 @@ void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
     start_ = start;
     rallies_.clear();
     derivedFor_.reset();
+    breakOn_.reset();
     append({.kind = LogEntry::Kind::SetStart,
             .set = set,
             .clock = clock,
             .points = points,
             .setsWon = setsWon,
             .start = start});
+}
+
+void MatchLog::breakBegun(Micros clock) {
+    breakOn_ = wallClock_ ? wallClock_() : 0;
+    append({.kind = LogEntry::Kind::Break, .set = set_, .clock = clock, .start = {}});
+}
+
+void MatchLog::breakOver(Micros clock) {
+    breakOn_.reset();
+    append({.kind = LogEntry::Kind::BreakOver, .set = set_, .clock = clock, .start = {}});
 }
 
 bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock) {
@@ -258,12 +276,16 @@ rules::SetState& MatchLog::derived(const rules::Format& format) const {
 }
 
 void MatchLog::append(const LogEntry& e) {
+    lastClock_ = e.clock;
     if (match_ == 0) return;
     // One transaction an entry: the set start's two rows land together or not at all.
     exec(db_, "BEGIN");
     Statement insert(statements_->insertEntry);
     insert.bind(match_).bind(e.set).bind(static_cast<int>(e.kind));
-    insert.bind(e.kind == LogEntry::Kind::SetStart ? 0 : sideNumber(e.side)).bind(e.clock);
+    insert.bind(e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack
+                    ? sideNumber(e.side)
+                    : 0);
+    insert.bind(e.clock).bind(wallClock_ ? wallClock_() : 0);
     bool ok = insert.run();
     if (ok && e.kind == LogEntry::Kind::SetStart) {
         const rules::SetStart& s = e.start;
@@ -279,6 +301,96 @@ void MatchLog::append(const LogEntry& e) {
         ok = start.run();
     }
     exec(db_, ok ? "COMMIT" : "ROLLBACK");
+}
+
+std::optional<MatchLog::Replayed> MatchLog::replayResumable() const {
+    if (!resumable_) return std::nullopt;
+    for (StoredMatch& m : matches()) {
+        if (m.id != *resumable_) continue;
+        MatchReplay played = replay(m.setup, entries(m.id));
+        return Replayed{std::move(m), std::move(played)};
+    }
+    return std::nullopt;
+}
+
+std::optional<MatchLog::Replayed> MatchLog::resume() {
+    std::optional<Replayed> found = replayResumable();
+    resumable_.reset();
+    if (!found) return found;
+    forget();
+    match_ = found->match.id;
+    if (found->play.sets.empty()) return found;
+    const SetReplay& last = found->play.sets.back();
+    set_ = last.number;
+    start_ = last.start;
+    rallies_ = last.rallies;
+    lastClock_ = last.clock;
+    breakOn_ = last.breakAt;
+    // A decided set is not taken up: the next one begins.
+    takeUp_ = !last.state.winner;
+    return found;
+}
+
+void MatchLog::abandonResumable(std::int64_t endedAt) {
+    if (!resumable_) return;
+    Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
+    update.bind(static_cast<int>(MatchOutcome::Abandoned)).bind(endedAt).bind(*resumable_).run();
+    resumable_.reset();
+}
+
+namespace {
+
+rules::Format formatOf(int points, int sets) {
+    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) return *known;
+    return {.target = 1 << 30, .cap = 1 << 30, .sets = sets};
+}
+
+}  // namespace
+
+MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
+    MatchReplay out;
+    std::vector<rules::Stroke> strokes;
+    const auto settle = [&] {
+        if (out.sets.empty()) return;
+        SetReplay& set = out.sets.back();
+        const rules::Format format = formatOf(set.points, setup.sets);
+        set.rallies = rules::countedRallies(format, set.start, strokes);
+        set.state = rules::playSet(format, set.start, set.rallies);
+    };
+    for (const LogEntry& e : entries) {
+        switch (e.kind) {
+            case LogEntry::Kind::SetStart: {
+                settle();
+                // A set started anew keeps its place: it replaces the one of the same number.
+                if (!out.sets.empty() && out.sets.back().number == e.set) out.sets.pop_back();
+                SetReplay set;
+                set.number = e.set;
+                set.points = e.points;
+                set.setsWonBefore = e.setsWon;
+                set.start = e.start;
+                set.clock = e.clock;
+                out.sets.push_back(std::move(set));
+                strokes.clear();
+                break;
+            }
+            case LogEntry::Kind::Rally:
+            case LogEntry::Kind::TakeBack:
+                if (out.sets.empty()) break;
+                strokes.push_back({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
+                                                                   : rules::Stroke::Kind::TakeBack,
+                                   e.side});
+                out.sets.back().clock = e.clock;
+                break;
+            case LogEntry::Kind::Break:
+                if (!out.sets.empty()) out.sets.back().breakAt = e.at;
+                break;
+            case LogEntry::Kind::BreakOver:
+                if (!out.sets.empty()) out.sets.back().breakAt.reset();
+                break;
+        }
+    }
+    settle();
+    return out;
 }
 
 std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
@@ -309,12 +421,13 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
 
 std::vector<LogEntry> MatchLog::entries(std::int64_t match) const {
     std::vector<LogEntry> out;
-    Statement q(db_,
-                "SELECT e.set_no, e.kind, e.side, e.clock_us, s.points, s.won1, s.won2, s.score1, "
-                "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
-                "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
-                "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
-                "WHERE e.match = ? ORDER BY e.id");
+    Statement q(
+        db_,
+        "SELECT e.set_no, e.kind, e.side, e.clock_us, e.at_ms, s.points, s.won1, s.won2, s.score1, "
+        "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
+        "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
+        "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
+        "WHERE e.match = ? ORDER BY e.id");
     q.bind(match);
     while (q.step()) {
         LogEntry e;
@@ -322,19 +435,20 @@ std::vector<LogEntry> MatchLog::entries(std::int64_t match) const {
         e.kind = static_cast<LogEntry::Kind>(q.number(1));
         e.side = sideOf(q.number(2));
         e.clock = q.integer(3);
+        e.at = q.integer(4);
         if (e.kind == LogEntry::Kind::SetStart) {
-            e.points = q.number(4);
-            e.setsWon = {q.number(5), q.number(6)};
+            e.points = q.number(5);
+            e.setsWon = {q.number(6), q.number(7)};
             rules::SetStart& s = e.start;
-            s.score = {q.number(7), q.number(8)};
-            if (const int server = q.number(9)) s.server = sideOf(server);
-            s.run = {q.number(10), q.number(11)};
+            s.score = {q.number(8), q.number(9)};
+            if (const int server = q.number(10)) s.server = sideOf(server);
+            s.run = {q.number(11), q.number(12)};
             for (int i = 0; i < 2; ++i) {
-                s.firstName[i] = q.text(12 + 4 * i);
-                s.partnerName[i] = q.text(13 + 4 * i);
-                s.courts[i] = {q.text(14 + 4 * i), q.text(15 + 4 * i)};
+                s.firstName[i] = q.text(13 + 4 * i);
+                s.partnerName[i] = q.text(14 + 4 * i);
+                s.courts[i] = {q.text(15 + 4 * i), q.text(16 + 4 * i)};
             }
-            s.trail = {q.text(20), q.text(21)};
+            s.trail = {q.text(21), q.text(22)};
         }
         out.push_back(std::move(e));
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rules/rules.h"
@@ -33,13 +35,15 @@ struct MatchSetup {
 enum class MatchOutcome : int { InPlay = 0, Finished = 1, Abandoned = 2 };
 
 // One row of a match's log, in order: a set begun (its start position, the format then in
-// force and the set clock's reading), a rally won, a take-back.
+// force and the set clock's reading), a rally won, a take-back, the interval's break begun
+// and over.
 struct LogEntry {
-    enum class Kind : int { SetStart = 0, Rally = 1, TakeBack = 2 };
+    enum class Kind : int { SetStart = 0, Rally = 1, TakeBack = 2, Break = 3, BreakOver = 4 };
     Kind kind = Kind::Rally;
     int set = 1;                        // the set number, from 1
     rules::Side side = rules::Side::A;  // rally and take-back: whose
     Micros clock = 0;                   // set clock reading, whole microseconds
+    std::int64_t at = 0;                // wall-clock time, milliseconds since 1970
     int points = 0;                     // set start: the points per set then in force
     std::array<int, 2> setsWon{0, 0};   // set start: sets won before it
     rules::SetStart start;              // set start: the position rallies apply to
@@ -58,6 +62,8 @@ class MatchLog {
   public:
     // ":memory:" keeps everything in memory.
     explicit MatchLog(const std::string& path);
+    // Where the wall-clock time of each entry comes from (milliseconds since 1970).
+    void setWallClock(std::function<std::int64_t()> now) { wallClock_ = std::move(now); }
     MatchLog(const MatchLog&) = delete;
     MatchLog& operator=(const MatchLog&) = delete;
     ~MatchLog();
@@ -90,6 +96,26 @@ class MatchLog {
     bool takeBack(rules::Side side, Micros clock);
     // The state of the set in play.
     const rules::SetState& state(const rules::Format& format) const;
+    // The set clock at the last entry of the set in play.
+    Micros lastClock() const { return lastClock_; }
+    // The interval's break began, or ended, in the set in play.
+    void breakBegun(Micros clock);
+    void breakOver(Micros clock);
+
+    // ---- A match left in play by an earlier run, found when the log was opened.
+    std::optional<std::int64_t> resumable() const { return resumable_; }
+    struct Replayed;
+    // What its log tells of it.
+    std::optional<Replayed> replayResumable() const;
+    // Makes it the match in play here again, at the last set start of its log, with the
+    // rallies that count since; gives what its log told.
+    std::optional<Replayed> resume();
+    // Once after resume(): the set in play is taken up where the log left it (the scoreboard
+    // continues it instead of starting it afresh); the break, if one was on, began then.
+    bool takeUpSet() { return std::exchange(takeUp_, false); }
+    std::optional<std::int64_t> breakOn() const { return breakOn_; }
+    // It will not be resumed: kept as abandoned.
+    void abandonResumable(std::int64_t endedAt);
 
     // ---- What the database holds.
     struct StoredMatch {
@@ -111,6 +137,11 @@ class MatchLog {
     sqlite3* db_ = nullptr;
     std::string problem_;
     bool durable_ = false;
+    std::function<std::int64_t()> wallClock_;
+    std::optional<std::int64_t> resumable_;
+    Micros lastClock_ = 0;
+    bool takeUp_ = false;
+    std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
     int set_ = 0;
     rules::SetStart start_;
@@ -122,6 +153,28 @@ class MatchLog {
     // Prepared once: the statements of every rally.
     struct Statements;
     std::unique_ptr<Statements> statements_;
+};
+
+// A match as its log tells it: each set's last start, the rallies that count since, the
+// state they give, the set clock and where the break stands.
+struct SetReplay {
+    int number = 1;
+    int points = 0;
+    std::array<int, 2> setsWonBefore{0, 0};
+    rules::SetStart start;
+    std::vector<rules::Side> rallies;
+    rules::SetState state;
+    Micros clock = 0;                     // at the set's last entry
+    std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
+};
+struct MatchReplay {
+    std::vector<SetReplay> sets;  // in order; the last is the set in play or the last played
+};
+MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
+
+struct MatchLog::Replayed {
+    StoredMatch match;
+    MatchReplay play;
 };
 
 }  // namespace courtmark

@@ -10,7 +10,9 @@ ScriptedPlatform::ScriptedPlatform(Settings settings)
 ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Settings settings)
     : settings_(std::move(settings)), platform_{store, matches, *this, *this, *this,
                                                 *this, *this,   *this, *this, *this,
-                                                *this, *this,   *this, *this, settings_} {}
+                                                *this, *this,   *this, *this, settings_} {
+    matches.setWallClock([this] { return nowMillis(); });
+}
 
 // Midnight UTC of the scripted date, plus the frame time.
 std::int64_t ScriptedPlatform::nowMillis() const {

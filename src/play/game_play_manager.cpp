@@ -1,10 +1,12 @@
 #include "play/game_play_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <string>
 
 #include "matchlog/match_log.h"
+#include "play/interval_script.h"
 #include "play/number_text.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
@@ -225,6 +227,8 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
         intervalScreen->show();
         waitforShow();
+        if (!breakShown_) log.breakBegun(setClock());
+        breakShown_ = true;
     }
 }
 
@@ -497,10 +501,33 @@ void gamePlayManager::onActivate() {
     finalResultScreen->setText(description->text());
 
     clockOrigin_ = host().time();
+    clockStart_ = toMicros(static_cast<double>(time));
     MatchLog& log = host().platform().matches;
+    if (log.takeUpSet()) {
+        takeUpLoggedSet();
+        return;
+    }
     if (!log.inMatch()) log.beginMatch(setupInRecord());
     log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
                  {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+}
+
+// A resumed match: the set goes on from its log, its clock from the last rally (the time the
+// app was stopped is no playing time), the break with what is left of it.
+void gamePlayManager::takeUpLoggedSet() {
+    MatchLog& log = host().platform().matches;
+    clockStart_ = log.lastClock();
+    showState(log.state(format()));
+    showClock(setClock());
+    if (const auto began = log.breakOn()) {
+        const double gone = static_cast<double>(host().platform().clock.nowMillis() - *began) / 1e3;
+        const double full = intervalScript::kBreakSeconds;
+        intervalScreen->show();
+        breakShown_ = true;
+        for (Controller* c : intervalScreen->controllers())
+            if (auto* interval = dynamic_cast<intervalScript*>(c))
+                interval->takeUp(static_cast<float>(std::clamp(full - gone, 0.0, full)));
+    }
 }
 
 void gamePlayManager::setUpDoubleNames() {
@@ -578,6 +605,11 @@ void gamePlayManager::setUpCurrentSet() {
 void gamePlayManager::onFrame(float) {
     if (host().platform().keys.backHeld()) confirmationScreen->show();
 
+    if (breakShown_ && !intervalScreen->shown()) {
+        breakShown_ = false;
+        host().platform().matches.breakOver(setClock());
+    }
+
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
     if (!timeBool) showClock(setClock());
@@ -596,7 +628,7 @@ void gamePlayManager::onFrame(float) {
 // Exact frame time, so that a set of ninety minutes reads 01:30:00 at any frame rate.
 Micros gamePlayManager::setClock() const {
     if (timeBool) return stoppedClock_;
-    return toMicros(static_cast<double>(time)) + host().time() - clockOrigin_;
+    return clockStart_ + host().time() - clockOrigin_;
 }
 
 void gamePlayManager::showClock(Micros clock) {

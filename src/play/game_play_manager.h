@@ -189,9 +189,15 @@ class gamePlayManager : public Controller {
     void chooseServe(Side server);
     MatchSetup setupInRecord() const;
 
-    // Frame time when the screen started, and the clock's reading when the set was decided.
+    void takeUpLoggedSet();
+
+    // Frame time when the screen started, the clock's reading then, and its reading when the
+    // set was decided.
     Micros clockOrigin_ = 0;
+    Micros clockStart_ = 0;
     Micros stoppedClock_ = 0;
+    // The interval panel is shown and the log knows the break began.
+    bool breakShown_ = false;
 };
 
 }  // namespace courtmark

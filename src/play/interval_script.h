@@ -18,9 +18,15 @@ class intervalScript : public Controller {
     void intervalCancelBtnClick();
     void interchangeOkBtnClick();
 
+    // A break that began before the app was stopped goes on with what is left of it.
+    void takeUp(float secondsLeft) { timeOutTime = secondsLeft; }
+
+    // The length of the break.
+    static constexpr float kBreakSeconds = 60.0f;
+
   private:
     // Seconds left of the break.
-    float timeOutTime = 60.0f;
+    float timeOutTime = kBreakSeconds;
 
   public:
     Element* timeOutTxt = nullptr;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "matchlog/match_log.h"
+#include "record/match_record.h"
+
+namespace courtmark {
+
+// Writes the match record as the scoreboard had it when the log's last entry was made: the
+// set-up, the records and trails of every set played, sets won, and the set in play with its
+// score, serve and run counts (or, when the last set was decided, the start of the next).
+// The record is reset first; the scoreboard then continues from the log.
+void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play);
+
+}  // namespace courtmark
