@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 namespace courtmark {
@@ -193,14 +194,7 @@ void MatchLog::beginMatch(const MatchSetup& s) {
     // A new match supersedes one left in play by an earlier run.
     if (resumable_) abandonResumable(s.startedAt);
     forget();
-    Statement insert(db_,
-                     "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
-                     "partner2, toss, choice, position1, position2, first_server) "
-                     "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    insert.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
-    insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
-    insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
-    if (insert.run()) match_ = sqlite3_last_insert_rowid(db_);
+    match_ = insertMatch(s, MatchOutcome::InPlay, 0);
 }
 
 void MatchLog::forget() {
@@ -278,29 +272,66 @@ rules::SetState& MatchLog::derived(const rules::Format& format) const {
 void MatchLog::append(const LogEntry& e) {
     lastClock_ = e.clock;
     if (match_ == 0) return;
+    LogEntry stamped = e;
+    stamped.at = wallClock_ ? wallClock_() : 0;
     // One transaction an entry: the set start's two rows land together or not at all.
     exec(db_, "BEGIN");
+    exec(db_, insertEntry(match_, stamped) ? "COMMIT" : "ROLLBACK");
+}
+
+bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     Statement insert(statements_->insertEntry);
-    insert.bind(match_).bind(e.set).bind(static_cast<int>(e.kind));
+    insert.bind(match).bind(e.set).bind(static_cast<int>(e.kind));
     insert.bind(e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack
                     ? sideNumber(e.side)
                     : 0);
-    insert.bind(e.clock).bind(wallClock_ ? wallClock_() : 0);
-    bool ok = insert.run();
-    if (ok && e.kind == LogEntry::Kind::SetStart) {
-        const rules::SetStart& s = e.start;
-        Statement start(statements_->insertStart);
-        start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
-        start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
-        start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);
-        for (int i = 0; i < 2; ++i) {
-            start.bind(s.firstName[i]).bind(s.partnerName[i]);
-            start.bind(s.courts[i].left).bind(s.courts[i].right);
-        }
-        start.bind(s.trail[0]).bind(s.trail[1]);
-        ok = start.run();
+    insert.bind(e.clock).bind(e.at);
+    if (!insert.run()) return false;
+    if (e.kind != LogEntry::Kind::SetStart) return true;
+    const rules::SetStart& s = e.start;
+    Statement start(statements_->insertStart);
+    start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
+    start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
+    start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);
+    for (int i = 0; i < 2; ++i) {
+        start.bind(s.firstName[i]).bind(s.partnerName[i]);
+        start.bind(s.courts[i].left).bind(s.courts[i].right);
+    }
+    start.bind(s.trail[0]).bind(s.trail[1]);
+    return start.run();
+}
+
+std::int64_t MatchLog::insertMatch(const MatchSetup& s, MatchOutcome outcome,
+                                   std::int64_t endedAt) {
+    Statement insert(db_,
+                     "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
+                     "partner2, toss, choice, position1, position2, first_server, outcome, "
+                     "ended_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    insert.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
+    insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
+    insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
+    insert.bind(static_cast<int>(outcome)).bind(endedAt);
+    return insert.run() ? sqlite3_last_insert_rowid(db_) : 0;
+}
+
+bool MatchLog::insert(std::span<const StoredLog> logs) {
+    if (!exec(db_, "BEGIN")) return false;
+    bool ok = true;
+    for (const StoredLog& log : logs) {
+        const std::int64_t id = insertMatch(log.match.setup, log.match.outcome, log.match.endedAt);
+        ok = id != 0;
+        for (std::size_t i = 0; ok && i < log.entries.size(); ++i)
+            ok = insertEntry(id, log.entries[i]);
+        if (!ok) break;
     }
     exec(db_, ok ? "COMMIT" : "ROLLBACK");
+    return ok;
+}
+
+void MatchLog::remove(std::int64_t match) {
+    if (match == match_) forget();
+    if (resumable_ == match) resumable_.reset();
+    Statement(db_, "DELETE FROM matches WHERE id = ?").bind(match).run();
 }
 
 std::optional<MatchLog::Replayed> MatchLog::replayResumable() const {
@@ -419,39 +450,56 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
     return out;
 }
 
-std::vector<LogEntry> MatchLog::entries(std::int64_t match) const {
-    std::vector<LogEntry> out;
-    Statement q(
-        db_,
-        "SELECT e.set_no, e.kind, e.side, e.clock_us, e.at_ms, s.points, s.won1, s.won2, s.score1, "
-        "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
-        "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
-        "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
-        "WHERE e.match = ? ORDER BY e.id");
-    q.bind(match);
+void MatchLog::readEntries(std::optional<std::int64_t> match,
+                           const std::function<void(std::int64_t, LogEntry)>& each) const {
+    Statement q(db_,
+                "SELECT e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms, s.points, s.won1, "
+                "s.won2, s.score1, "
+                "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
+                "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
+                "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
+                "WHERE ?1 = 0 OR e.match = ?1 ORDER BY e.match, e.id");
+    q.bind(match.value_or(0));
     while (q.step()) {
         LogEntry e;
-        e.set = q.number(0);
-        e.kind = static_cast<LogEntry::Kind>(q.number(1));
-        e.side = sideOf(q.number(2));
-        e.clock = q.integer(3);
-        e.at = q.integer(4);
+        e.set = q.number(1);
+        e.kind = static_cast<LogEntry::Kind>(q.number(2));
+        e.side = sideOf(q.number(3));
+        e.clock = q.integer(4);
+        e.at = q.integer(5);
         if (e.kind == LogEntry::Kind::SetStart) {
-            e.points = q.number(5);
-            e.setsWon = {q.number(6), q.number(7)};
+            e.points = q.number(6);
+            e.setsWon = {q.number(7), q.number(8)};
             rules::SetStart& s = e.start;
-            s.score = {q.number(8), q.number(9)};
-            if (const int server = q.number(10)) s.server = sideOf(server);
-            s.run = {q.number(11), q.number(12)};
+            s.score = {q.number(9), q.number(10)};
+            if (const int server = q.number(11)) s.server = sideOf(server);
+            s.run = {q.number(12), q.number(13)};
             for (int i = 0; i < 2; ++i) {
-                s.firstName[i] = q.text(13 + 4 * i);
-                s.partnerName[i] = q.text(14 + 4 * i);
-                s.courts[i] = {q.text(15 + 4 * i), q.text(16 + 4 * i)};
+                s.firstName[i] = q.text(14 + 4 * i);
+                s.partnerName[i] = q.text(15 + 4 * i);
+                s.courts[i] = {q.text(16 + 4 * i), q.text(17 + 4 * i)};
             }
-            s.trail = {q.text(21), q.text(22)};
+            s.trail = {q.text(22), q.text(23)};
         }
-        out.push_back(std::move(e));
+        each(q.integer(0), std::move(e));
     }
+}
+
+std::vector<LogEntry> MatchLog::entries(std::int64_t match) const {
+    std::vector<LogEntry> out;
+    readEntries(match, [&](std::int64_t, LogEntry e) { out.push_back(std::move(e)); });
+    return out;
+}
+
+std::vector<MatchLog::StoredLog> MatchLog::everything() const {
+    std::vector<StoredLog> out;
+    for (StoredMatch& m : matches()) out.push_back({std::move(m), {}});
+    std::map<std::int64_t, std::size_t> at;
+    for (std::size_t i = 0; i < out.size(); ++i) at[out[i].match.id] = i;
+    readEntries(std::nullopt, [&](std::int64_t match, LogEntry e) {
+        if (const auto it = at.find(match); it != at.end())
+            out[it->second].entries.push_back(std::move(e));
+    });
     return out;
 }
 

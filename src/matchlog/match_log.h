@@ -128,10 +128,23 @@ class MatchLog {
     std::vector<StoredMatch> matches() const;
     std::vector<LogEntry> entries(std::int64_t match) const;
     std::int64_t entryCount() const;
+    // Every match with its whole log, newest first, read in two queries.
+    struct StoredLog {
+        StoredMatch match;
+        std::vector<LogEntry> entries;
+    };
+    std::vector<StoredLog> everything() const;
+    // Adds matches with their logs, all in one transaction: all of them or none.
+    bool insert(std::span<const StoredLog> logs);
+    void remove(std::int64_t match);
 
   private:
     bool openAt(const std::string& path);
     void append(const LogEntry& entry);
+    bool insertEntry(std::int64_t match, const LogEntry& entry);
+    std::int64_t insertMatch(const MatchSetup& setup, MatchOutcome outcome, std::int64_t endedAt);
+    void readEntries(std::optional<std::int64_t> match,
+                     const std::function<void(std::int64_t, LogEntry)>& each) const;
     rules::SetState& derived(const rules::Format& format) const;
 
     sqlite3* db_ = nullptr;

@@ -88,14 +88,15 @@ SetState playSet(const Format& format, const SetStart& start, std::span<const Si
 std::vector<Side> countedRallies(const Format& format, const SetStart& start,
                                  std::span<const Stroke> strokes) {
     std::vector<Side> counted;
-    bool decided = false;
+    SetState state = stateAt(start);
     for (const Stroke& stroke : strokes) {
+        if (state.winner) continue;
         if (stroke.kind == Stroke::Kind::Rally) {
-            if (decided) continue;
             counted.push_back(stroke.side);
-            decided = playSet(format, start, counted).winner.has_value();
-        } else if (!decided && !counted.empty() && counted.back() == stroke.side) {
+            playRally(format, start, state, stroke.side);
+        } else if (!counted.empty() && counted.back() == stroke.side) {
             counted.pop_back();
+            state = playSet(format, start, counted);
         }
     }
     return counted;

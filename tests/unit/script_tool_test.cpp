@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "json.h"
+#include "matchlog/json.h"
 #include "matchlog/match_log.h"
 
 namespace courtmark {
@@ -97,8 +97,7 @@ TEST(ScriptTool, ChildPositionsAndQualifiedNames) {
 // A run that ends without quitting is a kill: the next run on the same folder finds the record
 // as the app last wrote it (when it lost the focus) and every rally in the log.
 TEST(ScriptTool, AKeptDataFolderHoldsWhatTheAppMadeDurable) {
-    const std::string dir =
-        ::testing::TempDir() + "script_tool_data_" + std::to_string(getpid());
+    const std::string dir = ::testing::TempDir() + "script_tool_data_" + std::to_string(getpid());
     std::filesystem::remove_all(dir);
     const std::string keep = "--data " + dir;
     ScriptRun run = play(

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "matchlog/match_history.h"
+
+namespace courtmark {
+namespace {
+
+using rules::Side;
+
+const rules::Format kTo21 = *rules::formatFor(21, 3);
+
+// A history of two matches: a finished one-set single, 21-19 after 12 minutes, and a double
+// match abandoned in its second set. Names that a spreadsheet or a parser could stumble on.
+struct TwoMatches {
+    TwoMatches() {
+        MatchSetup single;
+        single.kind = 1;
+        single.sets = 1;
+        single.points = 21;
+        single.name = {"=SUM(A1)", "O'NEIL, \"JR\""};
+        single.firstServer = 1;
+        single.startedAt = 1000;
+        log.beginMatch(single);
+        rules::SetStart start;
+        start.server = Side::A;
+        log.beginSet(1, start, 21, {0, 0}, 0);
+        for (int i = 0; i < 19; ++i) {
+            log.rally(kTo21, Side::A, i * 1000000);
+            log.rally(kTo21, Side::B, i * 1000000 + 500000);
+        }
+        log.rally(kTo21, Side::B, 600000000);
+        log.takeBack(Side::B, 601000000);
+        log.rally(kTo21, Side::A, 700000000);
+        log.rally(kTo21, Side::A, 720000000);
+        log.endMatch(MatchOutcome::Finished, 2000);
+
+        MatchSetup doubles = single;
+        doubles.kind = 2;
+        doubles.sets = 3;
+        doubles.name = {"LEE", "KIM"};
+        doubles.partner = {"PARK", "עמית 12"};
+        doubles.startedAt = 5000;
+        log.beginMatch(doubles);
+        log.beginSet(1, start, 21, {0, 0}, 0);
+        for (int i = 0; i < 21; ++i) log.rally(kTo21, Side::B, i * 2000000);
+        start.server = Side::B;
+        log.beginSet(2, start, 21, {0, 1}, 0);
+        log.rally(kTo21, Side::A, 3000000);
+        log.endMatch(MatchOutcome::Abandoned, 9000);
+    }
+    MatchLog log{":memory:"};
+};
+
+struct History : ::testing::Test {
+    TwoMatches two;
+    MatchLog& log = two.log;
+};
+
+TEST_F(History, ListsMatchesNewestFirstWithTheirSets) {
+    const auto list = history(log);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].match.setup.name[0], "LEE");
+    EXPECT_EQ(list[0].match.outcome, MatchOutcome::Abandoned);
+    ASSERT_EQ(list[0].sets.size(), 2u);
+    EXPECT_EQ(list[0].sets[0].score, (std::array<int, 2>{0, 21}));
+    EXPECT_EQ(list[0].sets[1].score, (std::array<int, 2>{1, 0}));
+    EXPECT_EQ(list[0].setsWon, (std::array<int, 2>{0, 1}));
+    const HistoryEntry& single = list[1];
+    ASSERT_EQ(single.sets.size(), 1u);
+    EXPECT_EQ(single.sets[0].score, (std::array<int, 2>{21, 19}));
+    EXPECT_EQ(single.sets[0].winner, Side::A);
+    EXPECT_EQ(single.sets[0].duration, 720000000);
+    // The taken-back rally is nowhere in the trail.
+    EXPECT_EQ(single.sets[0].trail[1].substr(single.sets[0].trail[1].size() - 7), " 19 - -");
+}
+
+TEST_F(History, ExportsOneCsvRowASetWithTextKeptAsText) {
+    const std::string csv = exportCsv(history(log));
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,"
+              "score2,duration_s,set_winner");
+    EXPECT_NE(csv.find("5000,9000,abandoned,2,3,21,LEE,PARK,KIM,עמית 12,2,1,0,3,\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(
+        csv.find("1000,2000,finished,1,1,21,'=SUM(A1),,\"O'NEIL, \"\"JR\"\"\",,1,21,19,720,1"),
+        std::string::npos)
+        << csv;
+}
+
+TEST_F(History, JsonRoundTripsThroughAnImport) {
+    const std::string exported = exportJson(log.everything());
+    MatchLog other(":memory:");
+    const ImportResult result = importJson(other, exported);
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(exportJson(other.everything()), exported);
+    // Imported again, nothing is added twice.
+    const ImportResult again = importJson(other, exported);
+    EXPECT_EQ(again.added, 0);
+    EXPECT_EQ(again.known, 2);
+    EXPECT_EQ(other.matches().size(), 2u);
+}
+
+struct BadImport {
+    const char* name;
+    std::string text;
+    const char* error;
+};
+
+class MalformedImport : public ::testing::TestWithParam<BadImport> {};
+
+// Whatever is wrong, the history is left as it was and the message says where.
+TEST_P(MalformedImport, ChangesNothingAndSaysWhere) {
+    MatchLog log(":memory:");
+    TwoMatches good;
+    importJson(log, exportJson(good.log.everything()));
+    const std::string before = exportJson(log.everything());
+    const ImportResult result = importJson(log, GetParam().text);
+    EXPECT_EQ(result.error, GetParam().error);
+    EXPECT_EQ(result.added, 0);
+    EXPECT_EQ(exportJson(log.everything()), before);
+}
+
+std::string withLine(const std::string& text, const std::string& from, const std::string& to) {
+    std::string out = text;
+    out.replace(out.find(from), from.size(), to);
+    return out;
+}
+
+std::string goodExport() {
+    TwoMatches h;
+    // One more match that is new to the log under test, so a failure half way is visible.
+    MatchSetup extra;
+    extra.startedAt = 7777;
+    extra.name = {"NEW", "ONE"};
+    h.log.beginMatch(extra);
+    return exportJson(h.log.everything());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MalformedImport,
+    ::testing::Values(
+        BadImport{"not json", "match list", "line 1: not a JSON value"},
+        BadImport{"cut short", goodExport().substr(0, 300), "line 3: a member name expected"},
+        BadImport{"another file", "{\"export\": \"photos\", \"version\": 1, \"matches\": []}",
+                  "line 1: field \"export\" is not \"courtmark matches\""},
+        BadImport{"a later version", "{\"export\": \"courtmark matches\", \"version\": 2}",
+                  "line 1: field \"version\" is out of range"},
+        BadImport{"a side that is no side", withLine(goodExport(), "\"side\": 1", "\"side\": 3"),
+                  "line 27: field \"side\" is out of range"},
+        BadImport{"a name that is a number",
+                  withLine(goodExport(), "\"names\": [\"NEW\"", "\"names\": [7"),
+                  "line 2: field \"names\" does not hold two texts"},
+        BadImport{"a missing outcome", withLine(goodExport(), "\"outcome\": \"in play\", ", ""),
+                  "line 2: field \"outcome\" is missing"},
+        BadImport{"a huge number", withLine(goodExport(), "\"clock\": 0", "\"clock\": 1e999"),
+                  "line 4: field \"clock\" is not a whole number"},
+        BadImport{"deep nesting", std::string(5000, '[') + std::string(5000, ']'),
+                  "line 1: nested too deeply"}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+}  // namespace
+}  // namespace courtmark
