@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 #include "matchlog/match_log.h"
@@ -80,8 +80,8 @@ BENCHMARK(BM_RallyAndTakeBackAt60Fps);
 // The rally log's cost of one entry on a real file: one transaction, write-ahead log, no sync
 // of the disk per commit.
 void BM_RallyLogEntryOnDisk(benchmark::State& state) {
-    const std::string path = std::filesystem::temp_directory_path().string() +
-                             "/courtmark-bench-" + std::to_string(getpid()) + ".sqlite";
+    const std::string path = std::filesystem::temp_directory_path().string() + "/courtmark-bench-" +
+                             std::to_string(getpid()) + ".sqlite";
     {
         MatchLog log(path);
         log.beginMatch({});

@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
             for (int f = 0; f < 20; ++f) frame();
         }
         const bool first = r % 2 == 0;
-        const courtmark::IntKey score = first ? courtmark::key::teamAScore : courtmark::key::teamBScore;
+        const courtmark::IntKey score =
+            first ? courtmark::key::teamAScore : courtmark::key::teamBScore;
         const int before = host.record().get(score);
         timer.start();
         host.tap(*gp->field(first ? "team1Plus" : "team2Plus"));
@@ -105,7 +106,6 @@ int main(int argc, char** argv) {
     std::printf("idle frame    median %.3f ms  p99 %.3f ms\n", percentile(idleFrames, 0.5),
                 percentile(idleFrames, 0.99));
     std::printf("record flush  median %.3f ms  p99 %.3f ms  max %.3f ms\n",
-                percentile(flushes, 0.5), percentile(flushes, 0.99),
-                percentile(flushes, 1.0));
+                percentile(flushes, 0.5), percentile(flushes, 0.99), percentile(flushes, 1.0));
     return 0;
 }
