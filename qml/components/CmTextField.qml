@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic as Basic
 import Courtmark
 
 // A text box for an input field element ("controller.field" in `name`): shows the element's
-// text, hands every edit the user makes to it at once, and keeps to its character limit.
+// text and hands every edit the user makes to it at once. The element's side keeps to the
+// character limit: the box's own `maximumLength` would cut a character in two.
 Basic.TextField {
     id: field
 
@@ -14,15 +15,17 @@ Basic.TextField {
     visible: view ? view.visible : true
     scale: view ? view.scale : 1
     text: view ? view.text : ""
-    maximumLength: view && view.maxLength > 0 ? view.maxLength : 32767
     onTextEdited: {
         if (!view)
             return
         // The element hands the text back in capitals, and taking it would put the cursor at
         // the end: the next letter of a name mended in the middle belongs where the cursor was.
+        // What the element took away (beyond the limit, or no part of a name) lay just before
+        // the cursor, where it was inserted.
         const at = cursorPosition
+        const typed = length
         view.edit(text)
-        cursorPosition = Math.min(at, length)
+        cursorPosition = Math.max(0, Math.min(at - (typed - length), length))
     }
 
     implicitHeight: Theme.touch

@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 
 #include "scene/element_path.h"
+#include "setup/name_case.h"
 #include "shell/host.h"
 
 namespace courtmark {
@@ -71,8 +72,13 @@ void CoreMirror::edit(ElementView& view, const QString& text) {
     Element* field = view.element();
     if (field == nullptr || field->kind() != ElementKind::InputField) return;
     ++inputDepth_;
-    host_.edit(*field, text.toStdString());
+    // The field's limit is kept here, not by the text box: the box's own limit cuts an insert
+    // after so many 16-bit units, through a surrogate pair, a letter's marks or an emoji.
+    host_.edit(*field, limitedEdit(field->text(), text.toStdString(), field->maxLength()));
     afterInput();
+    // The box must show the element's text even where the edit left it as it was (a letter
+    // beyond the limit, a pasted tab), when no change of the text tells it so.
+    view.showOwnText(text);
     --inputDepth_;
 }
 

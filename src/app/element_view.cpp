@@ -34,6 +34,10 @@ void ElementView::edit(const QString& text) {
     mirror_.edit(*this, text);
 }
 
+void ElementView::showOwnText(const QString& typed) {
+    if (typed != text_) emit textChanged();
+}
+
 void ElementView::bind(Element* element) {
     const bool existed = element_ != nullptr;
     element_ = element;

@@ -53,6 +53,9 @@ class ElementView : public QObject {
     void bind(Element* element);
     // Reads the element again, signalling what changed.
     void refresh();
+    // After an edit of `typed`: signals the text as changed when the element holds another,
+    // so that a box bound to it shows the element's text again.
+    void showOwnText(const QString& typed);
 
   signals:
     void existsChanged();

@@ -169,8 +169,15 @@ void QtShareSheet::share(const ShareRequest& request) {
     });
 }
 
-void QtUrlOpener::open(std::string_view url) {
-    QDesktopServices::openUrl(QUrl(fromUtf8(url)));
+QUrl openableLink(std::string_view link) {
+    const QUrl url(fromUtf8(link), QUrl::StrictMode);
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return {};
+    return url;
+}
+
+void QtUrlOpener::open(std::string_view link) {
+    const QUrl url = openableLink(link);
+    if (!url.isEmpty()) QDesktopServices::openUrl(url);
 }
 
 }  // namespace courtmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <functional>
 #include <string>
 
@@ -58,9 +59,15 @@ class QtShareSheet : public ShareSheet {
     unsigned shares_ = 0;
 };
 
+// The link as the URL opener hands it on, or an empty URL where it must not be: on a desktop
+// the opener starts a program with the encoded link as a word of its command line, where a
+// relative link ("-x", "--help") would be read as one of the program's options. Only an
+// absolute link with a host goes, and its encoded form starts with its scheme.
+QUrl openableLink(std::string_view link);
+
 class QtUrlOpener : public UrlOpener {
   public:
-    void open(std::string_view url) override;
+    void open(std::string_view link) override;
 };
 
 // Off the phone there is no Android to call.

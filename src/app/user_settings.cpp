@@ -9,6 +9,12 @@ namespace {
 
 const QString kRelativePath = QStringLiteral("courtmark/courtmark.ini");
 
+#if defined(Q_OS_ANDROID)
+constexpr LinkTarget kLinkTarget = LinkTarget::Phone;
+#else
+constexpr LinkTarget kLinkTarget = LinkTarget::Desktop;
+#endif
+
 }  // namespace
 
 QString userSettingsPath() {
@@ -22,7 +28,7 @@ Settings loadSettings() {
         QStandardPaths::locate(QStandardPaths::GenericConfigLocation, kRelativePath);
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
-        settings.apply(file.readAll().toStdString());
+        settings.apply(file.readAll().toStdString(), kLinkTarget);
     return settings;
 }
 

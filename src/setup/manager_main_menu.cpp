@@ -13,6 +13,7 @@ namespace courtmark {
 namespace {
 
 // The longest name, in 16-bit units, that the name fields take; a longer text is left alone.
+// It counts what is left once the characters that are no part of a name are gone.
 constexpr std::size_t kNameUnits = 25;
 
 constexpr int kSingle = 1;
@@ -157,6 +158,9 @@ Sequence manager_mainMenu::waitforShow() {
 // ---- Names ----
 
 void manager_mainMenu::nameEdited(Element& field, bool& emptyFlag) {
+    // A pasted line break or direction override would follow the name into every label and
+    // sentence that shows it; it goes, whatever the length.
+    field.setText(cleanName(field.text()));
     if (utf16Length(field.text()) > kNameUnits) return;
     field.setText(upperCaseName(field.text()));
     emptyFlag = field.text().empty();
@@ -182,7 +186,8 @@ void manager_mainMenu::OnReadyClick() {
 Sequence manager_mainMenu::waitForReadyClick() {
     co_await seconds(0.5);
     MatchRecord& record = host().record();
-    // Stored as typed: a name of blanks is a name.
+    // Stored as typed: a name of blanks is a name. A right-to-left name goes in without its
+    // isolate, which belongs to each sentence that shows the name.
     record.set(key::team1Name, team1 ? std::string("TEAM 1") : editText1->text());
     record.set(key::team2Name, team2 ? std::string("TEAM 2") : editText2->text());
     matchScreen->show();
@@ -291,11 +296,13 @@ Sequence manager_mainMenu::waitForDoubleOkClick() {
 // ---- Double-match positions ----
 
 void manager_mainMenu::team1PositionTEXT() {
-    team1PositionTxt->setText("POSITION OF " + host().record().get(key::team1Name) + " Player.");
+    team1PositionTxt->setText("POSITION OF " + isolatedName(host().record().get(key::team1Name)) +
+                              " Player.");
 }
 
 void manager_mainMenu::team2PositionTEXT() {
-    team2PositionTxt->setText("POSITION OF " + host().record().get(key::team2Name) + " Player.");
+    team2PositionTxt->setText("POSITION OF " + isolatedName(host().record().get(key::team2Name)) +
+                              " Player.");
 }
 
 void manager_mainMenu::team1PositionLeftClick() {
@@ -373,8 +380,12 @@ void manager_mainMenu::rotationDetailsdata() {
         tossTeam1->setText(record.get(key::team1Name));
         tossTeam2->setText(record.get(key::team2Name));
     } else if (match == kDouble) {
-        tossTeam1->setText(record.get(key::team1Name) + "+" + record.get(key::teamd1Name));
-        tossTeam2->setText(record.get(key::team2Name) + "+" + record.get(key::teamd2Name));
+        // Two right-to-left names joined by "+" would read in the wrong order without
+        // their isolates.
+        tossTeam1->setText(isolatedName(record.get(key::team1Name)) + "+" +
+                           isolatedName(record.get(key::teamd1Name)));
+        tossTeam2->setText(isolatedName(record.get(key::team2Name)) + "+" +
+                           isolatedName(record.get(key::teamd2Name)));
     }
 }
 
@@ -409,7 +420,7 @@ Sequence manager_mainMenu::waitForTossOkClick() {
     const int winner = tossWinner();
     if (winner != 0) {
         const TextKey name = winner == 1 ? key::team1Name : key::team2Name;
-        choice1Screentitle->setText(host().record().get(name) + " SELECT THE CHOICE");
+        choice1Screentitle->setText(isolatedName(host().record().get(name)) + " SELECT THE CHOICE");
     }
 }
 
@@ -458,7 +469,7 @@ Sequence manager_mainMenu::waitForchoice1OkClick() {
     const int winner = tossWinner();
     if (winner != 0) {
         const TextKey name = winner == 1 ? key::team2Name : key::team1Name;
-        choice2Screentitle->setText(host().record().get(name) + " SELECT THE CHOICE");
+        choice2Screentitle->setText(isolatedName(host().record().get(name)) + " SELECT THE CHOICE");
     }
     choice2list();
 }

@@ -2,8 +2,12 @@
 // on the rendered card and every name typed into its box, then the match played on the
 // scoreboard by taps to the summary, which must tell what the wizard set up.
 
+#include <QClipboard>
+#include <QFont>
 #include <QQuickItem>
+#include <QTextLayout>
 #include <QVariant>
+#include <functional>
 
 #include "record/match_record.h"
 #include "shell/host.h"
@@ -43,6 +47,7 @@ class MainMenuUiTest : public QObject {
     void setsUpASingleMatchAndPlaysItToTheSummary();
     void aLetterTypedInTheMiddleOfANameStaysThere();
     void backClosesTheOpenMenuBeforeItStepsBack();
+    void hostileNamesArePastedCleanAndShownAsPlainText();
 
   private:
     // A tap on a rendered item, the wizard's wait, and the frame in which an OK follows;
@@ -50,6 +55,8 @@ class MainMenuUiTest : public QObject {
     bool press(UiHarness& ui, const QString& name);
     // A tap into the name box and the keys of `text`, one by one.
     bool type(UiHarness& ui, const QString& name, const QString& text);
+    // A tap into the name box and a paste of `text` from the clipboard at the cursor.
+    bool paste(UiHarness& ui, const QString& name, const QString& text);
     void back(UiHarness& ui);
     // Taps on a side's plus area, `points` times; true when that ended the set.
     bool winSet(UiHarness& ui, const char* plus, int points);
@@ -69,6 +76,15 @@ bool MainMenuUiTest::type(UiHarness& ui, const QString& name, const QString& tex
     // Each character as its own key, with its text: letters beyond Latin-1 included.
     for (const QChar c : text)
         QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ui.advance(0.02);
+    return true;
+}
+
+bool MainMenuUiTest::paste(UiHarness& ui, const QString& name, const QString& text) {
+    ui.settle(20);
+    if (!ui.tap(name)) return false;
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(ui.window(), QKeySequence::Paste);
     ui.advance(0.02);
     return true;
 }
@@ -286,6 +302,119 @@ void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     back(ui);
     ui.advance(0.1);
     QVERIFY(ui.isShown(menu("confirmationScreen")));
+}
+
+namespace {
+
+void forEachText(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
+    if (item->inherits("QQuickText")) fn(item);
+    for (QQuickItem* child : item->childItems()) forEachText(child, fn);
+}
+
+// The labels on screen that show `name`: each must show it as plain text, never as markup.
+int plainTextLabelsShowing(const UiHarness& ui, const QString& name) {
+    int found = 0;
+    forEachText(ui.window()->contentItem(), [&](QQuickItem* text) {
+        if (!text->isVisible() || !text->property("text").toString().contains(name)) return;
+        ++found;
+        // Text.PlainText is 0; AutoText would show "<B>X</B>" as a bold X.
+        if (text->property("textFormat").toInt() != 0) found = -1000;
+    });
+    return found;
+}
+
+// Where the cursor before each of the text's characters lies on one line in `font`, laid out
+// as a label lays it out: the paragraph's direction taken from the text.
+QList<qreal> cursorXs(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(100000);
+    layout.endLayout();
+    QList<qreal> xs;
+    for (int i = 0; i < static_cast<int>(text.size()); ++i) xs.append(line.cursorToX(i));
+    return xs;
+}
+
+// True when every character of `name` in `sentence` lies left of the first of `words`, and
+// the words read from left to right: the sentence kept its order around the name.
+bool readsInOrder(const QString& sentence, const QString& name, const QFont& font,
+                  const QStringList& words) {
+    const QList<qreal> xs = cursorXs(sentence, font);
+    const auto at = sentence.indexOf(name);
+    if (at < 0 || words.isEmpty()) return false;
+    qreal left = 0;
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        const auto word = sentence.indexOf(words[w], at + name.size());
+        if (word < 0 || (w > 0 && xs[word] <= left)) return false;
+        left = xs[word];
+    }
+    const qreal firstWord = xs[sentence.indexOf(words[0], at + name.size())];
+    for (qsizetype i = at; i < at + name.size(); ++i) {
+        if (xs[i] >= firstWord) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Names pasted with line breaks, tabs, an override and markup, through the real boxes: the
+// boxes keep only the name, never half a character at the limit; the labels show names as
+// plain text, and a right-to-left name leaves the sentence around it in its order.
+void MainMenuUiTest::hostileNamesArePastedCleanAndShownAsPlainText() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+
+    QVERIFY(paste(ui, menu("editText1"), QString::fromUtf8("عمر\n")));
+    QCOMPARE(shownText(ui, menu("editText1")), QString::fromUtf8("عمر"));
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("<b>x</b>\n\t\x1b\u202eend")));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>END"));
+    // 11 units: a family of joined emoji (8 units) pasted after 14 more does not fit, and
+    // goes as a whole; a letter with its mark goes with its mark.
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("abcdefghijklmn") + family));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    // The cursor stays where the paste ended, less what the box could not take.
+    QCOMPARE(ui.item(menu("editText2"))->property("cursorPosition").toInt(), 25);
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("e\u0301")));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QVERIFY(press(ui, menu("readyBtn")));
+    QCOMPARE(ui.host().record().get(key::team1Name), std::string("عمر"));
+    QCOMPARE(ui.host().record().get(key::team2Name), std::string("<B>X</B>ENDABCDEFGHIJKLMN"));
+
+    QVERIFY(press(ui, menu("singleMatchBtn")));
+    QVERIFY(press(ui, menu("set1")));
+    QVERIFY(press(ui, menu("points15")));
+    QVERIFY(press(ui, menu("matchOkBtn")));
+    QCOMPARE(plainTextLabelsShowing(ui, QStringLiteral("<B>X</B>")), 1);
+    QVERIFY(press(ui, menu("team1TossBtn")));
+    QVERIFY(press(ui, menu("tossOkBtn")));
+
+    const QString title = shownText(ui, menu("choice1Screentitle"));
+    const QString name = QString::fromUtf8("عمر");
+    const QFont font = ui.item(menu("choice1Screentitle"))->property("font").value<QFont>();
+    const QStringList words{QStringLiteral("SELECT"), QStringLiteral("THE"),
+                            QStringLiteral("CHOICE")};
+    QVERIFY2(readsInOrder(title, name, font, words), qPrintable(title));
+    // Without its isolate the same name would turn the title around: the check sees it.
+    QVERIFY(!readsInOrder(name + QStringLiteral(" SELECT THE CHOICE"), name, font, words));
+
+    QVERIFY(press(ui, menu("choice1ServeBtn")));
+    QVERIFY(press(ui, menu("choice1OkBtn")));
+    QVERIFY(press(ui, menu("choice2ReceiverBtn")));
+    QVERIFY(press(ui, menu("choice2OkBtn")));
+    QCOMPARE(ui.screen(), QStringLiteral("GamePlay"));
+    ui.advance(0.02);
+    ui.settle(20);
+    QVERIFY(plainTextLabelsShowing(ui, QStringLiteral("<B>X</B>")) >= 1);
+    QVERIFY(winSet(ui, "team2Plus", 11));
+    QVERIFY(ui.tap(board("resultOk")));
+    ui.advance(0.52);
+    ui.settle(20);
+    QVERIFY(ui.isShown(board("shareScreen")));
+    QVERIFY(plainTextLabelsShowing(ui, QStringLiteral("<B>X</B>")) >= 2);
+    ui.screenshot("mainmenu-hostile-summary");
 }
 
 CM_UI_TEST_MAIN(MainMenuUiTest)

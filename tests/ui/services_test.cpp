@@ -1,15 +1,18 @@
 // Qt services of the app that have rules of their own: the back key as the frames see it, the
-// user's settings file over the shipped settings, and the app's own sounds.
+// user's settings file over the shipped settings, the links the URL opener hands on, and the
+// app's own sounds.
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTest>
 
 #include "frame_driver.h"
 #include "qt_services.h"
 #include "qt_sound.h"
+#include "share_services.h"
 #include "ui_harness.h"
 #include "user_settings.h"
 
@@ -22,6 +25,8 @@ class ServicesTest : public QObject {
     void backKeyAsTheFramesSeeIt_data();
     void backKeyAsTheFramesSeeIt();
     void userSettingsOverrideTheShipped();
+    void theOpenerHandsOnNoLinkThatReadsAsAnOption_data();
+    void theOpenerHandsOnNoLinkThatReadsAsAnOption();
     void soundsDecodeFromTheAppsResources();
 };
 
@@ -76,12 +81,18 @@ void ServicesTest::userSettingsOverrideTheShipped() {
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("# mine\n[courtmark]\nadPlacementId = test-placement\n");
+        file.write(
+            "# mine\n[courtmark]\nadPlacementId = test-placement\n"
+            "facebookLink = -option\ntwitterLink = file:///etc/passwd\n"
+            "instagramLink = https://example.com/mine\n");
     }
     const courtmark::Settings loaded = courtmark::loadSettings();
     QCOMPARE(loaded.adPlacementId, std::string("test-placement"));
     QCOMPARE(loaded.storePageLink, shipped.storePageLink);
-    QCOMPARE(loaded.instagramLink, shipped.instagramLink);
+    // Links this desktop may not open leave the shipped ones.
+    QCOMPARE(loaded.facebookLink, shipped.facebookLink);
+    QCOMPARE(loaded.twitterLink, shipped.twitterLink);
+    QCOMPARE(loaded.instagramLink, std::string("https://example.com/mine"));
     {
         // The app's ads service is made with the placement in force.
         UiHarness ui;
@@ -89,6 +100,36 @@ void ServicesTest::userSettingsOverrideTheShipped() {
     }
     QVERIFY(QFile::remove(path));
     QCOMPARE(courtmark::loadSettings().adPlacementId, shipped.adPlacementId);
+}
+
+// A desktop's opener appends the encoded link to its program's command line and splits it
+// into words: the link must be one word, and not one that starts like an option.
+void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("handedOn");
+    QTest::newRow("web link") << "https://example.com/courtmark?q=a%20b" << true;
+    QTest::newRow("store link") << "market://details?id=app.courtmark.scorer" << true;
+    QTest::newRow("option") << "-option" << false;
+    QTest::newRow("long option") << "--help" << false;
+    QTest::newRow("blank and option") << " -x" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("relative") << "courtmark/page" << false;
+    QTest::newRow("no host") << "https://" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("blank inside") << "https://example.com/a -x" << false;
+}
+
+void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption() {
+    QFETCH(QString, link);
+    QFETCH(bool, handedOn);
+    const QUrl url = courtmark::openableLink(link.toStdString());
+    QCOMPARE(!url.isEmpty(), handedOn);
+    if (!handedOn) return;
+    const QString encoded = QString::fromLatin1(url.toEncoded());
+    QVERIFY(encoded.at(0).isLetter());
+    QCOMPARE(QProcess::splitCommand(QStringLiteral("opener ") + encoded),
+             (QStringList{QStringLiteral("opener"), encoded}));
 }
 
 // The build synthesises the clips; a bad file or a wrong resource path would leave the app
