@@ -8,6 +8,7 @@
 #include "matchlog/match_log.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
+#include "play/summary_texts.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
@@ -108,7 +109,7 @@ gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
     handles("serveTeamBClick", &gamePlayManager::serveTeamBClick);
 }
 
-gamePlayManager::SideView gamePlayManager::sideView(Side side) {
+gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
     if (side == Side::Team1)
         return {.score = key::teamAScore,
                 .otherScore = key::teamBScore,
@@ -140,6 +141,12 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) {
             .marker = serveTxtB,
             .leftArrow = teamBLeftArrow,
             .rightArrow = teamBRightArrow};
+}
+
+std::string gamePlayManager::shownName(Side side) const {
+    const MatchRecord& record = host().record();
+    const SideView v = sideView(side);
+    return sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
 }
 
 // ---- Rally scoring and service.
@@ -313,13 +320,11 @@ void gamePlayManager::setDecision(Side winner) {
     // before it.
     const bool endsMatch = matchLength == 1 || record.get(v.setsWon) == 1;
     Element& message = *resultDisplay->child(0)->child(0);
+    message.setText(resultMessage(record.get(key::match), shownName(winner), endsMatch));
     if (endsMatch) {
-        message.setText(record.get(v.name) + " team has own the match.");
         own = true;
         host().platform().matches.endMatch(MatchOutcome::Finished,
                                            host().platform().clock.nowMillis());
-    } else {
-        message.setText(record.get(v.name) + " team has own the set.");
     }
 }
 
@@ -380,30 +385,18 @@ void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
     finalResult->setText(resultDisplay->child(0)->child(0)->text());
     setAndDate->setText(showDateTxt->text());
-    matchBetween->setText(record.get(key::team1Name) + " v/s " + record.get(key::team2Name) + "  " +
-                          number(record.get(key::ownTeamA)) + " - " +
-                          number(record.get(key::ownTeamB)));
+    matchBetween->setText(courtmark::matchBetween(shownName(Side::Team1), shownName(Side::Team2),
+                                                  record.get(key::ownTeamA),
+                                                  record.get(key::ownTeamB)));
     const int kind = record.get(key::match);
     if (kind == 1) matchSingleOrDouble->setText("Single Match");
     if (kind == 2) matchSingleOrDouble->setText("Double Match");
 
     const int toss = record.get(key::toss);
     if (toss != 1 && toss != 2) return;
-    const char* ending = nullptr;
-    switch (record.get(key::choiceSelected)) {
-        case 1:
-            ending = " had own the toss and selected to serve.";
-            break;
-        case 2:
-            ending = " had own the toss and selected to receive.";
-            break;
-        case 3:
-            ending = " had own the toss and selected the court.";
-            break;
-        default:
-            return;
-    }
-    tossOwnBy->setText(record.get(toss == 1 ? key::team1Name : key::team2Name) + ending);
+    if (const auto line = tossLine(shownName(toss == 1 ? Side::Team1 : Side::Team2),
+                                   record.get(key::choiceSelected)))
+        tossOwnBy->setText(*line);
 }
 
 Sequence gamePlayManager::waitForShareBtnClick() {
@@ -589,10 +582,9 @@ void gamePlayManager::setUpSetSlots() {
 
 void gamePlayManager::setUpDescription(Element& label) {
     const MatchRecord& record = host().record();
-    const int matchLength = record.get(key::set);
-    const std::string points = number(record.get(key::noOfPoints));
-    if (matchLength == 1) label.setText("1 Set of " + points + " points.");
-    if (matchLength == 3) label.setText("3 Sets of " + points + " points.");
+    if (const auto text =
+            courtmark::matchDescription(record.get(key::set), record.get(key::noOfPoints)))
+        label.setText(*text);
 }
 
 void gamePlayManager::setUpCurrentSet() {

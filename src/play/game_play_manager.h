@@ -138,7 +138,7 @@ class gamePlayManager : public Controller {
 
     enum class Side { Team1, Team2 };
     struct SideView;
-    SideView sideView(Side side);
+    SideView sideView(Side side) const;
 
     Sequence waitForaddTeam1Click();
     Sequence waitForlessTeam1Click();
@@ -188,6 +188,8 @@ class gamePlayManager : public Controller {
     void fillSummary();
     void chooseServe(Side server);
     MatchSetup setupInRecord() const;
+    // The side as the result and summary name it.
+    std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
 

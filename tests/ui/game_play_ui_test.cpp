@@ -154,7 +154,7 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     rally(ui, "team1");
     QVERIFY(ui.isShown("gamePlayManager.resultDisplay"));
     QCOMPARE(shownText(ui, "gamePlayManager.resultMessage"),
-             QStringLiteral("REDS team has own the match."));
+             QStringLiteral("REDS has won the match."));
     QCOMPARE(shownText(ui, "gamePlayManager.team1ScoreText"), QStringLiteral("13"));
     // The result panel keeps fingers off the scoreboard.
     ui.tap("gamePlayManager.team2Plus");
@@ -169,12 +169,12 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     ui.advance(0.52);
     QVERIFY(ui.isShown("gamePlayManager.shareScreen"));
     QCOMPARE(shownText(ui, "gamePlayManager.finalResult"),
-             QStringLiteral("REDS team has own the match."));
+             QStringLiteral("REDS has won the match."));
     QCOMPARE(shownText(ui, "gamePlayManager.matchBetween"),
              QStringLiteral("REDS v/s BLUES  1 - 0"));
     QCOMPARE(shownText(ui, "gamePlayManager.matchSingleOrDouble"), QStringLiteral("Single Match"));
     QCOMPARE(shownText(ui, "gamePlayManager.tossOwnBy"),
-             QStringLiteral("REDS had own the toss and selected to serve."));
+             QStringLiteral("REDS had won the toss and selected to serve."));
     QCOMPARE(shownText(ui, "gamePlayManager.setAndDate"),
              shownText(ui, "gamePlayManager.showDateTxt"));
     QCOMPARE(shownText(ui, "gamePlayManager.scoreShare1"), QStringLiteral("13 : 11"));

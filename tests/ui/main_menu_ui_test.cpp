@@ -197,10 +197,10 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(ui.tap(board("resultOk")));
     ui.advance(0.52);
     QVERIFY(ui.isShown(board("shareScreen")));
-    QCOMPARE(shownText(ui, board("matchBetween")), QStringLiteral("ANN v/s CID  1 - 0"));
+    QCOMPARE(shownText(ui, board("matchBetween")), QStringLiteral("ANN / BEA v/s CID / DOT  1 - 0"));
     QCOMPARE(shownText(ui, board("matchSingleOrDouble")), QStringLiteral("Double Match"));
     QCOMPARE(shownText(ui, board("tossOwnBy")),
-             QStringLiteral("CID had own the toss and selected the court."));
+             QStringLiteral("CID / DOT had won the toss and selected the court."));
     ui.settle();
     ui.screenshot("mainmenu-double-summary");
 }
@@ -265,7 +265,7 @@ void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
              QStringLiteral("TEAM 1 v/s ZOÉ AND THE LONG NAME TES  2 - 0"));
     QCOMPARE(shownText(ui, board("matchSingleOrDouble")), QStringLiteral("Single Match"));
     QCOMPARE(shownText(ui, board("tossOwnBy")),
-             QStringLiteral("TEAM 1 had own the toss and selected to serve."));
+             QStringLiteral("TEAM 1 had won the toss and selected to serve."));
     ui.settle();
     ui.screenshot("mainmenu-single-summary");
 }
