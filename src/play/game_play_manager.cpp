@@ -432,8 +432,8 @@ Sequence gamePlayManager::waitForresultPointsOKBtnClick() {
     if (timeBool || record.get(key::teamAScore) != 0 || record.get(key::teamBScore) != 0) co_return;
     record.set(key::noOfPoints, 11);
     serveScreen->show();
-    serveTeamAName->setText(record.get(key::team1Name));
-    serveTeamBName->setText(record.get(key::team2Name));
+    serveTeamAName->setText(shownName(Side::Team1));
+    serveTeamBName->setText(shownName(Side::Team2));
 }
 
 // The chosen server starts on a run of one, like the first server of the match, so that a
@@ -480,8 +480,8 @@ void gamePlayManager::onActivate() {
     std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.day, today.month, today.year);
     showDateTxt->setText(date);
 
-    team1Name->setText(record.get(key::team1Name));
-    team2Name->setText(record.get(key::team2Name));
+    team1Name->setText(shownName(Side::Team1));
+    team2Name->setText(shownName(Side::Team2));
     setOwnTeam1->setText(number(record.get(key::ownTeamA)));
     setOwnTeam2->setText(number(record.get(key::ownTeamB)));
 
