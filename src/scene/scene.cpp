@@ -105,7 +105,10 @@ void Scene::shownChanged(Element& element, bool wasVisible) {
         for (Controller* c : element.controllers()) affected.push_back(c);
         for (const auto& child : element.children())
             forEachReachable(*child, [&](Controller& c) { affected.push_back(&c); });
-        for (Controller* c : affected) listener_->becameHidden(*c);
+        for (Controller* c : affected) {
+            c->endGeneration();
+            listener_->becameHidden(*c);
+        }
     } else {
         std::vector<Controller*> affected;
         forEachReachable(element, [&](Controller& c) { affected.push_back(&c); });
