@@ -63,6 +63,9 @@ class Controller {
         C* self = static_cast<C*>(this);
         handlers_.emplace_back(std::move(name), [self, method] { (self->*method)(); });
     }
+    void handles(std::string name, std::function<void()> handler) {
+        handlers_.emplace_back(std::move(name), std::move(handler));
+    }
 
   private:
     std::string name_;
