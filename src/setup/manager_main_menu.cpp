@@ -150,13 +150,13 @@ void manager_mainMenu::onFrame(float) {
     if (!teamd1 && !teamd2) doublePlayerOkBtn->show();
 }
 
-// The wizard walked backwards. Panels are tested in a fixed order, which decides the case of
-// two panels shown at once (an OK whose wait ended after a back step).
-// While a card move waits, the step changes no card; the key is still ignored for a second.
+// The wizard walks backwards from the first shown card in a fixed order. While a card move
+// waits, the move decides the card and the step changes none; the key is still ignored for a
+// second afterwards, as after any step.
 void manager_mainMenu::backMenu() {
     if (!backCheck1) return;
     if (cards.pending()) {
-        // The move under way decides the card.
+        // Nothing to undo yet.
     } else if (nameScreen->shown()) {
         confirmationScreen->show();
     } else if (matchScreen->shown()) {
