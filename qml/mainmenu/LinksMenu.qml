@@ -327,6 +327,20 @@ Item {
                     color: Theme.ink
                 }
             }
+            // A picture that could not be saved is not shared; the panel says so until it
+            // closes.
+            CmCard {
+                width: parent.width
+                visible: core.element("shareApp.saveFailed").visible
+                CmLabel {
+                    name: "shareApp.saveFailed"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontButton
+                    font.weight: Font.DemiBold
+                    color: Theme.danger
+                }
+            }
         }
     }
 }

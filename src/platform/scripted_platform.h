@@ -52,6 +52,9 @@ class ScriptedPlatform final : SoundPlayer,
         width_ = width;
         height_ = height;
     }
+    // Failures: the screen cannot be read (an empty picture), or no file can be written.
+    void setCaptureFails(bool fails) { captureFails_ = fails; }
+    void setWriteFails(bool fails) { writeFails_ = fails; }
 
     // What was asked.
     const std::vector<PlatformEvent>& events() const { return events_; }
@@ -105,6 +108,8 @@ class ScriptedPlatform final : SoundPlayer,
     bool reachable_ = true;
     bool onDevice_ = false;
     bool quit_ = false;
+    bool captureFails_ = false;
+    bool writeFails_ = false;
     LocalDate date_{22, 12, 2026};
     int width_ = 1080;
     int height_ = 2400;

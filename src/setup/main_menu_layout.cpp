@@ -2,15 +2,14 @@
 
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
+#include "setup/setup_rules.h"
 #include "share/share_layout.h"
+#include "shell/app_texts.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
 
 namespace {
-
-// The longest name a field lets a user type, in 16-bit units.
-constexpr std::size_t kNameFieldUnits = 25;
 
 // Outline of a match option that is still free to choose (slate blue-grey).
 constexpr Colour kFreeOption{0.38f, 0.49f, 0.55f, 1.0f};
@@ -55,8 +54,8 @@ void buildMainMenu(ScreenBuilder& b) {
 
     // 1. Names.
     Element* names = b.panel(root, true);
-    Element* field1 = b.inputField(*names, m, "WhitePlayer", kNameFieldUnits);
-    Element* field2 = b.inputField(*names, m, "BlackPlayer", kNameFieldUnits);
+    Element* field1 = b.inputField(*names, m, "WhitePlayer", setup::kNameLimit);
+    Element* field2 = b.inputField(*names, m, "BlackPlayer", setup::kNameLimit);
     Element* readyBtn = button(*names, "OnReadyClick");
 
     // 2. Match type, sets and points.
@@ -71,13 +70,14 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* twentyOnePoints = button(*match, "TwentyFivePoints");
     Element* matchOk = okButton(*match, "MatchOkClick");
     const MatchRecord& record = b.host().record();
-    firstLook(*oneSet, *threeSets, record.get(key::set), 1, 3);
-    firstLook(*elevenPoints, *twentyOnePoints, record.get(key::noOfPoints), 11, 21);
+    firstLook(*oneSet, *threeSets, record.get(key::set), setup::kOneSet, setup::kThreeSets);
+    firstLook(*elevenPoints, *twentyOnePoints, record.get(key::noOfPoints), setup::kElevenPoints,
+              setup::kTwentyOnePoints);
 
     // 3. Partners (double match).
     Element* partners = b.panel(root, false);
-    Element* fieldd1 = b.inputField(*partners, m, "WhitePlayer2", kNameFieldUnits);
-    Element* fieldd2 = b.inputField(*partners, m, "BlackPlayer2", kNameFieldUnits);
+    Element* fieldd1 = b.inputField(*partners, m, "WhitePlayer2", setup::kNameLimit);
+    Element* fieldd2 = b.inputField(*partners, m, "BlackPlayer2", setup::kNameLimit);
     Element* partnersOk = okButton(*partners, "DoubleOkClick");
 
     // 4 and 5. Where each side's first-named player starts (double match).
@@ -136,16 +136,16 @@ void buildMainMenu(ScreenBuilder& b) {
         Element* pressed;
         Element* toggle;
     };
-    const auto offer = [&](const char* text, const char* handler) {
+    const auto offer = [&](std::string_view text, const char* handler) {
         Offer o{};
-        o.name = b.label(*choice2, text);
+        o.name = b.label(*choice2, std::string(text));
         o.tick = b.panel(*choice2, true);
         o.pressed = option(*o.tick, handler, o.toggle);
         return o;
     };
-    const Offer serve2 = offer("Serve", "choice2ServeClick");
-    const Offer receive2 = offer("Receive", "choice2ReceiverClick");
-    const Offer court2 = offer("Court", "choice2CourtClick");
+    const Offer serve2 = offer(texts::kOfferServe, "choice2ServeClick");
+    const Offer receive2 = offer(texts::kOfferReceive, "choice2ReceiverClick");
+    const Offer court2 = offer(texts::kOfferCourt, "choice2CourtClick");
     Element* choice2Ok = okButton(*choice2, "choice2OkClick");
 
     // The share-app and links menu; the view opens it as a sheet, so it stays shown here and
@@ -157,7 +157,7 @@ void buildMainMenu(ScreenBuilder& b) {
     // notice does not, so a match can be set up without a network.
     Element* confirmation = b.panel(root, false);
     confirmation->setModal(true);
-    Element* confirmationLabel = b.label(*confirmation, "Leave Courtmark?");
+    Element* confirmationLabel = b.label(*confirmation, std::string(texts::kLeaveQuestion));
     Element* confirmationYesBtn = button(*confirmation, "confirmationYesClick");
     Element* confirmationNoBtn = button(*confirmation, "confirmationNoClick");
 
