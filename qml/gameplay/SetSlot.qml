@@ -37,7 +37,12 @@ Item {
         CmLabel {
             name: slot.scoreName
             anchors.horizontalCenter: parent.horizontalCenter
+            width: slot.width - 8
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
+            // Three slots side by side in a narrow column: the score shrinks to fit.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             font.pixelSize: Theme.fontTitle - 2
             font.weight: Font.Bold
             color: Theme.ink

@@ -38,6 +38,12 @@ void Scheduler::add(std::coroutine_handle<> handle, Controller* owner, Kind kind
         Waiting{handle, owner, kind, due, frame_, nextOrder_++, std::move(condition)}));
 }
 
+bool Scheduler::waitsBetween(std::uint64_t first, std::uint64_t end) const {
+    return std::any_of(waiting_.begin(), waiting_.end(), [&](const Entry& e) {
+        return e->handle && e->order >= first && e->order < end;
+    });
+}
+
 void Scheduler::remove(const Entry& entry) {
     auto it = std::find(waiting_.begin(), waiting_.end(), entry);
     if (it != waiting_.end()) waiting_.erase(it);
