@@ -370,6 +370,8 @@ Item {
         title: "Interval"
         message: "Up to a minute's break for the players."
         readonly property bool counting: screen.el("intervalScript.timeOutTxt").visible
+        // The change of ends takes the card's place: nothing of it lies over the buttons here.
+        showCard: !screen.el("intervalScript.interChangeScreen").visible
         // The countdown with the panel's two buttons beneath it, or beside it on a wide card;
         // either way inside the card.
         Grid {

@@ -60,6 +60,10 @@ Basic.Button {
             Text {
                 visible: control.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
+                // Never wider than the button: cut short rather than drawn past its edge.
+                width: Math.min(implicitWidth, control.width - control.leftPadding
+                                - control.rightPadding
+                                - (control.iconName !== "" ? control.iconSize + row.spacing : 0))
                 text: control.text
                 textFormat: Text.PlainText
                 font: control.font

@@ -14,6 +14,8 @@ Item {
     default property alias content: body.data
     // A window on its side gives the card more width and less height.
     readonly property bool wide: width > height * 1.3
+    // False while another panel stands in this one's place (its shade stays).
+    property bool showCard: true
     property real cardWidth: Math.min(width - 2 * Theme.margin, wide ? 560 : 380)
 
     objectName: name
@@ -42,6 +44,7 @@ Item {
     CmCard {
         id: card
         objectName: "panelCard"
+        visible: dialog.showCard
         anchors.centerIn: parent
         width: dialog.cardWidth
         spacing: 0

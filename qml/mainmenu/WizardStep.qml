@@ -18,7 +18,7 @@ CmPanel {
     default property alias content: body.data
     // On its side the OK stands beside the card, so the card keeps the whole height.
     readonly property bool wide: width > height * 1.3
-    readonly property real footWidth: wide ? Math.min(220, width * 0.3) : width
+    readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width
     readonly property real cardWidth: Math.min(width - (wide ? footWidth + Theme.margin : 0)
                                                - 2 * Theme.margin, 480)
 
@@ -91,6 +91,8 @@ CmPanel {
             y: step.wide ? (parent.height - height) / 2 : 0
             width: step.wide ? parent.width - Theme.margin : step.cardWidth
             height: Theme.touch
+            leftPadding: step.wide ? 12 : 24
+            rightPadding: leftPadding
             text: step.okText
             opacity: visible ? 1 : 0
             Behavior on opacity {
