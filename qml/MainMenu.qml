@@ -111,7 +111,8 @@ Item {
     Item {
         id: cards
         anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
+        // The offline notice takes the foot of the screen: the cards and their OK end above it.
+        anchors.bottom: offline.visible ? offline.top : parent.bottom
         width: parent.width
 
         WizardStep {
@@ -355,6 +356,7 @@ Item {
     }
 
     OfflineNotice {
+        id: offline
         name: "manager_mainMenu.internetMenu"
         okName: "manager_mainMenu.internetOk"
         x: Theme.margin / 2

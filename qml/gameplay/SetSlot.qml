@@ -36,6 +36,8 @@ Item {
         }
         CmLabel {
             name: slot.scoreName
+            // An unplayed set's score takes no room: the dash stands in its place.
+            visible: (view ? view.visible : false) && slot.played
             anchors.horizontalCenter: parent.horizontalCenter
             width: slot.width - 8
             horizontalAlignment: Text.AlignHCenter

@@ -32,7 +32,10 @@ CmPanel {
         contentHeight: Math.max(height, card.height + 2 * Theme.margin)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {}
+        // Shown for as long as there is more of the card than fits.
+        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {
+            active: scroller.contentHeight > scroller.height + 1
+        }
 
         CmCard {
             id: card
@@ -83,12 +86,13 @@ CmPanel {
         anchors.bottom: parent.bottom
         anchors.right: parent.right
         width: step.footWidth
-        height: step.wide ? parent.height : (step.okName !== "" ? Theme.touch + Theme.margin : 0)
+        height: step.wide ? parent.height
+                          : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
         CmButton {
             name: step.okName
             visible: step.okName !== "" && (view ? view.visible : false)
             x: step.wide ? 0 : (parent.width - width) / 2
-            y: step.wide ? (parent.height - height) / 2 : 0
+            y: step.wide ? (parent.height - height) / 2 : Theme.spacing
             width: step.wide ? parent.width - Theme.margin : step.cardWidth
             height: Theme.touch
             leftPadding: step.wide ? 12 : 24

@@ -11,6 +11,7 @@
 // real time and every picture shows the state at rest.
 
 #include <QAbstractAnimation>
+#include <QDesktopServices>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -204,7 +205,23 @@ const std::vector<Path>& paths() {
                           type(ui, menu("editText2"), QStringLiteral("christopher"));
                },
                {menu("readyBtn")}},
-              {"menu-sheet", [](UiHarness& ui) { return press(ui, "menuButton"); },
+              // As the set-up screen comes up when the phone has no network.
+              {"wizard-offline",
+               [](UiHarness& ui) {
+                   courtmark::Element* notice =
+                       courtmark::findElement(ui.host().scene(), "manager_mainMenu.internetMenu");
+                   if (notice == nullptr) return false;
+                   notice->show();
+                   ui.advance(0.02);
+                   return ui.isShown(menu("internetMenu"));
+               },
+               {menu("readyBtn"), menu("internetOk")}},
+              {"menu-sheet",
+               [](UiHarness& ui) {
+                   if (!press(ui, menu("internetOk"))) return false;
+                   ui.advance(0.3);
+                   return !ui.isShown(menu("internetMenu")) && press(ui, "menuButton");
+               },
                {"socialShare.shareButton", "socialShare.instagramButton"}},
               {"wizard-match",
                [](UiHarness& ui) {
@@ -334,7 +351,14 @@ const std::vector<Path>& paths() {
                },
                {board("resultOk")}},
               {"summary-one-set", [](UiHarness& ui) { return press(ui, board("resultOk")); },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
+              // While the picture is taken and handed on: the summary without its buttons.
+              {"summary-sharing",
+               [](UiHarness& ui) {
+                   return press(ui, board("shareBtnOnFinal")) &&
+                          ui.isShown(board("shareDetails"));
+               },
+               {board("finalResult")}}}});
         return p;
     }();
     return all;
@@ -625,12 +649,24 @@ QString shotFolder() {
 class LayoutMatrixUiTest : public QObject {
     Q_OBJECT
 
+  public slots:
+    // What a share hands to the desktop goes nowhere.
+    void opened(const QUrl&) {}
+
   private slots:
-    void initTestCase() { animationClock(); }
+    void initTestCase() {
+        animationClock();
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
+    }
     void fitsEveryWindow_data();
     void fitsEveryWindow();
     void aPressShowsAtOnceUntilItLands();
-    void cleanupTestCase() { journey_.ui.reset(); }
+    void cleanupTestCase() {
+        journey_.ui.reset();
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
 
   private:
     // The app in the given state of the given path, reached from a fresh start if need be.
