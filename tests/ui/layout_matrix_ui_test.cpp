@@ -63,10 +63,9 @@ struct Size {
 };
 
 const Size kSizes[] = {
-    {"360x640", 360, 640},   {"360x740", 360, 740},   {"360x800", 360, 800},
-    {"390x844", 390, 844},   {"393x873", 393, 873},   {"412x915", 412, 915},
-    {"428x926", 428, 926},   {"640x360", 640, 360},   {"800x360", 800, 360},
-    {"915x412", 915, 412},   {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
+    {"360x640", 360, 640}, {"360x740", 360, 740}, {"360x800", 360, 800},   {"390x844", 390, 844},
+    {"393x873", 393, 873}, {"412x915", 412, 915}, {"428x926", 428, 926},   {"640x360", 640, 360},
+    {"800x360", 800, 360}, {"915x412", 915, 412}, {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
 };
 
 QString menu(const char* field) {
@@ -250,8 +249,7 @@ const std::vector<Path>& paths() {
                {menu("team2PositionOkbtn")}},
               {"wizard-toss",
                [](UiHarness& ui) {
-                   return press(ui, menu("team2PositionOkbtn")) &&
-                          press(ui, menu("team2TossBtn"));
+                   return press(ui, menu("team2PositionOkbtn")) && press(ui, menu("team2TossBtn"));
                },
                {menu("tossOkBtn")}},
               {"wizard-choice1",
@@ -261,8 +259,7 @@ const std::vector<Path>& paths() {
                {menu("choice1OkBtn")}},
               {"wizard-choice2",
                [](UiHarness& ui) {
-                   return press(ui, menu("choice1OkBtn")) &&
-                          press(ui, menu("choice2ReceiverBtn"));
+                   return press(ui, menu("choice1OkBtn")) && press(ui, menu("choice2ReceiverBtn"));
                },
                {menu("choice2OkBtn")}},
               {"wizard-leave",
@@ -274,53 +271,55 @@ const std::vector<Path>& paths() {
                    return ui.isShown(menu("confirmationScreen"));
                },
                {menu("confirmationNoBtn"), menu("confirmationYesBtn")}}}});
-        p.push_back(
-            {doubleOfThreeSets(),
-             {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
-              {"board-menu", [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
-               {board("pointsButton"), board("mainMenuButton")}},
-              {"serve-choice",
-               [](UiHarness& ui) {
-                   return press(ui, board("pointsButton")) && press(ui, board("serveTeamB"));
-               },
-               {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
-              {"board-rallies",
-               [](UiHarness& ui) {
-                   return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
-                          rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
-               },
-               {board("team1Minus"), board("team2Minus")}},
-              {"board-pending",
-               [](UiHarness& ui) {
-                   settleViews(ui);
-                   ui.window()->grabWindow();
-                   return ui.tap(board("team2Plus"));
-               },
-               {}},
-              {"leave-match",
-               [](UiHarness& ui) {
-                   ui.advance(0.54);
-                   back(ui);
-                   return ui.isShown(board("confirmationScreen"));
-               },
-               {board("confirmationNo"), board("confirmationYes")}},
-              {"set-result",
-               [](UiHarness& ui) {
-                   return press(ui, board("confirmationNo")) && rallies(ui, "team1Plus", 5) &&
-                          rallies(ui, "team2Plus", 8) && rallies(ui, "team1Plus", 5);
-               },
-               {board("resultOk")}},
-              {"board-second-set",
-               [](UiHarness& ui) {
-                   return press(ui, board("resultOk")) && rallies(ui, "team2Plus", 3);
-               },
-               {board("team1Minus"), board("team2Minus")}},
-              {"summary-three-sets",
-               [](UiHarness& ui) {
-                   return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
-                          rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
-               },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+        p.push_back({doubleOfThreeSets(),
+                     {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
+                      {"board-menu",
+                       [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
+                       {board("pointsButton"), board("mainMenuButton")}},
+                      {"serve-choice",
+                       [](UiHarness& ui) {
+                           return press(ui, board("pointsButton")) &&
+                                  press(ui, board("serveTeamB"));
+                       },
+                       {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
+                      {"board-rallies",
+                       [](UiHarness& ui) {
+                           return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
+                                  rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
+                       },
+                       {board("team1Minus"), board("team2Minus")}},
+                      {"board-pending",
+                       [](UiHarness& ui) {
+                           settleViews(ui);
+                           ui.window()->grabWindow();
+                           return ui.tap(board("team2Plus"));
+                       },
+                       {}},
+                      {"leave-match",
+                       [](UiHarness& ui) {
+                           ui.advance(0.54);
+                           back(ui);
+                           return ui.isShown(board("confirmationScreen"));
+                       },
+                       {board("confirmationNo"), board("confirmationYes")}},
+                      {"set-result",
+                       [](UiHarness& ui) {
+                           return press(ui, board("confirmationNo")) &&
+                                  rallies(ui, "team1Plus", 5) && rallies(ui, "team2Plus", 8) &&
+                                  rallies(ui, "team1Plus", 5);
+                       },
+                       {board("resultOk")}},
+                      {"board-second-set",
+                       [](UiHarness& ui) {
+                           return press(ui, board("resultOk")) && rallies(ui, "team2Plus", 3);
+                       },
+                       {board("team1Minus"), board("team2Minus")}},
+                      {"summary-three-sets",
+                       [](UiHarness& ui) {
+                           return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
+                                  rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
+                       },
+                       {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
@@ -350,13 +349,13 @@ const std::vector<Path>& paths() {
                           press(ui, board("team1Plus"));
                },
                {board("resultOk")}},
-              {"summary-one-set", [](UiHarness& ui) { return press(ui, board("resultOk")); },
+              {"summary-one-set",
+               [](UiHarness& ui) { return press(ui, board("resultOk")); },
                {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
               // While the picture is taken and handed on: the summary without its buttons.
               {"summary-sharing",
                [](UiHarness& ui) {
-                   return press(ui, board("shareBtnOnFinal")) &&
-                          ui.isShown(board("shareDetails"));
+                   return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
         return p;
