@@ -196,6 +196,15 @@ const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
         const auto nothing = [](UiHarness&) { return true; };
         std::vector<Path> p;
+        // The splash with all four of its panels up, just before the set-up screen follows.
+        p.push_back({{},
+                     {{"splash",
+                       [](UiHarness& ui) {
+                           ui.advance(5.5);
+                           return ui.screen() == QStringLiteral("Splash") &&
+                                  ui.isShown("SplashScript.develop");
+                       },
+                       {}}}});
         p.push_back(
             {setUp(),
              {{"wizard-names",
@@ -403,6 +412,9 @@ QRectF textRect(const QQuickItem* text) {
 struct Seen {
     QQuickItem* item = nullptr;
     bool control = false;
+    // A drawing: it may not lie over a text or a control, though drawings may make one
+    // picture together.
+    bool picture = false;
     QRectF rect;      // the whole of it, in the window
     QRectF shown;     // the part not cut off by a scrolling view
     QRectF viewport;  // the scrolling view it lies in, or the window
@@ -457,6 +469,9 @@ class LayoutCheck {
     }
 
     void walk(QQuickItem* item, QRectF clip, qreal opacity) {
+        if (qEnvironmentVariableIsSet("COURTMARK_LAYOUT_TREE"))
+            qInfo("%s visible %d opacity %f", qPrintable(describe(item)), item->isVisible(),
+                  item->opacity());
         if (!item->isVisible()) return;
         opacity *= item->opacity();
         if (opacity < 0.05) return;
@@ -467,11 +482,14 @@ class LayoutCheck {
         const bool control = isControl(item);
         const bool text =
             item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty();
-        if (control || text) {
+        const bool picture =
+            item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty();
+        if (control || text || picture) {
             Seen s;
             s.item = item;
             s.control = control;
-            s.rect = control ? rect : textRect(item);
+            s.picture = picture && !control;
+            s.rect = text && !control ? textRect(item) : rect;
             s.shown = s.rect.intersected(clip);
             s.viewport = clip;
             s.order = order;
@@ -548,6 +566,7 @@ class LayoutCheck {
                 const Seen& a = seen_[i];
                 const Seen& b = seen_[j];
                 if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item)) continue;
+                if (a.picture && b.picture) continue;
                 const QRectF both = a.shown.intersected(b.shown);
                 if (both.width() <= 1 || both.height() <= 1) continue;
                 // A control may be the ground others stand on, if they lie wholly on it.
