@@ -1,11 +1,11 @@
 // Every screen and panel at every window size a phone or tablet gives the app: the real views
 // offscreen, each state reached by taps as a person reaches it, then laid out at each size of
-// the table and checked. Two visible texts or controls must not overlap, none may be cut by
-// the window, every control takes a finger (at least 48 px, and nothing lies over it), a
-// panel's controls lie inside its card, the score digits fill at least a third of their side,
-// and the actions a state is for are in view without scrolling. Each state at each size is
-// saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the build's ui-output folder
-// otherwise).
+// the table and checked. Two visible texts, drawings or controls must not overlap, none may be
+// cut by the window, every text is plain text, every control takes a finger (at least 48 px,
+// and nothing lies over it), a panel's controls lie inside its card, the score digits fill at
+// least a third of their side, and the actions a state is for are in view without scrolling.
+// Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the
+// build's ui-output folder otherwise).
 //
 // The views' own animations run on a virtual clock stepped by the test, so nothing waits for
 // real time and every picture shows the state at rest.
@@ -550,6 +550,9 @@ class LayoutCheck {
         for (const Seen& s : seen_) {
             if (!inside.contains(s.shown) || !inside.contains(s.viewport))
                 problem(s.label + " is cut by the window at " + rectText(s.rect));
+            // Names typed by a user are shown as typed, never as markup.
+            if (!s.control && !s.picture && s.item->property("textFormat").toInt() != 0)
+                problem(s.label + " is not plain text");
             if (!s.control) continue;
             if (s.rect.width() < 47.5 || s.rect.height() < 47.5)
                 problem(s.label + " is smaller than a finger: " + rectText(s.rect));
