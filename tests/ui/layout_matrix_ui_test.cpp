@@ -5,7 +5,7 @@
 // and nothing lies over it), a panel's controls lie inside its card, the score digits fill at
 // least a third of their side, and the actions a state is for are in view without scrolling.
 // Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the
-// build's ui-output folder otherwise).
+// build's ui-output folder otherwise); COURTMARK_LAYOUT_DEBUG lists what each check saw.
 //
 // The views' own animations run on a virtual clock stepped by the test, so nothing waits for
 // real time and every picture shows the state at rest.
@@ -469,9 +469,6 @@ class LayoutCheck {
     }
 
     void walk(QQuickItem* item, QRectF clip, qreal opacity) {
-        if (qEnvironmentVariableIsSet("COURTMARK_LAYOUT_TREE"))
-            qInfo("%s visible %d opacity %f", qPrintable(describe(item)), item->isVisible(),
-                  item->opacity());
         if (!item->isVisible()) return;
         opacity *= item->opacity();
         if (opacity < 0.05) return;
