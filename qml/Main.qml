@@ -10,7 +10,7 @@ Window {
     width: 412
     height: 915
     minimumWidth: 320
-    minimumHeight: 560
+    minimumHeight: 320
     visible: true
     title: "Courtmark"
     color: Theme.background

@@ -32,7 +32,8 @@ Item {
     Rectangle {
         id: bar
         width: parent.width
-        height: 64 + dots.height
+        readonly property bool slim: screen.width > screen.height * 1.3
+        height: slim ? 52 : 64 + dots.height
         color: Theme.court
 
         Text {
@@ -60,7 +61,7 @@ Item {
             objectName: "menuButton"
             anchors.right: parent.right
             anchors.rightMargin: 6
-            y: 4
+            y: bar.slim ? 2 : 4
             width: Theme.touch
             height: Theme.touch
             leftPadding: 0
@@ -86,7 +87,7 @@ Item {
         Row {
             id: dots
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: bar.slim ? 19 : 56
             height: 14
             spacing: 8
             Repeater {
@@ -110,13 +111,15 @@ Item {
     Item {
         id: cards
         anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
+        // The offline notice takes the foot of the screen: the cards and their OK end above it.
+        anchors.bottom: offline.visible ? offline.top : parent.bottom
         width: parent.width
 
         WizardStep {
             name: "manager_mainMenu.nameScreen"
             anchors.fill: parent
             title: "Who is playing?"
+            okName: "manager_mainMenu.readyBtn"
             hint: "Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later."
             NameField {
                 name: "manager_mainMenu.editText1"
@@ -129,16 +132,6 @@ Item {
                 caption: "TEAM 2"
                 placeholder: "TEAM 2"
                 mark: Theme.team2
-            }
-            Item {
-                width: parent.width
-                height: Theme.touch
-                CmButton {
-                    name: "manager_mainMenu.readyBtn"
-                    width: parent.width
-                    height: parent.height
-                    text: "OK"
-                }
             }
         }
 
@@ -363,6 +356,7 @@ Item {
     }
 
     OfflineNotice {
+        id: offline
         name: "manager_mainMenu.internetMenu"
         okName: "manager_mainMenu.internetOk"
         x: Theme.margin / 2

@@ -6,6 +6,9 @@ import Courtmark
 Rectangle {
     id: splash
 
+    // A window on its side: a smaller emblem and name, so the four keep apart.
+    readonly property bool low: height < 520
+
     gradient: Gradient {
         GradientStop { position: 0.0; color: Theme.courtDark }
         GradientStop { position: 1.0; color: Theme.court }
@@ -75,7 +78,7 @@ Rectangle {
         id: brought
         name: "SplashScript.brought"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.1
+        y: parent.height * (splash.low ? 0.05 : 0.1)
         width: parent.width - 2 * Theme.margin
         height: broughtText.implicitHeight
         transform: Rise { shown: brought.visible }
@@ -98,10 +101,10 @@ Rectangle {
     CmPanel {
         id: logo
         name: "SplashScript.myLogo"
-        width: Math.min(parent.width * 0.56, 240)
+        width: Math.min(parent.width * 0.56, 240, parent.height * (splash.low ? 0.3 : 1))
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.42 - height / 2
+        y: parent.height * (splash.low ? 0.34 : 0.42) - height / 2
         transform: Rise { shown: logo.visible }
 
         Rectangle {
@@ -161,7 +164,7 @@ Rectangle {
         id: company
         name: "SplashScript.myCompany"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.62
+        y: parent.height * (splash.low ? 0.55 : 0.62)
         width: parent.width - 2 * Theme.margin
         height: wordmark.implicitHeight + 18
         transform: Rise { shown: company.visible }
@@ -173,7 +176,7 @@ Rectangle {
             text: "Courtmark"
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
-            font.pixelSize: 52
+            font.pixelSize: splash.low ? 40 : 52
             font.weight: Font.Bold
             font.letterSpacing: 1
             color: Theme.inkOnCourt
@@ -194,7 +197,7 @@ Rectangle {
         name: "SplashScript.develop"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: parent.height * 0.08
+        anchors.bottomMargin: parent.height * (splash.low ? 0.04 : 0.08)
         width: parent.width - 2 * Theme.margin
         height: developColumn.implicitHeight
         transform: Rise { shown: develop.visible }

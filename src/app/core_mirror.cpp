@@ -24,6 +24,8 @@ ElementView* CoreMirror::element(const QString& name) {
 }
 
 void CoreMirror::sync() {
+    // A press lands on a frame that may change nothing else the views show.
+    pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
     const Scene& scene = host_.scene();
     if (!stale_ && &scene == syncedScene_ && scene.revision() == syncedRevision_) return;
     stale_ = false;
@@ -38,6 +40,8 @@ void CoreMirror::screenSwitched() {
     Scene& scene = host_.scene();
     for (ElementView* view : std::as_const(views_))
         view->bind(findElement(scene, view->name().toStdString()));
+    // The old screen's waits went with it.
+    pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
     stale_ = false;
     syncedScene_ = &scene;
     syncedRevision_ = scene.revision();
@@ -62,7 +66,12 @@ void CoreMirror::publishScreen() {
 bool CoreMirror::tap(ElementView& view) {
     if (view.element() == nullptr) return false;
     ++inputDepth_;
+    const std::uint64_t first = host_.scheduler().nextWaitNumber();
     const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
+    if (accepted) {
+        view.tapBegan(first, host_.scheduler().nextWaitNumber());
+        if (view.pending() && !pending_.contains(&view)) pending_.append(&view);
+    }
     afterInput();
     --inputDepth_;
     return accepted;

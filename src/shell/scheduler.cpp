@@ -46,6 +46,11 @@ SequenceHandle Scheduler::release(std::map<std::uint64_t, Waiting>::iterator it)
     return handle;
 }
 
+bool Scheduler::waitsBetween(std::uint64_t first, std::uint64_t end) const {
+    const auto it = waiting_.lower_bound(first);
+    return it != waiting_.end() && it->first < end;
+}
+
 std::vector<std::string_view> Scheduler::waitingNames() const {
     std::vector<std::string_view> names;
     for (const auto& [ticket, entry] : waiting_) {

@@ -40,6 +40,11 @@ class Scheduler {
     std::size_t waitingCount() const { return waiting_.size(); }
     // The names of the waiting sequences that have one, in the order they began waiting.
     std::vector<std::string_view> waitingNames() const;
+    // Waits are numbered as they begin. A caller notes the next number before it hands the
+    // core an input and afterwards, and can then ask whether a wait the input began is still
+    // waiting (neither run nor dropped): what a view shows as a press not yet carried out.
+    std::uint64_t nextWaitNumber() const { return nextTicket_; }
+    bool waitsBetween(std::uint64_t first, std::uint64_t end) const;
 
     // The frame and time that waits added now are counted from.
     void setClock(Micros now, std::uint64_t frame) {

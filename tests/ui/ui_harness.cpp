@@ -67,6 +67,13 @@ bool UiHarness::isShown(const QString& name) const {
 bool UiHarness::tap(const QString& name) {
     QQuickItem* target = item(name);
     if (target == nullptr || !target->isVisible() || !target->isEnabled()) return false;
+    // A positioner places an item that has just appeared when the window next draws; a finger
+    // comes after that, so the layout is brought up to date first: sizes from the item out,
+    // then places from the window in.
+    QList<QQuickItem*> chain;
+    for (QQuickItem* p = target; p != nullptr; p = p->parentItem()) chain.append(p);
+    for (QQuickItem* p : chain) p->ensurePolished();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ensurePolished();
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     QCoreApplication::processEvents();
