@@ -180,13 +180,19 @@ Item {
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.points15"
-                    width: (parent.width - parent.spacing) / 2
+                    width: (parent.width - 2 * parent.spacing) / 3
                     text: "11"
                     subtitle: "points"
                 }
                 OutlinedOption {
+                    name: "manager_mainMenu.pointsTo15"
+                    width: (parent.width - 2 * parent.spacing) / 3
+                    text: "15"
+                    subtitle: "points, 2027"
+                }
+                OutlinedOption {
                     name: "manager_mainMenu.points25"
-                    width: (parent.width - parent.spacing) / 2
+                    width: (parent.width - 2 * parent.spacing) / 3
                     text: "21"
                     subtitle: "points"
                 }

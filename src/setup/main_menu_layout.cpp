@@ -17,14 +17,13 @@ constexpr Colour kFreeOption{0.38f, 0.49f, 0.55f, 1.0f};
 // A pair of option buttons shows the record's value as chosen, so the screen agrees with
 // what a match left unchanged would be played as (also after a fresh start of the screen
 // that kept the record).
-void firstLook(Element& first, Element& second, int value, int firstValue, int secondValue) {
-    const auto look = [value](Element& option, int optionValue) {
+// Options look chosen where the record already holds their value, free otherwise.
+void firstLook(std::initializer_list<std::pair<Element*, int>> options, int value) {
+    for (const auto& [option, optionValue] : options) {
         const bool chosen = value == optionValue;
-        option.setInteractable(!chosen);
-        option.setOutline(chosen ? kOpaqueBlack : kFreeOption);
-    };
-    look(first, firstValue);
-    look(second, secondValue);
+        option->setInteractable(!chosen);
+        option->setOutline(chosen ? kOpaqueBlack : kFreeOption);
+    }
 }
 
 }  // namespace
@@ -68,11 +67,14 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* threeSets = button(*match, "ThreeSet");
     Element* elevenPoints = button(*match, "FifteenPoints");
     Element* twentyOnePoints = button(*match, "TwentyFivePoints");
+    Element* fifteenPoints = button(*match, "Points15Click");
     Element* matchOk = okButton(*match, "MatchOkClick");
     const MatchRecord& record = b.host().record();
-    firstLook(*oneSet, *threeSets, record.get(key::set), setup::kOneSet, setup::kThreeSets);
-    firstLook(*elevenPoints, *twentyOnePoints, record.get(key::noOfPoints), setup::kElevenPoints,
-              setup::kTwentyOnePoints);
+    firstLook({{oneSet, setup::kOneSet}, {threeSets, setup::kThreeSets}}, record.get(key::set));
+    firstLook({{elevenPoints, setup::kElevenPoints},
+               {twentyOnePoints, setup::kTwentyOnePoints},
+               {fifteenPoints, setup::kFifteenPoints}},
+              record.get(key::noOfPoints));
 
     // 3. Partners (double match).
     Element* partners = b.panel(root, false);
@@ -174,6 +176,7 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, set3, threeSets);
     CM_FIELD(m, points15, elevenPoints);
     CM_FIELD(m, points25, twentyOnePoints);
+    CM_FIELD(m, pointsTo15, fifteenPoints);
     CM_FIELD(m, confirmationScreen, confirmation);
     CM_FIELD(m, confirmationText, confirmationLabel);
     CM_FIELD(m, choice1Screentitle, choice1Title);

@@ -68,6 +68,8 @@ const DelayedAction<M> M::kPresses[] = {
      CardStep::Stays},
     {"TwentyFivePoints", "waitForTwentyFivePointsClick", kPressWait,
      &M::waitForTwentyFivePointsClick, CardStep::Stays},
+    {"Points15Click", "waitForPoints15Click", kPressWait, &M::waitForPoints15Click,
+     CardStep::Stays},
     {"MatchOkClick", "waitForMatchOkClick", kPressWait, &M::waitForMatchOkClick, CardStep::Moves},
     {"DoubleOkClick", "waitForDoubleOkClick", kPressWait, &M::waitForDoubleOkClick,
      CardStep::Moves},
@@ -256,15 +258,26 @@ void manager_mainMenu::waitForThreeSetClick() {
 }
 
 void manager_mainMenu::waitForFifteenPointsClick() {
-    host().record().set(key::noOfPoints, kElevenPoints);
-    chosenLook(*points15);
-    freeLook(*points25, colour);
+    choosePoints(kElevenPoints, *points15);
 }
 
 void manager_mainMenu::waitForTwentyFivePointsClick() {
-    host().record().set(key::noOfPoints, kTwentyOnePoints);
-    freeLook(*points15, colour);
-    chosenLook(*points25);
+    choosePoints(kTwentyOnePoints, *points25);
+}
+
+void manager_mainMenu::waitForPoints15Click() {
+    choosePoints(kFifteenPoints, *pointsTo15);
+}
+
+// One of the three points options: it looks chosen, the other two free.
+void manager_mainMenu::choosePoints(int points, Element& chosen) {
+    host().record().set(key::noOfPoints, points);
+    for (Element* option : {points15, points25, pointsTo15}) {
+        if (option == &chosen)
+            chosenLook(*option);
+        else
+            freeLook(*option, colour);
+    }
 }
 
 void manager_mainMenu::waitForMatchOkClick() {

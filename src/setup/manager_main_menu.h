@@ -53,6 +53,8 @@ class manager_mainMenu : public Controller {
     Element* set5 = nullptr;
     Element* points15 = nullptr;
     Element* points25 = nullptr;
+    // The three games to 15 points.
+    Element* pointsTo15 = nullptr;
     Element* confirmationScreen = nullptr;
     Element* confirmationText = nullptr;
     Element* choice1Screentitle = nullptr;
@@ -117,6 +119,8 @@ class manager_mainMenu : public Controller {
     void waitForThreeSetClick();
     void waitForFifteenPointsClick();
     void waitForTwentyFivePointsClick();
+    void waitForPoints15Click();
+    void choosePoints(int points, Element& chosen);
     void waitForMatchOkClick();
     void waitForDoubleOkClick();
     void waitForteam1PositionLeftClick();

@@ -15,9 +15,10 @@ inline constexpr int kDoubleMatch = 2;
 // "Set": match lengths offered
 inline constexpr int kOneSet = 1;
 inline constexpr int kThreeSets = 3;
-// "noOfPoints": what the buttons FifteenPoints and TwentyFivePoints store
+// "noOfPoints": what the buttons FifteenPoints, TwentyFivePoints and Points15Click store
 inline constexpr int kElevenPoints = 11;
 inline constexpr int kTwentyOnePoints = 21;
+inline constexpr int kFifteenPoints = 15;
 // "positionTeam1", "positionTeam2": where the side's first-named player stands
 inline constexpr int kLeft = 1;
 inline constexpr int kRight = 2;
