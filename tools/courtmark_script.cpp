@@ -14,6 +14,7 @@
 
 #include "json.h"
 #include "platform/scripted_platform.h"
+#include "platform/user_preferences.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
 #include "shell/screens.h"
@@ -185,6 +186,12 @@ void Runner::run(std::string_view line) {
             if (!number) unreadable("not an integer: " + std::string(value));
             platform_.store().writeInt(key, static_cast<int>(*number));
         }
+    } else if (command == "setting") {
+        const std::string_view name = nextWord(rest);
+        const std::string_view value = trimmed(rest);
+        if (!UserPreferences(platform_.preferences()).setByName(name, value))
+            unreadable("setting NAME VALUE: " + std::string(name) + " " + std::string(value));
+        host_.preferencesChanged();
     } else if (command == "goto") {
         const std::string_view screen = trimmed(rest);
         if (!host_.hasScreen(screen)) unreadable("no screen " + std::string(screen));

@@ -16,8 +16,11 @@
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
+#include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_sound.h"
+#include "qt_speech.h"
+#include "screen_wake.h"
 #include "settings_store.h"
 #include "share_services.h"
 #include "shell/host.h"
@@ -35,7 +38,9 @@ namespace {
 #ifdef COURTMARK_ANDROID
 using DeviceAndroidBridge = JniAndroidBridge;
 using DeviceShareSheet = JniShareSheet;
+using DeviceScreenWake = AndroidScreenWake;
 #else
+using DeviceScreenWake = DesktopScreenWake;
 using DeviceAndroidBridge = NoAndroidBridge;
 using DeviceShareSheet = QtShareSheet;
 #endif
@@ -66,6 +71,18 @@ std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
     return std::make_unique<SettingsStore>(path);
 }
 
+// The user's settings live in a file of their own: the record reset empties the record's
+// store only.
+std::unique_ptr<PreferenceStore> makePreferenceStore(const AppOptions& options) {
+    if (options.memoryStore) return std::make_unique<MemoryStore>();
+    const QString path = options.preferencesFile.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/preferences.ini")
+                             : options.preferencesFile;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return std::make_unique<SettingsStore>(path);
+}
+
 }  // namespace
 
 void prepareApplication() {
@@ -81,11 +98,21 @@ struct App::Parts {
         : settings(loadSettings()),
           store(makeStore(options)),
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
+          preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
-          platform{*store, matches, sound,      keys,    clock, network, control, capture,
-                   png,    files,   shareSheet, android, urls,  ads,     settings},
+          platform{*store,   matches,          sound,      keys,    clock, network,
+                   control,  capture,          png,        files,   shareSheet,
+                   android,  urls,             ads,        settings, *preferenceStore,
+                   speech,   wake},
           host(platform, appScreens()),
+          preferences(*preferenceStore,
+                      [this] {
+                          host.preferencesChanged();
+                          mirror.sync();
+                          if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
+                              disk->flush();
+                      }),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
@@ -126,9 +153,12 @@ struct App::Parts {
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
+    std::unique_ptr<PreferenceStore> preferenceStore;
     QElapsedTimer sinceFlush;
     MatchLog matches;
     QtSoundPlayer sound;
+    QtSpeech speech;
+    DeviceScreenWake wake;
     QtKeyInput keys;
     QtDateClock clock;
     QtNetworkStatus network;
@@ -142,6 +172,7 @@ struct App::Parts {
     DesktopAds ads;
     Platform platform;
     Host host;
+    PreferencesModel preferences;
     CoreMirror mirror;
     FrameDriver frames;
     bool focusSeen = false;
@@ -157,6 +188,7 @@ App::App(AppOptions options)
 App::~App() {
     parts_->frames.stop();
     parts_->flushRecord();
+    if (auto* disk = dynamic_cast<SettingsStore*>(parts_->preferenceStore.get())) disk->flush();
 }
 
 bool App::start() {
@@ -174,6 +206,7 @@ bool App::start() {
     p.flushRecord();
 
     p.engine.rootContext()->setContextProperty(QStringLiteral("core"), &p.mirror);
+    p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();
@@ -214,6 +247,18 @@ PreferenceStore& App::store() {
 }
 QtSoundPlayer& App::sound() {
     return parts_->sound;
+}
+QtSpeech& App::speech() {
+    return parts_->speech;
+}
+ScreenWake& App::wake() {
+    return parts_->wake;
+}
+PreferenceStore& App::preferenceStore() {
+    return *parts_->preferenceStore;
+}
+PreferencesModel& App::preferences() {
+    return parts_->preferences;
 }
 QtKeyInput& App::keys() {
     return parts_->keys;

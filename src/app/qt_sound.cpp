@@ -37,4 +37,8 @@ void QtSoundPlayer::startMusic() {
     if (!music_.isPlaying()) music_.play();
 }
 
+void QtSoundPlayer::stopMusic() {
+    music_.stop();
+}
+
 }  // namespace courtmark

@@ -15,6 +15,7 @@ class QtSoundPlayer final : public SoundPlayer {
     void playClick() override;
     void playSplash() override;
     void startMusic() override;
+    void stopMusic() override;
 
     // Every clip is decoded and ready to play (loading runs in the background at start).
     bool ready() const;
@@ -23,6 +24,7 @@ class QtSoundPlayer final : public SoundPlayer {
     int clicks() const { return clicks_; }
     int splashes() const { return splashes_; }
     int musicStarts() const { return musicStarts_; }
+    bool musicPlaying() const { return music_.isPlaying(); }
 
   private:
     QSoundEffect click_;

@@ -15,7 +15,8 @@ namespace courtmark {
 // What the app asked of the platform.
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
-    std::string kind;         // click, splash, music, ad, url, share, capture, android, quit
+    std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
+                       // wake, say
     std::string text;
 };
 
@@ -31,7 +32,9 @@ class ScriptedPlatform final : SoundPlayer,
                                ShareSheet,
                                AndroidBridge,
                                UrlOpener,
-                               InterstitialAds {
+                               InterstitialAds,
+                               Speech,
+                               ScreenWake {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
@@ -40,6 +43,8 @@ class ScriptedPlatform final : SoundPlayer,
 
     Platform& platform() { return platform_; }
     MemoryStore& store() { return store_; }
+    // The user's settings, a store apart from the match record.
+    MemoryStore& preferences() { return preferences_; }
 
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
@@ -70,6 +75,9 @@ class ScriptedPlatform final : SoundPlayer,
     void playClick() override { record("click"); }
     void playSplash() override { record("splash"); }
     void startMusic() override { record("music"); }
+    void stopMusic() override { record("silence"); }
+    void say(std::string_view words) override { record("say", std::string(words)); }
+    void setKeptOn(bool on) override { record("wake", on ? "on" : "off"); }
     bool backHeld() const override { return backHeld_; }
     LocalDate today() const override { return date_; }
     std::int64_t nowMillis() const override;
@@ -93,6 +101,7 @@ class ScriptedPlatform final : SoundPlayer,
 
     Settings settings_;
     MemoryStore store_;
+    MemoryStore preferences_;
     MatchLog memoryLog_{":memory:"};
     Platform platform_;
     std::function<std::int64_t()> now_;

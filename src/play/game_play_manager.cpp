@@ -214,12 +214,14 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     adoptRecordPosition();
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
+    const rules::SetState before = log.state(f);
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
     const rules::SetState state = log.state(f);
     showState(state);
+    announce(before, state, &stroke);
     if (state.winner) {
         setDecision(*state.winner == rules::Side::A ? Side::Team1 : Side::Team2);
     } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
@@ -360,6 +362,7 @@ Sequence gamePlayManager::waitForresultOKBtnClick() {
     co_await seconds(kPressWait);
     MatchRecord& record = host().record();
     if (own) {
+        host().keepScreenOn(false);
         shareScreen->show();
         fillSummary();
         co_return;
@@ -501,6 +504,9 @@ void gamePlayManager::onActivate() {
     if (!log.inMatch()) log.beginMatch(setupInRecord());
     log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
                  {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+    host().keepScreenOn(true);
+    const rules::SetState start = log.state(format());
+    announce(start, start, nullptr);
 }
 
 void gamePlayManager::setUpDoubleNames() {
