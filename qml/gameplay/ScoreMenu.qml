@@ -60,6 +60,16 @@ Item {
             font.pixelSize: Theme.fontSmall
             color: Theme.inkSoft
         }
+        CmButton {
+            objectName: "scoreMenuSettings"
+            width: parent.width
+            variant: "tonal"
+            text: "Settings"
+            onClicked: {
+                menu.open = false
+                settingsSheet.open = true
+            }
+        }
         Rectangle {
             width: parent.width
             height: 1

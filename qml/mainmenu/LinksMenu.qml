@@ -156,6 +156,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
+        CmButton {
+            objectName: "linksMenuSettings"
+            width: parent.width
+            variant: "outlined"
+            text: "Settings"
+            onClicked: settingsSheet.open = true
+        }
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -38,6 +38,7 @@ void QtSoundPlayer::startMusic() {
 }
 
 void QtSoundPlayer::stopMusic() {
+    ++musicStops_;
     music_.stop();
 }
 

@@ -24,7 +24,7 @@ class QtSoundPlayer final : public SoundPlayer {
     int clicks() const { return clicks_; }
     int splashes() const { return splashes_; }
     int musicStarts() const { return musicStarts_; }
-    bool musicPlaying() const { return music_.isPlaying(); }
+    int musicStops() const { return musicStops_; }
 
   private:
     QSoundEffect click_;
@@ -33,6 +33,7 @@ class QtSoundPlayer final : public SoundPlayer {
     int clicks_ = 0;
     int splashes_ = 0;
     int musicStarts_ = 0;
+    int musicStops_ = 0;
 };
 
 }  // namespace courtmark
