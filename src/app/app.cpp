@@ -101,10 +101,9 @@ struct App::Parts {
           preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
-          platform{*store,   matches,          sound,      keys,    clock, network,
-                   control,  capture,          png,        files,   shareSheet,
-                   android,  urls,             ads,        settings, *preferenceStore,
-                   speech,   wake},
+          platform{*store, matches, sound,      keys,    clock, network, control,  capture,
+                   png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
+                   speech, wake},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {

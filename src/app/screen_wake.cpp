@@ -41,22 +41,21 @@ void DesktopScreenWake::inhibit() {
     if (cookie_ != 0 || pending_) return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(service_, QString::fromLatin1(kPath),
-                                                       QString::fromLatin1(kInterface),
-                                                       QStringLiteral("Inhibit"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(service_, QString::fromLatin1(kPath),
+                                       QString::fromLatin1(kInterface), QStringLiteral("Inhibit"));
     call << QStringLiteral("Courtmark") << QStringLiteral("A match is being scored");
     pending_ = true;
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                w->deleteLater();
-                pending_ = false;
-                const QDBusPendingReply<unsigned> reply = *w;
-                if (reply.isError()) return;
-                cookie_ = reply.value();
-                // Let go in the meantime: the inhibit that just arrived is returned at once.
-                if (!wanted_) release();
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        w->deleteLater();
+        pending_ = false;
+        const QDBusPendingReply<unsigned> reply = *w;
+        if (reply.isError()) return;
+        cookie_ = reply.value();
+        // Let go in the meantime: the inhibit that just arrived is returned at once.
+        if (!wanted_) release();
+    });
 }
 
 void DesktopScreenWake::release() {
@@ -86,8 +85,7 @@ void DesktopScreenWake::release() {}
 // own UI thread.
 void AndroidScreenWake::setKeptOn(bool on) {
     QNativeInterface::QAndroidApplication::runOnAndroidMainThread([on] {
-        QJniObject activity(
-            static_cast<jobject>(QNativeInterface::QAndroidApplication::context()));
+        QJniObject activity(static_cast<jobject>(QNativeInterface::QAndroidApplication::context()));
         QJniObject window = activity.callObjectMethod("getWindow", "()Landroid/view/Window;");
         const jint flag = QJniObject::getStaticField<jint>(
             "android/view/WindowManager$LayoutParams", "FLAG_KEEP_SCREEN_ON");

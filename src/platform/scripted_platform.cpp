@@ -8,10 +8,10 @@ ScriptedPlatform::ScriptedPlatform(Settings settings)
     : ScriptedPlatform(store_, memoryLog_, std::move(settings)) {}
 
 ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Settings settings)
-    : settings_(std::move(settings)),
-      platform_{store, matches, *this, *this,     *this,        *this, *this, *this,
-                *this, *this,   *this, *this,     *this,        *this, settings_,
-                preferences_,   *this, *this} {}
+    : settings_(std::move(settings)), platform_{store,        matches, *this, *this, *this,
+                                                *this,        *this,   *this, *this, *this,
+                                                *this,        *this,   *this, *this, settings_,
+                                                preferences_, *this,   *this} {}
 
 // Midnight UTC of the scripted date, plus the frame time.
 std::int64_t ScriptedPlatform::nowMillis() const {

@@ -22,10 +22,14 @@ Look UserPreferences::look() const {
 
 bool UserPreferences::setByName(std::string_view name, std::string_view value) {
     if (name == "look") {
-        if (value == "system") setLook(Look::System);
-        else if (value == "light") setLook(Look::Light);
-        else if (value == "dark") setLook(Look::Dark);
-        else return false;
+        if (value == "system")
+            setLook(Look::System);
+        else if (value == "light")
+            setLook(Look::Light);
+        else if (value == "dark")
+            setLook(Look::Dark);
+        else
+            return false;
         return true;
     }
     if (value != "on" && value != "off") return false;

@@ -50,10 +50,10 @@ void addSetPoints(const CallSituation& s, std::vector<std::string>& phrases) {
 }  // namespace
 
 std::string spokenNumber(int value) {
-    static const char* const kSmall[] = {
-        "love",    "one",     "two",       "three",    "four",     "five",    "six",
-        "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-        "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+    static const char* const kSmall[] = {"love",    "one",     "two",       "three",    "four",
+                                         "five",    "six",     "seven",     "eight",    "nine",
+                                         "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                         "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
     static const char* const kTens[] = {"",      "",      "twenty",  "thirty", "forty",
                                         "fifty", "sixty", "seventy", "eighty", "ninety"};
     if (value < 0) return "minus " + spokenNumber(-value);

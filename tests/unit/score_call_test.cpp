@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "play/score_call.h"
 
@@ -21,21 +22,22 @@ constexpr rules::Format k11{.target = 11, .cap = 30, .intervalAt = 11, .sets = 3
 constexpr rules::Format k15{.target = 15, .cap = 21, .intervalAt = 8, .sets = 3};
 
 struct CallCase {
-    const char* what = "";
-    rules::Format format{};
-    Event event = Event::Rally;
-    int a = 0;
-    int b = 0;
-    std::optional<Side> server{};
-    std::optional<Side> previousServer{};
-    int setNumber = 1;
-    std::array<int, 2> setsWon{0, 0};
-    bool intervalDue = false;
-    std::optional<Side> setWinner{};
-    bool matchWon = false;
-    bool doubles = false;
-    std::string expected{};
+    const char* what;
+    rules::Format format;
+    Event event;
+    std::array<int, 2> score;
+    std::optional<Side> server;
+    std::optional<Side> previousServer;
+    int setNumber;
+    std::array<int, 2> setsWon;
+    std::string_view extras;
+    const char* expected;
 };
+
+bool has(std::string_view extras, std::string_view word) {
+    return (" " + std::string(extras) + " ").find(" " + std::string(word) + " ") !=
+           std::string::npos;
+}
 
 void PrintTo(const CallCase& c, std::ostream* os) {
     *os << c.what;
@@ -50,14 +52,15 @@ TEST_P(ScoreCallTable, CallsWhatTheUmpireCalls) {
     s.format = c.format;
     s.setNumber = c.setNumber;
     s.setsWon = c.setsWon;
-    s.score = {c.a, c.b};
+    s.score = c.score;
     s.server = c.server;
     s.previousServer = c.previousServer;
-    s.intervalDue = c.intervalDue;
-    s.setWinner = c.setWinner;
-    s.matchWon = c.matchWon;
+    s.intervalDue = has(c.extras, "interval");
+    if (has(c.extras, "game-A")) s.setWinner = Side::A;
+    if (has(c.extras, "game-B")) s.setWinner = Side::B;
+    s.matchWon = has(c.extras, "match");
     s.names = {"LEE", "KIM"};
-    if (c.doubles) s.partners = {"PARK", "TAN"};
+    if (has(c.extras, "doubles")) s.partners = {"PARK", "TAN"};
     EXPECT_EQ(scoreCall(s), c.expected);
 }
 
@@ -67,109 +70,88 @@ constexpr auto Rally = Event::Rally;
 constexpr auto TakeBack = Event::TakeBack;
 constexpr auto First = Event::FirstServe;
 
-INSTANTIATE_TEST_SUITE_P(
-    Calls, ScoreCallTable,
-    ::testing::Values(
-        // The start of a set.
-        CallCase{.what = "love all before the first serve", .format = k21, .event = First,
-                 .a = 0, .b = 0, .server = A, .expected = "love all"},
-        CallCase{.what = "second game", .format = k21, .event = First, .a = 0, .b = 0,
-                 .server = B, .setNumber = 2, .setsWon = {1, 0},
-                 .expected = "second game, love all"},
-        CallCase{.what = "final game", .format = k11, .event = First, .a = 0, .b = 0,
-                 .server = A, .setNumber = 3, .setsWon = {1, 1},
-                 .expected = "final game, love all"},
-        CallCase{.what = "one-set match has no game number", .format = k21OneSet,
-                 .event = First, .a = 0, .b = 0, .server = A, .expected = "love all"},
-        // Rallies: the server's score first.
-        CallCase{.what = "server keeps the serve", .format = k21, .event = Rally, .a = 11,
-                 .b = 9, .server = A, .previousServer = A, .expected = "eleven, nine"},
-        CallCase{.what = "receiver serving reads its own score first", .format = k21,
-                 .event = Rally, .a = 9, .b = 11, .server = B, .previousServer = B,
-                 .expected = "eleven, nine"},
-        CallCase{.what = "service over", .format = k21, .event = Rally, .a = 5, .b = 3,
-                 .server = B, .previousServer = A, .expected = "service over, three, five"},
-        CallCase{.what = "level scores", .format = k21, .event = Rally, .a = 14, .b = 14,
-                 .server = B, .previousServer = A, .expected = "service over, fourteen all"},
-        CallCase{.what = "the first rally decides the serve", .format = k21, .event = Rally,
-                 .a = 1, .b = 0, .server = A, .previousServer = A, .expected = "one, love"},
-        CallCase{.what = "interval in a game to 21", .format = k21, .event = Rally, .a = 11,
-                 .b = 7, .server = A, .previousServer = A, .intervalDue = true,
-                 .expected = "eleven, seven, interval"},
-        CallCase{.what = "interval at 8 in a game to 15", .format = k15, .event = Rally,
-                 .a = 6, .b = 8, .server = B, .previousServer = A, .intervalDue = true,
-                 .expected = "service over, eight, six, interval"},
-        // Game point and match point.
-        CallCase{.what = "game point", .format = k21, .event = Rally, .a = 20, .b = 19,
-                 .server = A, .previousServer = A,
-                 .expected = "twenty, nineteen, game point LEE"},
-        CallCase{.what = "game point of the receiver", .format = k21, .event = Rally,
-                 .a = 18, .b = 20, .server = A, .previousServer = B,
-                 .expected = "service over, eighteen, twenty, game point KIM"},
-        CallCase{.what = "no game point at deuce", .format = k21, .event = Rally, .a = 20,
-                 .b = 20, .server = B, .previousServer = A,
-                 .expected = "service over, twenty all"},
-        CallCase{.what = "advantage at deuce is game point", .format = k21, .event = Rally,
-                 .a = 23, .b = 22, .server = A, .previousServer = B,
-                 .expected = "service over, twenty-three, twenty-two, game point LEE"},
-        CallCase{.what = "match point when a set ahead", .format = k21, .event = Rally,
-                 .a = 20, .b = 15, .server = A, .previousServer = A, .setNumber = 2,
-                 .setsWon = {1, 0}, .expected = "twenty, fifteen, match point LEE"},
-        CallCase{.what = "game point for the side a set behind", .format = k21,
-                 .event = Rally, .a = 20, .b = 15, .server = A, .previousServer = A,
-                 .setNumber = 2, .setsWon = {0, 1}, .expected = "twenty, fifteen, game point LEE"},
-        CallCase{.what = "a one-set match has only match points", .format = k21OneSet,
-                 .event = Rally, .a = 20, .b = 10, .server = A, .previousServer = A,
-                 .expected = "twenty, ten, match point LEE"},
-        CallCase{.what = "doubles names both players", .format = k21, .event = Rally,
-                 .a = 19, .b = 20, .server = B, .previousServer = B, .setNumber = 3,
-                 .setsWon = {1, 1}, .doubles = true,
-                 .expected = "twenty, nineteen, match point KIM and TAN"},
-        // The cap: the next rally wins for both sides.
-        CallCase{.what = "29 all at the cap of 30", .format = k21, .event = Rally, .a = 29,
-                 .b = 29, .server = B, .previousServer = B,
-                 .expected = "twenty-nine all, game point KIM, game point LEE"},
-        CallCase{.what = "game to 11 plays on to 30", .format = k11, .event = Rally,
-                 .a = 10, .b = 10, .server = A, .previousServer = B,
-                 .expected = "service over, ten all"},
-        CallCase{.what = "game to 11 at 10-9", .format = k11, .event = Rally, .a = 10,
-                 .b = 9, .server = A, .previousServer = A,
-                 .expected = "ten, nine, game point LEE"},
-        CallCase{.what = "game to 15 at 14 all needs two", .format = k15, .event = Rally,
-                 .a = 14, .b = 14, .server = A, .previousServer = A, .expected = "fourteen all"},
-        CallCase{.what = "game to 15 at 20 all: the 21st point wins", .format = k15,
-                 .event = Rally, .a = 20, .b = 20, .server = A, .previousServer = B,
-                 .setNumber = 2, .setsWon = {1, 0},
-                 .expected = "service over, twenty all, match point LEE, game point KIM"},
-        CallCase{.what = "game to 15 at 15-14 is no game yet", .format = k15, .event = Rally,
-                 .a = 15, .b = 14, .server = A, .previousServer = A,
-                 .expected = "fifteen, fourteen, game point LEE"},
-        // The end of a set and of the match.
-        CallCase{.what = "game", .format = k21, .event = Rally, .a = 21, .b = 19,
-                 .server = A, .previousServer = A, .setWinner = A,
-                 .expected = "twenty-one, nineteen, game"},
-        CallCase{.what = "game won at the cap after service over", .format = k21,
-                 .event = Rally, .a = 29, .b = 30, .server = B, .previousServer = A,
-                 .setWinner = B, .expected = "service over, thirty, twenty-nine, game"},
-        CallCase{.what = "match won", .format = k15, .event = Rally, .a = 13, .b = 15,
-                 .server = B, .previousServer = B, .setNumber = 2, .setsWon = {0, 1},
-                 .setWinner = B, .matchWon = true, .doubles = true,
-                 .expected = "fifteen, thirteen, game, match won by KIM and TAN"},
-        CallCase{.what = "one-set match won", .format = k21OneSet, .event = Rally, .a = 21,
-                 .b = 3, .server = A, .previousServer = A, .setWinner = A, .matchWon = true,
-                 .expected = "twenty-one, three, game, match won by LEE"},
-        // Take-backs call the score as it now stands.
-        CallCase{.what = "take-back", .format = k21, .event = TakeBack, .a = 10, .b = 9,
-                 .server = A, .previousServer = A, .expected = "correction, ten, nine"},
-        CallCase{.what = "take-back gives the serve back without service over",
-                 .format = k21, .event = TakeBack, .a = 4, .b = 6, .server = B,
-                 .previousServer = A, .expected = "correction, six, four"},
-        CallCase{.what = "take-back to love all", .format = k11, .event = TakeBack, .a = 0,
-                 .b = 0, .server = A, .previousServer = A, .expected = "correction, love all"},
-        CallCase{.what = "take-back back to game point", .format = k15, .event = TakeBack,
-                 .a = 14, .b = 12, .server = A, .previousServer = A, .setNumber = 3,
-                 .setsWon = {1, 1}, .intervalDue = true,
-                 .expected = "correction, fourteen, twelve, match point LEE"}));
+// Each row: what it shows, the format, the event, the score (A, B), who serves now and who
+// served the rally, the set number, the sets won before it, extras ("interval"; "game-A" or
+// "game-B": the set was won; "match": and with it the match; "doubles": partners are named),
+// and the words.
+// clang-format off
+const CallCase kCalls[] = {
+    // The start of a set.
+    {"love all before the first serve", k21, First, {0, 0}, A, {}, 1, {0, 0}, "",
+     "love all"},
+    {"second game", k21, First, {0, 0}, B, {}, 2, {1, 0}, "",
+     "second game, love all"},
+    {"final game", k11, First, {0, 0}, A, {}, 3, {1, 1}, "",
+     "final game, love all"},
+    {"one-set match has no game number", k21OneSet, First, {0, 0}, A, {}, 1, {0, 0}, "",
+     "love all"},
+    // Rallies: the server's score first.
+    {"server keeps the serve", k21, Rally, {11, 9}, A, A, 1, {0, 0}, "",
+     "eleven, nine"},
+    {"receiver serving reads its own score first", k21, Rally, {9, 11}, B, B, 1, {0, 0}, "",
+     "eleven, nine"},
+    {"service over", k21, Rally, {5, 3}, B, A, 1, {0, 0}, "",
+     "service over, three, five"},
+    {"level scores", k21, Rally, {14, 14}, B, A, 1, {0, 0}, "",
+     "service over, fourteen all"},
+    {"the first rally decides the serve", k21, Rally, {1, 0}, A, A, 1, {0, 0}, "",
+     "one, love"},
+    {"interval in a game to 21", k21, Rally, {11, 7}, A, A, 1, {0, 0}, "interval",
+     "eleven, seven, interval"},
+    {"interval at 8 in a game to 15", k15, Rally, {6, 8}, B, A, 1, {0, 0}, "interval",
+     "service over, eight, six, interval"},
+    // Game point and match point.
+    {"game point", k21, Rally, {20, 19}, A, A, 1, {0, 0}, "",
+     "twenty, nineteen, game point LEE"},
+    {"game point of the receiver", k21, Rally, {18, 20}, A, B, 1, {0, 0}, "",
+     "service over, eighteen, twenty, game point KIM"},
+    {"no game point at deuce", k21, Rally, {20, 20}, B, A, 1, {0, 0}, "",
+     "service over, twenty all"},
+    {"advantage at deuce is game point", k21, Rally, {23, 22}, A, B, 1, {0, 0}, "",
+     "service over, twenty-three, twenty-two, game point LEE"},
+    {"match point when a set ahead", k21, Rally, {20, 15}, A, A, 2, {1, 0}, "",
+     "twenty, fifteen, match point LEE"},
+    {"game point for the side a set behind", k21, Rally, {20, 15}, A, A, 2, {0, 1}, "",
+     "twenty, fifteen, game point LEE"},
+    {"a one-set match has only match points", k21OneSet, Rally, {20, 10}, A, A, 1, {0, 0}, "",
+     "twenty, ten, match point LEE"},
+    {"doubles names both players", k21, Rally, {19, 20}, B, B, 3, {1, 1}, "doubles",
+     "twenty, nineteen, match point KIM and TAN"},
+    // The cap: the next rally wins for both sides.
+    {"29 all at the cap of 30", k21, Rally, {29, 29}, B, B, 1, {0, 0}, "",
+     "twenty-nine all, game point KIM, game point LEE"},
+    {"game to 11 plays on to 30", k11, Rally, {10, 10}, A, B, 1, {0, 0}, "",
+     "service over, ten all"},
+    {"game to 11 at 10-9", k11, Rally, {10, 9}, A, A, 1, {0, 0}, "",
+     "ten, nine, game point LEE"},
+    {"game to 15 at 14 all needs two", k15, Rally, {14, 14}, A, A, 1, {0, 0}, "",
+     "fourteen all"},
+    {"game to 15 at 20 all: the 21st point wins", k15, Rally, {20, 20}, A, B, 2, {1, 0}, "",
+     "service over, twenty all, match point LEE, game point KIM"},
+    {"game to 15 at 15-14 is no game yet", k15, Rally, {15, 14}, A, A, 1, {0, 0}, "",
+     "fifteen, fourteen, game point LEE"},
+    // The end of a set and of the match.
+    {"game", k21, Rally, {21, 19}, A, A, 1, {0, 0}, "game-A",
+     "twenty-one, nineteen, game"},
+    {"game won at the cap after service over", k21, Rally, {29, 30}, B, A, 1, {0, 0}, "game-B",
+     "service over, thirty, twenty-nine, game"},
+    {"match won", k15, Rally, {13, 15}, B, B, 2, {0, 1}, "game-B match doubles",
+     "fifteen, thirteen, game, match won by KIM and TAN"},
+    {"one-set match won", k21OneSet, Rally, {21, 3}, A, A, 1, {0, 0}, "game-A match",
+     "twenty-one, three, game, match won by LEE"},
+    // Take-backs call the score as it now stands.
+    {"take-back", k21, TakeBack, {10, 9}, A, A, 1, {0, 0}, "",
+     "correction, ten, nine"},
+    {"take-back gives the serve back, no service over", k21, TakeBack, {4, 6}, B, A, 1, {0, 0}, "",
+     "correction, six, four"},
+    {"take-back to love all", k11, TakeBack, {0, 0}, A, A, 1, {0, 0}, "",
+     "correction, love all"},
+    {"take-back back to game point", k15, TakeBack, {14, 12}, A, A, 3, {1, 1}, "interval",
+     "correction, fourteen, twelve, match point LEE"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Calls, ScoreCallTable, ::testing::ValuesIn(kCalls));
 
 TEST(SpokenNumber, SaysEveryScoreOfASet) {
     EXPECT_EQ(spokenNumber(0), "love");
