@@ -124,7 +124,12 @@ void SettingsUiTest::darkScoresKeepTheirContrast() {
     UiHarness ui(scoreboard());
     QVERIFY(ui.start());
     ui.app().preferences().setLook(QStringLiteral("dark"));
-    ui.settle(100);
+    // The sides fade their colours over; the picture is taken once they have.
+    for (const char* plus : {"gamePlayManager.team1Plus", "gamePlayManager.team2Plus"}) {
+        QVERIFY(ui.item(plus));
+        QTRY_VERIFY(luminance(ui.item(plus)->property("color").value<QColor>()) < 0.05);
+    }
+    ui.settle(200);
     const QImage shot = ui.screenshot("scoreboard-dark");
     for (const char* side : {"team1", "team2"}) {
         const QString plus = QStringLiteral("gamePlayManager.%1Plus").arg(QLatin1String(side));
@@ -151,7 +156,7 @@ void SettingsUiTest::darkScoresKeepTheirContrast() {
     QVERIFY2(luminance(foot) < 0.05, qPrintable(foot.name()));
 
     ui.app().preferences().setLook(QStringLiteral("light"));
-    ui.settle(100);
+    ui.settle(800);
     const QImage light = ui.screenshot("scoreboard-light");
     QVERIFY(luminance(light.pixelColor(light.width() / 2, light.height() - 2)) > 0.5);
 }
