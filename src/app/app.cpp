@@ -25,6 +25,7 @@
 #include "share_services.h"
 #include "shell/host.h"
 #include "shell/screens.h"
+#include "system_look.h"
 #include "user_settings.h"
 
 #ifdef COURTMARK_ANDROID
@@ -130,6 +131,8 @@ struct App::Parts {
 
     void focusChanged(Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
+        // The system's look may have changed while the app was away.
+        if (active) preferences.setSystemDark(systemLooksDark());
         // The app starts in front: only changes after it first became active are news.
         if (!focusSeen) {
             focusSeen = active;
@@ -203,6 +206,7 @@ bool App::start() {
     }
     p.host.start(screen);
     p.flushRecord();
+    p.preferences.setSystemDark(systemLooksDark());
 
     p.engine.rootContext()->setContextProperty(QStringLiteral("core"), &p.mirror);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);

@@ -54,6 +54,7 @@ class SettingsUiTest : public QObject {
     void fromTheScoreboardMenuStartsTheScoreCalls();
     void darkScoresKeepTheirContrast();
     void choicesOutliveARecordResetAndARestart();
+    void theSystemsLookCountsOnlyWhenChosen();
 };
 
 void SettingsUiTest::fromTheSetUpMenuSilencesSoundsAndMusic() {
@@ -179,6 +180,29 @@ void SettingsUiTest::choicesOutliveARecordResetAndARestart() {
     QCOMPARE(ui.app().preferences().look(), QStringLiteral("dark"));
     for (const auto& [k, value] : ui.app().store().entries())
         QVERIFY2(k.rfind("pref.", 0) != 0, k.c_str());
+}
+
+void SettingsUiTest::theSystemsLookCountsOnlyWhenChosen() {
+    UiHarness ui(scoreboard());
+    QVERIFY(ui.start());
+    courtmark::PreferencesModel& prefs = ui.app().preferences();
+    // The offscreen platform's palette is light.
+    QCOMPARE(prefs.look(), QStringLiteral("system"));
+    QVERIFY(!prefs.dark());
+    prefs.setSystemDark(true);
+    QVERIFY(prefs.dark());
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(100);
+    QVERIFY(ui.tap("scoreMenuSettings"));
+    ui.settle(100);
+    QVERIFY(ui.tap("settingsLookLight"));
+    QCOMPARE(prefs.look(), QStringLiteral("light"));
+    QVERIFY(!prefs.dark());
+    QVERIFY(ui.tap("settingsLookDark"));
+    prefs.setSystemDark(false);
+    QVERIFY(prefs.dark());
+    QCOMPARE(ui.item("settingsLookDark")->property("chosen").toBool(), true);
+    QCOMPARE(ui.item("settingsLookSystem")->property("chosen").toBool(), false);
 }
 
 CM_UI_TEST_MAIN(SettingsUiTest)
