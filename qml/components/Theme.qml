@@ -12,7 +12,10 @@ QtObject {
     // Colours: a court green with a shuttle-cork gold, the two sides in blue and red.
     readonly property color court: dark ? "#17603F" : "#1E7A55"
     readonly property color courtDark: dark ? "#0E4029" : "#135C3F"
-    readonly property color courtLight: dark ? "#1B3328" : "#DDEFE5"
+    // Text and marks on the court green.
+    readonly property color courtLight: dark ? "#C4E0D0" : "#DDEFE5"
+    // A chosen option's fill, and selected text.
+    readonly property color courtTint: dark ? "#1F3B2E" : "#DDEFE5"
     readonly property color shuttle: dark ? "#F2B53A" : "#F2B53A"
     readonly property color shuttleLight: dark ? "#4A3A14" : "#FCEBC4"
     readonly property color background: dark ? "#0E1411" : "#F2F5F1"
