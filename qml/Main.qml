@@ -36,4 +36,9 @@ Window {
         }
         Component.onCompleted: reload()
     }
+
+    // Opened from the menus of the set-up screen and the scoreboard.
+    SettingsSheet {
+        id: settingsSheet
+    }
 }

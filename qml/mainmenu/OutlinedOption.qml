@@ -13,7 +13,7 @@ CmChoice {
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4
-        color: option.chosen ? Theme.courtLight : (option.down ? Theme.surfaceSunk : Theme.surface)
+        color: option.chosen ? Theme.courtTint : (option.down ? Theme.surfaceSunk : Theme.surface)
         border.width: option.chosen ? 3 : 2
         border.color: option.view ? option.view.outline : Theme.line
         Behavior on color {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/preference_store.h"
+#include "platform/services.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -20,7 +21,9 @@ class FrameDriver;
 class Host;
 class QtAppControl;
 class QtKeyInput;
+class PreferencesModel;
 class QtSoundPlayer;
+class QtSpeech;
 
 struct AppOptions {
     // Frames are stepped by the caller (FrameDriver::advance) instead of a real-time timer.
@@ -29,6 +32,9 @@ struct AppOptions {
     bool memoryStore = false;
     // The record file; empty: match-record.ini in the app's data folder.
     QString recordFile;
+    // The user's settings; empty: preferences.ini in the app's data folder. Kept in memory
+    // with memoryStore.
+    QString preferencesFile;
     // The rally log's database; empty: matches.sqlite in the app's data folder.
     QString matchDatabase;
     // Start on this screen right after a record reset; empty: on the splash screen.
@@ -61,6 +67,10 @@ class App {
     FrameDriver& frames();
     PreferenceStore& store();
     QtSoundPlayer& sound();
+    QtSpeech& speech();
+    ScreenWake& wake();
+    PreferenceStore& preferenceStore();
+    PreferencesModel& preferences();
     QtKeyInput& keys();
     QtAppControl& control();
     DesktopAds& ads();

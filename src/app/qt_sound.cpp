@@ -37,4 +37,9 @@ void QtSoundPlayer::startMusic() {
     if (!music_.isPlaying()) music_.play();
 }
 
+void QtSoundPlayer::stopMusic() {
+    ++musicStops_;
+    music_.stop();
+}
+
 }  // namespace courtmark

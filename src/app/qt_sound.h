@@ -15,6 +15,7 @@ class QtSoundPlayer final : public SoundPlayer {
     void playClick() override;
     void playSplash() override;
     void startMusic() override;
+    void stopMusic() override;
 
     // Every clip is decoded and ready to play (loading runs in the background at start).
     bool ready() const;
@@ -23,6 +24,7 @@ class QtSoundPlayer final : public SoundPlayer {
     int clicks() const { return clicks_; }
     int splashes() const { return splashes_; }
     int musicStarts() const { return musicStarts_; }
+    int musicStops() const { return musicStops_; }
 
   private:
     QSoundEffect click_;
@@ -31,6 +33,7 @@ class QtSoundPlayer final : public SoundPlayer {
     int clicks_ = 0;
     int splashes_ = 0;
     int musicStarts_ = 0;
+    int musicStops_ = 0;
 };
 
 }  // namespace courtmark

@@ -8,9 +8,14 @@ ScriptedPlatform::ScriptedPlatform(Settings settings)
     : ScriptedPlatform(store_, memoryLog_, std::move(settings)) {}
 
 ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Settings settings)
-    : settings_(std::move(settings)), platform_{store, matches, *this, *this, *this,
-                                                *this, *this,   *this, *this, *this,
-                                                *this, *this,   *this, *this, settings_} {
+    : ScriptedPlatform(store, matches, preferences_, std::move(settings)) {}
+
+ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
+                                   PreferenceStore& preferences, Settings settings)
+    : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
+                                                *this,       *this,   *this, *this, *this,
+                                                *this,       *this,   *this, *this, settings_,
+                                                preferences, *this,   *this} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 

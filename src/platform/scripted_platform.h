@@ -15,7 +15,8 @@ namespace courtmark {
 // What the app asked of the platform.
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
-    std::string kind;         // click, splash, music, ad, url, share, capture, android, quit
+    std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
+                       // wake, say
     std::string text;
 };
 
@@ -31,16 +32,23 @@ class ScriptedPlatform final : SoundPlayer,
                                ShareSheet,
                                AndroidBridge,
                                UrlOpener,
-                               InterstitialAds {
+                               InterstitialAds,
+                               Speech,
+                               ScreenWake {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
     ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
                      Settings settings = Settings::shipped());
+    // ... and the user's settings too.
+    ScriptedPlatform(PreferenceStore& store, MatchLog& matches, PreferenceStore& preferences,
+                     Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
     // The record's store: memory, or the one given.
     PreferenceStore& store() { return platform_.store; }
+    // The user's settings, a store apart from the match record.
+    PreferenceStore& preferences() { return platform_.preferences; }
 
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
@@ -74,6 +82,9 @@ class ScriptedPlatform final : SoundPlayer,
     void playClick() override { record("click"); }
     void playSplash() override { record("splash"); }
     void startMusic() override { record("music"); }
+    void stopMusic() override { record("silence"); }
+    void say(std::string_view words) override { record("say", std::string(words)); }
+    void setKeptOn(bool on) override { record("wake", on ? "on" : "off"); }
     bool backHeld() const override { return backHeld_; }
     LocalDate today() const override { return date_; }
     std::int64_t nowMillis() const override;
@@ -97,6 +108,7 @@ class ScriptedPlatform final : SoundPlayer,
 
     Settings settings_;
     MemoryStore store_;
+    MemoryStore preferences_;
     MatchLog memoryLog_{":memory:"};
     Platform platform_;
     std::function<std::int64_t()> now_;

@@ -239,12 +239,14 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     adoptRecordPosition();
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
+    const rules::SetState before = log.state(f);
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
     const rules::SetState state = log.state(f);
     showState(state);
+    announce(before, state, &stroke);
     if (state.winner) {
         setDecision(*state.winner == rules::Side::A ? Side::Team1 : Side::Team2);
     } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
@@ -383,6 +385,7 @@ void gamePlayManager::waitFordownScoreDisplayClick() {
 void gamePlayManager::waitForresultOKBtnClick() {
     MatchRecord& record = host().record();
     if (own) {
+        host().keepScreenOn(false);
         shareScreen->show();
         fillSummary();
         return;
@@ -509,6 +512,9 @@ void gamePlayManager::onActivate() {
     if (!log.inMatch()) log.beginMatch(setupInRecord());
     log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
                  {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+    host().keepScreenOn(true);
+    const rules::SetState start = log.state(format());
+    announce(start, start, nullptr);
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the

@@ -163,6 +163,11 @@ class gamePlayManager : public Controller {
 
     void setDecision(Side winner);
 
+    // Speaks the umpire's call for what just landed, when the user asked for score calls
+    // (game_play_calls.cpp). `before` is the state before a rally or take-back.
+    void announce(const rules::SetState& before, const rules::SetState& now,
+                  const rules::Stroke* stroke);
+
     void setUpDoubleNames();
     void setUpServe();
     void setUpSetSlots();
