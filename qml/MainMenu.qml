@@ -115,6 +115,45 @@ Item {
         anchors.bottom: offline.visible ? offline.top : parent.bottom
         width: parent.width
 
+        // Offered at start-up when a match was left in play: take it up where it stood, or
+        // keep it in the history as abandoned and begin anew.
+        WizardStep {
+            name: "manager_mainMenu.resumeScreen"
+            anchors.fill: parent
+            title: "A match is still in play"
+            okName: "manager_mainMenu.resumeBtn"
+            okText: "Resume"
+            hint: "The app was closed during this match. Resume it where it stood, or start a new match; it is kept in the history."
+            CmLabel {
+                name: "manager_mainMenu.resumeNames"
+                width: parent.width
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeFormat"
+                width: parent.width
+                wrapMode: Text.Wrap
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeScore"
+                width: parent.width
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeSets"
+                width: parent.width
+            }
+            CmButton {
+                name: "manager_mainMenu.newMatchBtn"
+                width: parent.width
+                variant: "outlined"
+                text: "Start a new match"
+            }
+        }
+
         WizardStep {
             name: "manager_mainMenu.nameScreen"
             anchors.fill: parent
@@ -369,6 +408,22 @@ Item {
         width: parent.width - Theme.margin
         y: parent.height - height - Theme.margin / 2
         z: 40
+    }
+
+    // Told once: the history could not be read, was set aside, and new matches are kept.
+    CmDialog {
+        name: "manager_mainMenu.historyNotice"
+        CmLabel {
+            name: "manager_mainMenu.historyNoticeText"
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        CmButton {
+            name: "manager_mainMenu.historyNoticeOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "OK"
+        }
     }
 
     MenuSheet {

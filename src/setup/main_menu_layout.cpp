@@ -57,6 +57,15 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* field2 = b.inputField(*names, m, "BlackPlayer", setup::kNameLimit);
     Element* readyBtn = button(*names, "OnReadyClick");
 
+    // Instead of the names, when a match was left in play: take it up, or begin anew.
+    Element* resume = b.panel(root, false);
+    Element* resumeNames = b.label(*resume);
+    Element* resumeFormat = b.label(*resume);
+    Element* resumeScore = b.label(*resume);
+    Element* resumeSets = b.label(*resume);
+    Element* resumeBtn = button(*resume, "ResumeClick");
+    Element* newMatchBtn = button(*resume, "NewMatchClick");
+
     // 2. Match type, sets and points.
     Element* match = b.panel(root, false);
     Element* singleToggle = nullptr;
@@ -166,6 +175,11 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* internet = b.panel(root, false);
     Element* internetOkBtn = button(*internet, "InternetOkClick");
 
+    // The notice that the history could not be read.
+    Element* historyNotice = b.panel(root, false);
+    Element* historyNoticeText = b.label(*historyNotice);
+    Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
+
     // The controller's fields, in its declared order.
     CM_FIELD(m, editText1, field1);
     CM_FIELD(m, editText2, field2);
@@ -224,10 +238,20 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, internetMenu, internet);
     CM_FIELD(m, internetOk, internetOkBtn);
     CM_FIELD(m, nameScreen, names);
+    CM_FIELD(m, resumeScreen, resume);
+    CM_FIELD(m, resumeNames, resumeNames);
+    CM_FIELD(m, resumeFormat, resumeFormat);
+    CM_FIELD(m, resumeScore, resumeScore);
+    CM_FIELD(m, resumeSets, resumeSets);
+    CM_FIELD(m, historyNotice, historyNotice);
+    CM_FIELD(m, historyNoticeText, historyNoticeText);
 
     // What the fields leave implied: the buttons that make each choice and answer the
     // confirmation, and the menu's panel.
     m.expose("readyBtn", readyBtn);
+    m.expose("resumeBtn", resumeBtn);
+    m.expose("newMatchBtn", newMatchBtn);
+    m.expose("historyNoticeOk", historyNoticeOk);
     m.expose("singleMatchBtn", singleMatchBtn);
     m.expose("doubleMatchBtn", doubleMatchBtn);
     m.expose("team1PositionLeftBtn", position1.leftBtn);

@@ -1,5 +1,9 @@
 #include "setup/manager_main_menu.h"
 
+#include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
+#include "play/summary_texts.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -58,6 +62,11 @@ using M = manager_mainMenu;
 // Handler, timed sequence, wait, work, and how the press stands to the wizard's cards.
 const DelayedAction<M> M::kPresses[] = {
     {"OnReadyClick", "waitForReadyClick", kPressWait, &M::waitForReadyClick, CardStep::Moves},
+    {"ResumeClick", "waitForResumeClick", kPressWait, &M::waitForResumeClick, CardStep::Moves},
+    {"NewMatchClick", "waitForNewMatchClick", kPressWait, &M::waitForNewMatchClick,
+     CardStep::Moves},
+    {"HistoryNoticeOkClick", "waitForHistoryNoticeOkClick", kPressWait,
+     &M::waitForHistoryNoticeOkClick},
     {"singleMatchClick", "waitForSingleMatchClick", kPressWait, &M::waitForSingleMatchClick,
      CardStep::Stays},
     {"doubleMatchClick", "waitFordoubleMatchClick", kPressWait, &M::waitFordoubleMatchClick,
@@ -159,7 +168,7 @@ void manager_mainMenu::backMenu() {
     if (!backCheck1) return;
     if (cards.pending()) {
         // Nothing to undo yet.
-    } else if (nameScreen->shown()) {
+    } else if (nameScreen->shown() || resumeScreen->shown()) {
         confirmationScreen->show();
     } else if (matchScreen->shown()) {
         nameScreen->show();
@@ -193,6 +202,69 @@ Sequence manager_mainMenu::waitforbackCheck() {
     co_await seconds(kBackRearm);
     backCheck1 = false;
     backCheck2 = true;
+}
+
+void manager_mainMenu::onActivate() {
+    waitforShow();
+    MatchLog& log = host().platform().matches;
+    if (log.resumable()) offerResume();
+    // Once a run: the log's problem is told the first time the set-up screen shows.
+    if (!log.problem().empty() && !log.problemTold()) {
+        historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
+        historyNotice->show();
+        log.tellProblem();
+    }
+}
+
+// ---- Resume ----
+
+// The card tells what the log holds of the match: who plays, how, where the set in play
+// stands and the sets won.
+void manager_mainMenu::offerResume() {
+    const auto found = host().platform().matches.replayResumable();
+    if (!found) return;
+    const MatchSetup& s = found->match.setup;
+    resumeNames->setText(sideName(s.kind, s.name[0], s.partner[0]) + " v/s " +
+                         sideName(s.kind, s.name[1], s.partner[1]));
+    const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
+    resumeFormat->setText(matchDescription(s.sets, points).value_or(std::string()) + " " +
+                          (s.kind == kDoubleMatch ? "Double Match" : "Single Match"));
+    std::array<int, 2> won{0, 0};
+    for (const SetReplay& set : found->play.sets)
+        if (set.state.winner) ++won[rules::index(*set.state.winner)];
+    if (!found->play.sets.empty()) {
+        const SetReplay& last = found->play.sets.back();
+        resumeScore->setText("Set " + std::to_string(last.number) + ": " +
+                             std::to_string(last.state.score[0]) + " - " +
+                             std::to_string(last.state.score[1]));
+    }
+    resumeSets->setText("Sets won: " + std::to_string(won[0]) + " - " + std::to_string(won[1]));
+    nameScreen->hide();
+    resumeScreen->show();
+}
+
+// The record is made again from the log, and the scoreboard takes up the set where it stood.
+void manager_mainMenu::waitForResumeClick() {
+    MatchLog& log = host().platform().matches;
+    const auto resumed = log.resume();
+    if (!resumed) {
+        resumeScreen->hide();
+        nameScreen->show();
+        return;
+    }
+    restoreRecord(host().record(), resumed->match.setup, resumed->play);
+    host().requestSwitch("GamePlay");
+}
+
+// The match left in play stays in the history as abandoned; the wizard begins.
+void manager_mainMenu::waitForNewMatchClick() {
+    host().platform().matches.abandonResumable(host().platform().clock.nowMillis());
+    resumeScreen->hide();
+    nameScreen->show();
+}
+
+void manager_mainMenu::waitForHistoryNoticeOkClick() {
+    historyNotice->hide();
 }
 
 Sequence manager_mainMenu::waitforShow() {

@@ -19,7 +19,7 @@ class manager_mainMenu : public Controller {
   public:
     manager_mainMenu();
 
-    void onActivate() override { waitforShow(); }
+    void onActivate() override;
     void onFrame(float dt) override;
 
     // Name fields' change handlers: plain calls, no sound and no wait.
@@ -109,6 +109,17 @@ class manager_mainMenu : public Controller {
     Element* internetOk = nullptr;
     Element* nameScreen = nullptr;
 
+    // The resume card, offered instead of the names when a match was left in play by an
+    // earlier run: its names, format, set in play and sets won, and its two buttons.
+    Element* resumeScreen = nullptr;
+    Element* resumeNames = nullptr;
+    Element* resumeFormat = nullptr;
+    Element* resumeScore = nullptr;
+    Element* resumeSets = nullptr;
+    // Said once when the history could not be read and was set aside.
+    Element* historyNotice = nullptr;
+    Element* historyNoticeText = nullptr;
+
   private:
     // The work of each delayed action, named after the timed sequence that runs it when the
     // handler's wait ends (OnReadyClick: waitForReadyClick).
@@ -142,6 +153,10 @@ class manager_mainMenu : public Controller {
     void waitForchoice2OkClick();
     void waitForconfirmationYesClick();
     void waitForconfirmationNoClick();
+    void waitForResumeClick();
+    void waitForNewMatchClick();
+    void waitForHistoryNoticeOkClick();
+    void offerResume();
 
     // Timed sequences of the controller's own.
     Sequence waitforShow();
