@@ -16,7 +16,7 @@
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

@@ -19,7 +19,7 @@
 #include "settings_store.h"
 #include "share_services.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 #include "user_settings.h"
 
 #ifdef COURTMARK_ANDROID
