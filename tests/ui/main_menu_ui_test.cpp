@@ -56,15 +56,12 @@ class MainMenuUiTest : public QObject {
 };
 
 bool MainMenuUiTest::press(UiHarness& ui, const QString& name) {
-    // A card that has just come up is laid out when the window next draws.
-    ui.settle(20);
     if (!ui.tap(name)) return false;
     ui.advance(0.54);
     return true;
 }
 
 bool MainMenuUiTest::type(UiHarness& ui, const QString& name, const QString& text) {
-    ui.settle(20);
     if (!ui.tap(name)) return false;
     // Each character as its own key, with its text: letters beyond Latin-1 included.
     for (const QChar c : text)
@@ -81,7 +78,6 @@ void MainMenuUiTest::back(UiHarness& ui) {
 }
 
 bool MainMenuUiTest::winSet(UiHarness& ui, const char* plus, int points) {
-    ui.settle(20);
     for (int i = 0; i < points; ++i) {
         if (ui.isShown(board("resultDisplay")) || !ui.tap(board(plus))) return false;
         ui.advance(0.52);
@@ -277,7 +273,6 @@ void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     UiHarness ui(onTheSetUpScreen());
     QVERIFY(ui.start());
     ui.advance(0.02);
-    ui.settle(20);
     QVERIFY(ui.tap("menuButton"));
     ui.advance(0.02);
     back(ui);

@@ -2,6 +2,10 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlEngine>
+#include <QSet>
+#include <cstdlib>
 
 #include "core_mirror.h"
 #include "frame_driver.h"
@@ -28,7 +32,13 @@ TestEnvironment::TestEnvironment() {
     }
 }
 
+void UiHarness::AnimationClock::step(qint64 milliseconds) {
+    elapsed_ += milliseconds;
+    advance();
+}
+
 UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
+    animations_.install();
     AppOptions app;
     app.manualFrames = true;
     app.memoryStore = !options_.diskStore;
@@ -65,6 +75,8 @@ bool UiHarness::isShown(const QString& name) const {
 }
 
 bool UiHarness::tap(const QString& name) {
+    // A card that has just come up is laid out when the window next draws.
+    draw();
     QQuickItem* target = item(name);
     if (target == nullptr || !target->isVisible() || !target->isEnabled()) return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -83,11 +95,31 @@ void UiHarness::backUp() {
 }
 
 void UiHarness::advance(double seconds) {
-    app_->frames().advance(seconds);
+    const Micros until = host().time() + toMicros(seconds);
+    while (host().time() < until) {
+        app_->frames().step(FrameDriver::kTestStep);
+        animations_.step(FrameDriver::kTestStep / 1000);
+        QCoreApplication::processEvents();
+        // Views a screen switch replaced are deleted later, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    draw();
 }
 
 void UiHarness::settle(int milliseconds) {
-    QTest::qWait(milliseconds);
+    constexpr qint64 frame = FrameDriver::kTestStep / 1000;
+    for (qint64 passed = 0; passed < milliseconds; passed += frame) {
+        animations_.step(frame);
+        QCoreApplication::processEvents();
+    }
+    draw();
+}
+
+void UiHarness::draw() {
+    if (window() == nullptr) return;
+    // What the window's own update timer would deliver, delivered now.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
 }
 
 QImage UiHarness::screenshot(const QString& name) {
@@ -95,6 +127,55 @@ QImage UiHarness::screenshot(const QString& name) {
     QDir().mkpath(outputFolder());
     image.save(QDir(outputFolder()).filePath(name + QStringLiteral(".png")));
     return image;
+}
+
+QRect UiHarness::area(const QString& name) const {
+    const QQuickItem* found = item(name);
+    if (found == nullptr) return {};
+    const qreal ratio = window()->devicePixelRatio();
+    const QRectF scene = found->mapRectToScene(found->boundingRect());
+    return QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+}
+
+QColor UiHarness::colourOf(const QString& name, const char* property) const {
+    const QQuickItem* found = item(name);
+    return found == nullptr ? QColor() : found->property(property).value<QColor>();
+}
+
+QColor UiHarness::theme(const char* name) const {
+    const int type = qmlTypeId("Courtmark", 1, 0, "Theme");
+    QObject* singleton = type < 0 ? nullptr : app_->engine().singletonInstance<QObject*>(type);
+    return singleton == nullptr ? QColor() : singleton->property(name).value<QColor>();
+}
+
+double UiHarness::share(const QImage& image, const QRect& area, const QColor& colour,
+                        int tolerance) {
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty() || !colour.isValid()) return 0;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    qint64 matching = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = row[x];
+            if (near(qRed(p), colour.red()) && near(qGreen(p), colour.green()) &&
+                near(qBlue(p), colour.blue()))
+                ++matching;
+        }
+    }
+    return double(matching) / (qint64(inside.width()) * inside.height());
+}
+
+int UiHarness::colours(const QImage& image, const QRect& area) {
+    const QRect inside = area & image.rect();
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> seen;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) seen.insert(row[x] | 0xff000000u);
+    }
+    return int(seen.size());
 }
 
 QString UiHarness::outputFolder() {

@@ -13,10 +13,13 @@
 // Each test program's main is CM_UI_TEST_MAIN(TestClass): it points the platform, the
 // runtime, data, configuration and cache folders at a temporary folder before Qt starts.
 
+#include <QAnimationDriver>
+#include <QColor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,14 +74,33 @@ class UiHarness {
     void backDown();
     void backUp();
 
-    // Frames of 0.02 s until at least `seconds` of frame time have passed; Qt's events are
-    // handled after each frame. No real time passes.
+    // Frames of 0.02 s until at least `seconds` of frame time have passed; the views'
+    // animations move by the same frame time, and Qt's events are handled after each frame.
+    // No real time passes; the window is drawn at the end.
     void advance(double seconds);
-    // Real time for the views' own animations (fades) to finish; the core does not move.
+    // Frame time for the views' own animations (fades) to finish, then a drawn window; the
+    // core does not move. No real time passes.
     void settle(int milliseconds = 500);
+    // Draws the window now: items are polished and laid out, as before the next real frame.
+    void draw();
 
     // Grabs the window, saves it as NAME.png in outputFolder() and returns it.
     QImage screenshot(const QString& name);
+
+    // What a screenshot shows, read together with the item that drew it.
+    //
+    // The item's area in window pixels (a screenshot's coordinates); empty without the item.
+    QRect area(const QString& name) const;
+    // A colour property of the item ("color" of a label or a panel); invalid without it.
+    QColor colourOf(const QString& name, const char* property = "color") const;
+    // A colour of the views' theme by its name ("team1", "court").
+    QColor theme(const char* name) const;
+    // The share of the pixels of `area` in `image` that are `colour`, give or take `tolerance`
+    // in each channel (0 to 1; 0 for an empty area).
+    static double share(const QImage& image, const QRect& area, const QColor& colour,
+                        int tolerance = 12);
+    // The number of different colours in `area` of `image`: 1 for a blank area.
+    static int colours(const QImage& image, const QRect& area);
 
     // Where screenshots go (the build's ui-output folder).
     static QString outputFolder();
@@ -86,10 +108,30 @@ class UiHarness {
     QString recordFile() const;
 
   private:
+    // The views' animations run on frame time, not on the clock.
+    class AnimationClock : public QAnimationDriver {
+      public:
+        void step(qint64 milliseconds);
+        qint64 elapsed() const override { return elapsed_; }
+
+      private:
+        qint64 elapsed_ = 0;
+    };
+
     HarnessOptions options_;
     QTemporaryDir recordFolder_;
+    AnimationClock animations_;
     std::unique_ptr<App> app_;
 };
+
+// A helper that checks with QVERIFY or QCOMPARE returns at its first failed check, and the
+// test that called it would carry on. CM_STEP(helper(...)) calls it and ends the calling
+// test function too when a check failed.
+#define CM_STEP(...)                            \
+    do {                                        \
+        __VA_ARGS__;                            \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
 
 // Readies the process for a UI test before Qt starts: offscreen platform and temporary
 // folders for everything Qt or the app would keep.
