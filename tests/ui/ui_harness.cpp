@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSet>
 #include <cstdlib>
 
@@ -143,9 +144,11 @@ QColor UiHarness::colourOf(const QString& name, const char* property) const {
 }
 
 QColor UiHarness::theme(const char* name) const {
-    const int type = qmlTypeId("Courtmark", 1, 0, "Theme");
-    QObject* singleton = type < 0 ? nullptr : app_->engine().singletonInstance<QObject*>(type);
-    return singleton == nullptr ? QColor() : singleton->property(name).value<QColor>();
+    // Read as the views read it, in the window's own context, which imports the theme.
+    QQmlContext* context = window() == nullptr ? nullptr : qmlContext(window());
+    if (context == nullptr) return {};
+    QQmlExpression expression(context, window(), QStringLiteral("Theme.") + QLatin1String(name));
+    return expression.evaluate().value<QColor>();
 }
 
 double UiHarness::share(const QImage& image, const QRect& area, const QColor& colour,
@@ -176,6 +179,54 @@ int UiHarness::colours(const QImage& image, const QRect& area) {
         for (int x = inside.left(); x <= inside.right(); ++x) seen.insert(row[x] | 0xff000000u);
     }
     return int(seen.size());
+}
+
+bool UiHarness::drawsText(const QImage& shot, const QString& name) {
+    const QQuickItem* found = item(name);
+    const QString text = found == nullptr ? QString() : found->property("text").toString();
+    // Glyph edges are blended into the background: only the strokes' cores are the colour.
+    const double drawn = share(shot, area(name), colourOf(name), 48);
+    seen_ = QStringLiteral("%1: %2, text \"%3\", %4 of its area in %5")
+                .arg(name, found == nullptr     ? QStringLiteral("no item")
+                           : found->isVisible() ? QStringLiteral("shown")
+                                                : QStringLiteral("hidden"))
+                .arg(text)
+                .arg(drawn)
+                .arg(colourOf(name).name());
+    return found != nullptr && found->isVisible() && !text.isEmpty() && drawn >= 0.02;
+}
+
+bool UiHarness::drawsSomething(const QImage& shot, const QString& name) {
+    const QQuickItem* found = item(name);
+    const int count = colours(shot, area(name));
+    seen_ = QStringLiteral("%1: %2, %3 colours in its area")
+                .arg(name, found == nullptr     ? QStringLiteral("no item")
+                           : found->isVisible() ? QStringLiteral("shown")
+                                                : QStringLiteral("hidden"))
+                .arg(count);
+    return found != nullptr && found->isVisible() && count >= 8;
+}
+
+bool UiHarness::covers(const QImage& shot, const QString& name, const QColor& colour,
+                       double atLeast) {
+    const double drawn = share(shot, area(name), colour);
+    seen_ = QStringLiteral("%1: %2 of its area in %3, wanted at least %4")
+                .arg(name)
+                .arg(drawn)
+                .arg(colour.name())
+                .arg(atLeast);
+    return drawn >= atLeast;
+}
+
+bool UiHarness::coversAtMost(const QImage& shot, const QString& name, const QColor& colour,
+                             double atMost) {
+    const double drawn = share(shot, area(name), colour);
+    seen_ = QStringLiteral("%1: %2 of its area in %3, wanted at most %4")
+                .arg(name)
+                .arg(drawn)
+                .arg(colour.name())
+                .arg(atMost);
+    return !area(name).isEmpty() && drawn <= atMost;
 }
 
 QString UiHarness::outputFolder() {

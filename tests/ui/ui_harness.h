@@ -102,6 +102,20 @@ class UiHarness {
     // The number of different colours in `area` of `image`: 1 for a blank area.
     static int colours(const QImage& image, const QRect& area);
 
+    // Checks of a screenshot against the items that drew it, for QVERIFY2(check, seen()):
+    // each is false with what it saw in seen().
+    //
+    // The label is shown with a text, and its own text colour is in its area.
+    bool drawsText(const QImage& shot, const QString& name);
+    // The item is shown and something is drawn in its area (a blank area has one colour,
+    // text or a drawing dozens).
+    bool drawsSomething(const QImage& shot, const QString& name);
+    // At least `atLeast` of the item's area is `colour`.
+    bool covers(const QImage& shot, const QString& name, const QColor& colour, double atLeast);
+    // At most `atMost` of the item's area is `colour` (nothing, or little, of it shows).
+    bool coversAtMost(const QImage& shot, const QString& name, const QColor& colour, double atMost);
+    const QString& seen() const { return seen_; }
+
     // Where screenshots go (the build's ui-output folder).
     static QString outputFolder();
     // The record file of a disk-store run.
@@ -122,7 +136,11 @@ class UiHarness {
     QTemporaryDir recordFolder_;
     AnimationClock animations_;
     std::unique_ptr<App> app_;
+    QString seen_;
 };
+
+// A check of a screenshot, failing with what the harness saw: CM_SHOWS(ui, drawsText(shot, n)).
+#define CM_SHOWS(ui, ...) QVERIFY2((ui).__VA_ARGS__, qPrintable((ui).seen()))
 
 // A helper that checks with QVERIFY or QCOMPARE returns at its first failed check, and the
 // test that called it would carry on. CM_STEP(helper(...)) calls it and ends the calling
