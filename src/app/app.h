@@ -14,12 +14,12 @@ class QQuickWindow;
 namespace courtmark {
 
 class CoreMirror;
+class DeferredSoundPlayer;
 class DesktopAds;
 class FrameDriver;
 class Host;
 class QtAppControl;
 class QtKeyInput;
-class QtSoundPlayer;
 
 struct AppOptions {
     // Frames are stepped by the caller (FrameDriver::advance) instead of a real-time timer.
@@ -57,7 +57,7 @@ class App {
     CoreMirror& mirror();
     FrameDriver& frames();
     PreferenceStore& store();
-    QtSoundPlayer& sound();
+    DeferredSoundPlayer& sound();
     QtKeyInput& keys();
     QtAppControl& control();
     DesktopAds& ads();

@@ -1,7 +1,7 @@
 // The splash as a person sees it: the real views offscreen, the panels appearing as the core
 // reveals them, the chime and the music, and the move on to the set-up screen.
 
-#include "qt_sound.h"
+#include "deferred_sound.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
