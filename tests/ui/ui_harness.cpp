@@ -55,7 +55,11 @@ UiHarness::~UiHarness() = default;
 
 bool UiHarness::start() {
     if (!app_->start()) return false;
-    return QTest::qWaitForWindowExposed(window());
+    if (!QTest::qWaitForWindowExposed(window())) return false;
+    // What the views load once the first frame is out (the splash's panels) is there too.
+    draw();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 Host& UiHarness::host() {

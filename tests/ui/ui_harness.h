@@ -54,7 +54,8 @@ class UiHarness {
     UiHarness& operator=(const UiHarness&) = delete;
     ~UiHarness();
 
-    // Builds the first screen, loads the views and waits until the window is exposed.
+    // Builds the first screen, loads the views and waits until the window is exposed and has
+    // drawn its first frame, and what the views load after that frame is loaded.
     bool start();
 
     App& app() { return *app_; }
