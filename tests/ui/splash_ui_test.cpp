@@ -113,7 +113,11 @@ void SplashUiTest::revealsThePanelsAndMovesOn() {
     QCOMPARE(ui.app().store().entries().size(), std::size_t(3));
     QCOMPARE(ui.app().sound().musicStarts(), 1);
     ui.settle();
-    ui.screenshot("splash-2-main-menu");
+    const QImage menu = ui.screenshot("splash-2-main-menu");
+    // The set-up screen's names card: its bar, its boxes and its OK.
+    CM_SHOWS(ui, covers(menu, "menuButton", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, covers(menu, "manager_mainMenu.readyBtn", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsSomething(menu, "manager_mainMenu.nameScreen"));
 }
 
 CM_UI_TEST_MAIN(SplashUiTest)
