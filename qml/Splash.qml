@@ -29,26 +29,15 @@ Rectangle {
             border.width: 2
             border.color: court.chalk
         }
-        // Singles side lines.
-        Repeater {
-            model: [0.46, 6.1 - 0.46]
-            Rectangle {
-                x: modelData * court.metre - 1
-                width: 2
-                height: court.height
-                color: court.chalk
-            }
-        }
-        // Doubles long service lines, short service lines and the net.
-        Repeater {
-            model: [0.76, 13.4 / 2 - 1.98, 13.4 / 2 + 1.98, 13.4 - 0.76]
-            Rectangle {
-                y: modelData * court.metre - 1
-                width: court.width
-                height: 2
-                color: court.chalk
-            }
-        }
+        // Singles side lines (metres from the left).
+        SideLine { at: 0.46 }
+        SideLine { at: 6.1 - 0.46 }
+        // Doubles long service lines and short service lines (metres from the top).
+        CrossLine { at: 0.76 }
+        CrossLine { at: 13.4 / 2 - 1.98 }
+        CrossLine { at: 13.4 / 2 + 1.98 }
+        CrossLine { at: 13.4 - 0.76 }
+        // The net.
         Rectangle {
             y: court.height / 2 - 2
             x: -8
@@ -58,16 +47,33 @@ Rectangle {
             color: Qt.rgba(1, 1, 1, 0.22)
         }
         // Centre lines, from each short service line to the back.
-        Repeater {
-            model: [0, 13.4 / 2 + 1.98]
-            Rectangle {
-                x: court.width / 2 - 1
-                y: modelData * court.metre
-                width: 2
-                height: (13.4 / 2 - 1.98) * court.metre
-                color: court.chalk
-            }
-        }
+        CentreLine { at: 0 }
+        CentreLine { at: 13.4 / 2 + 1.98 }
+    }
+
+    // The court's lines are plain items, not a model's: the court is the first frame's whole
+    // picture, and a model and its delegates would cost that frame more than the lines do.
+    component SideLine: Rectangle {
+        property real at
+        x: at * court.metre - 1
+        width: 2
+        height: court.height
+        color: court.chalk
+    }
+    component CrossLine: Rectangle {
+        property real at
+        y: at * court.metre - 1
+        width: court.width
+        height: 2
+        color: court.chalk
+    }
+    component CentreLine: Rectangle {
+        property real at
+        x: court.width / 2 - 1
+        y: at * court.metre
+        width: 2
+        height: (13.4 / 2 - 1.98) * court.metre
+        color: court.chalk
     }
 
     // The panels, every one hidden at the start, come right after the first frame.

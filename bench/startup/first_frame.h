@@ -1,8 +1,9 @@
 #pragma once
 
 // What both programs of the start-up benchmark do once their window has drawn its first frame:
-// print "first-frame SHARED_OBJECTS PEAK_KB" on standard output (the shared objects mapped and
-// the peak resident memory at that moment), stay up for the milliseconds given as their only
+// print "first-frame SHARED_OBJECTS PEAK_KB CPU_US" on standard output (the shared objects
+// mapped, the peak resident memory and the processor time used, all threads, at that moment),
+// stay up for the milliseconds given as their only
 // argument (0 when none), then quit. The benchmark times the line from outside and reads the
 // peak memory of the whole process when it has finished.
 
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace courtmark::bench {
 
@@ -36,6 +38,13 @@ inline long peakKilobytes() {
     return -1;
 }
 
+// Processor time of the whole process so far, in microseconds.
+inline long long cpuMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<long long>(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
+
 inline int lingerMilliseconds(int argc, char** argv) {
     return argc > 1 ? std::atoi(argv[1]) : 0;
 }
@@ -48,7 +57,8 @@ inline bool reportFirstFrame(QQuickWindow* window, int lingerMs) {
             static bool reported = false;
             if (reported) return;
             reported = true;
-            std::printf("first-frame %d %ld\n", mappedSharedObjects(), peakKilobytes());
+            const long long cpu = cpuMicroseconds();
+            std::printf("first-frame %d %ld %lld\n", mappedSharedObjects(), peakKilobytes(), cpu);
             std::fflush(stdout);
             QTimer::singleShot(lingerMs, qApp, &QCoreApplication::quit);
         },

@@ -1,6 +1,7 @@
 // Start-up of the app against a bare Qt Quick window built with the same Qt, side by side in
 // one run: each is started as a whole process offscreen, in turn (app, window, app, ...), and
-// timed from its start to the first frame it reports. Peak memory twice: as the process saw
+// timed from its start to the first frame it reports, on the clock and in the processor time
+// it used by then (which a busy machine disturbs less). Peak memory twice: as the process saw
 // it at its first frame, and the kernel's account of the whole finished process (which, with
 // LINGER_MS, includes what the app loads once it is on screen). Ratios are taken run by run, so a
 // drift of the machine's speed during the run moves both sides alike.
@@ -30,6 +31,7 @@ namespace {
 
 struct Run {
     double firstFrameMs = 0;
+    double firstFrameCpuMs = 0;
     double firstFramePeakMb = 0;
     double peakMb = 0;
     int sharedObjects = 0;
@@ -74,7 +76,8 @@ bool runOnce(const std::string& program, const std::string& lingerMs, Run& run) 
     run.peakMb = double(usage.ru_maxrss) / 1024.0;
     char* next = nullptr;
     run.sharedObjects = int(std::strtol(line.c_str() + 12, &next, 10));
-    run.firstFramePeakMb = double(std::strtol(next, nullptr, 10)) / 1024.0;
+    run.firstFramePeakMb = double(std::strtol(next, &next, 10)) / 1024.0;
+    run.firstFrameCpuMs = double(std::strtoll(next, nullptr, 10)) / 1000.0;
     return true;
 }
 
@@ -112,6 +115,7 @@ int main(int argc, char** argv) {
 
     const std::string app = COURTMARK_APP_PROGRAM;
     const std::string bare = COURTMARK_BARE_WINDOW_PROGRAM;
+    std::vector<double> appCpu, bareCpu, cpuRatio;
     std::vector<double> appMs, bareMs, appFirstMb, bareFirstMb, appMb, bareMb, msRatio,
         firstMbRatio, mbRatio, appSo, bareSo;
     for (int i = -1; i < runs; ++i) {
@@ -124,6 +128,9 @@ int main(int argc, char** argv) {
         if (i < 0) continue;  // the warm-up pair fills the file cache
         appMs.push_back(a.firstFrameMs);
         bareMs.push_back(b.firstFrameMs);
+        appCpu.push_back(a.firstFrameCpuMs);
+        bareCpu.push_back(b.firstFrameCpuMs);
+        cpuRatio.push_back(a.firstFrameCpuMs / b.firstFrameCpuMs);
         appFirstMb.push_back(a.firstFramePeakMb);
         bareFirstMb.push_back(b.firstFramePeakMb);
         firstMbRatio.push_back(a.firstFramePeakMb / b.firstFramePeakMb);
@@ -140,16 +147,19 @@ int main(int argc, char** argv) {
                 runs, lingerMs.c_str());
     std::printf("app:\n");
     printRow("time to first frame", appMs, "ms");
+    printRow("processor time to first frame", appCpu, "ms");
     printRow("peak memory at first frame", appFirstMb, "MB");
     printRow("peak memory of the process", appMb, "MB");
     printRow("shared objects at 1st frame", appSo, "");
     std::printf("bare Qt Quick window:\n");
     printRow("time to first frame", bareMs, "ms");
+    printRow("processor time to first frame", bareCpu, "ms");
     printRow("peak memory at first frame", bareFirstMb, "MB");
     printRow("peak memory of the process", bareMb, "MB");
     printRow("shared objects at 1st frame", bareSo, "");
     std::printf("app / bare window, run by run:\n");
     printRow("time to first frame", msRatio, "x");
+    printRow("processor time to first frame", cpuRatio, "x");
     printRow("peak memory at first frame", firstMbRatio, "x");
     printRow("peak memory of the process", mbRatio, "x");
     return 0;
