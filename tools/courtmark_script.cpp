@@ -15,8 +15,8 @@
 #include "json.h"
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
-#include "shell/host.h"
 #include "screens/app_screens.h"
+#include "shell/host.h"
 
 namespace courtmark {
 namespace {

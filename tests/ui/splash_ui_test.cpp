@@ -41,7 +41,7 @@ class SplashUiTest : public QObject {
 };
 
 // The first frame owes nothing to the audio stack, the network backend or the splash's
-// panels (their text and drawings): all of them come once it is out. The first test of the
+// scene (its court, text and drawings): all of them come once it is out. The first test of the
 // program, so that nothing before it has loaded them.
 void SplashUiTest::soundAndNetworkWaitForTheFirstFrame() {
     UiHarness ui;
