@@ -16,5 +16,7 @@ class ClipPlayer : public SoundPlayer {
 
 }  // namespace courtmark
 
-// The module's one entry point, courtmark_create_clip_player: a new player, owned by the caller.
+// The module's one entry point: a new player, owned by the caller. The app finds it in the
+// loaded module by name, or links it where the player is linked in.
+extern "C" courtmark::ClipPlayer* courtmark_create_clip_player();
 using CourtmarkCreateClipPlayer = courtmark::ClipPlayer* (*)();

@@ -10,6 +10,8 @@ namespace courtmark {
 
 namespace {
 
+#ifndef COURTMARK_SOUND_LINKED
+
 // Next to the program first (an installed app); then where the build put it, which is where
 // tests and benchmarks, built in other folders, find it; then by name (a phone's app folder).
 QStringList moduleCandidates() {
@@ -23,6 +25,7 @@ QStringList moduleCandidates() {
     candidates << QStringLiteral("courtmark_sound");
     return candidates;
 }
+#endif
 
 }  // namespace
 
@@ -32,6 +35,9 @@ DeferredSoundPlayer::~DeferredSoundPlayer() = default;
 bool DeferredSoundPlayer::load() {
     if (tried_) return loaded();
     tried_ = true;
+#ifdef COURTMARK_SOUND_LINKED
+    player_.reset(courtmark_create_clip_player());
+#else
     for (const QString& candidate : moduleCandidates()) {
         if (candidate.contains(QLatin1Char('/')) && !QFileInfo::exists(candidate)) continue;
         module_.setFileName(candidate);
@@ -42,6 +48,7 @@ bool DeferredSoundPlayer::load() {
         player_.reset(create());
         break;
     }
+#endif
     if (player_ == nullptr) {
         qWarning("The sounds could not be loaded: %s", qPrintable(module_.errorString()));
         return false;

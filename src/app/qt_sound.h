@@ -24,5 +24,3 @@ class QtSoundPlayer final : public ClipPlayer {
 };
 
 }  // namespace courtmark
-
-extern "C" courtmark::ClipPlayer* courtmark_create_clip_player();
