@@ -7,7 +7,9 @@
 //         QVERIFY(ui.start());
 //         ui.advance(1.0);
 //         QVERIFY(ui.isShown("SplashScript.brought"));
-//         ui.screenshot("splash-brought");
+//         ui.settle();  // the fade, on frame time
+//         const QImage shot = ui.screenshot("splash-brought");
+//         CM_SHOWS(ui, drawsSomething(shot, "SplashScript.brought"));
 //     }
 //
 // Each test program's main is CM_UI_TEST_MAIN(TestClass): it points the platform, the
