@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Courtmark
 
 // The app's window: shows the view of the core's current screen, built afresh at every switch

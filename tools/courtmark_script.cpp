@@ -20,8 +20,8 @@
 #include "platform/scripted_platform.h"
 #include "platform/user_preferences.h"
 #include "scene/element_path.h"
+#include "screens/app_screens.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 
 namespace courtmark {
 namespace {

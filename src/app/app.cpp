@@ -6,25 +6,24 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <variant>
 
 #include "core_mirror.h"
+#include "deferred_sound.h"
 #include "frame_driver.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
 #include "preferences_model.h"
 #include "qt_services.h"
-#include "qt_sound.h"
 #include "qt_speech.h"
 #include "screen_wake.h"
+#include "screens/app_screens.h"
 #include "settings_store.h"
 #include "share_services.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 #include "system_look.h"
 #include "user_settings.h"
 
@@ -86,8 +85,8 @@ void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
     // The views draw their own looks on the Basic controls, which render alike in software
-    // and on a GPU.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // and on a GPU: qtquickcontrols2.conf in the resources says so, read when the first view
+    // with controls loads them (the splash has none).
 }
 
 struct App::Parts {
@@ -155,7 +154,7 @@ struct App::Parts {
     std::unique_ptr<PreferenceStore> preferenceStore;
     QElapsedTimer sinceFlush;
     MatchLog matches;
-    QtSoundPlayer sound;
+    DeferredSoundPlayer sound;
     QtSpeech speech;
     DeviceScreenWake wake;
     QtKeyInput keys;
@@ -174,6 +173,7 @@ struct App::Parts {
     PreferencesModel preferences;
     CoreMirror mirror;
     FrameDriver frames;
+    bool lateServicesLoaded = false;
     bool focusSeen = false;
     bool focused = true;
     // Last, so that the views go before everything they look at.
@@ -213,6 +213,16 @@ bool App::start() {
     p.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (p.window == nullptr) return false;
     p.capture.setWindow(p.window);
+    // The first frame owes nothing to sound or the network: both are loaded once it is out.
+    QObject::connect(
+        p.window, &QQuickWindow::frameSwapped, &p.frames,
+        [&p] {
+            if (p.lateServicesLoaded) return;
+            p.lateServicesLoaded = true;
+            p.sound.load();
+            p.network.load();
+        },
+        Qt::QueuedConnection);
     p.window->installEventFilter(&p.keys);
     p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
@@ -245,7 +255,7 @@ FrameDriver& App::frames() {
 PreferenceStore& App::store() {
     return *parts_->store;
 }
-QtSoundPlayer& App::sound() {
+DeferredSoundPlayer& App::sound() {
     return parts_->sound;
 }
 QtSpeech& App::speech() {

@@ -16,13 +16,13 @@ class QQuickWindow;
 namespace courtmark {
 
 class CoreMirror;
+class DeferredSoundPlayer;
 class DesktopAds;
 class FrameDriver;
 class Host;
 class QtAppControl;
 class QtKeyInput;
 class PreferencesModel;
-class QtSoundPlayer;
 class QtSpeech;
 
 struct AppOptions {
@@ -66,7 +66,7 @@ class App {
     CoreMirror& mirror();
     FrameDriver& frames();
     PreferenceStore& store();
-    QtSoundPlayer& sound();
+    DeferredSoundPlayer& sound();
     QtSpeech& speech();
     ScreenWake& wake();
     PreferenceStore& preferenceStore();

@@ -3,8 +3,8 @@
 #include <QQmlEngine>
 
 #include "scene/element_path.h"
-#include "setup/name_case.h"
 #include "shell/host.h"
+#include "text/name_case.h"
 
 namespace courtmark {
 

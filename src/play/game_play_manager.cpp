@@ -8,7 +8,7 @@
 #include "matchlog/match_log.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
-#include "play/summary_texts.h"
+#include "text/summary_texts.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"

@@ -2,14 +2,14 @@
 
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
-#include "play/summary_texts.h"
+#include "text/summary_texts.h"
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "record/match_record.h"
-#include "setup/name_case.h"
+#include "text/name_case.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
 #include "shell/app_texts.h"

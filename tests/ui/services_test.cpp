@@ -12,9 +12,9 @@
 #include <QWindow>
 #include <memory>
 
+#include "deferred_sound.h"
 #include "frame_driver.h"
 #include "qt_services.h"
-#include "qt_sound.h"
 #include "share_services.h"
 #include "ui_harness.h"
 #include "user_settings.h"
@@ -141,11 +141,16 @@ void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption() {
              (QStringList{QStringLiteral("opener"), encoded}));
 }
 
-// The build synthesises the clips; a bad file or a wrong resource path would leave the app
-// silent without a word. Decoding needs no audio device.
+// The build synthesises the clips into the sound module; a bad file, a wrong resource path or
+// a module the app cannot find would leave the app silent without a word. Decoding needs no
+// audio device. The music asked for before the module is there is not lost.
 void ServicesTest::soundsDecodeFromTheAppsResources() {
-    courtmark::QtSoundPlayer sound;
+    courtmark::DeferredSoundPlayer sound;
+    sound.startMusic();
+    QVERIFY(!sound.loaded());
+    QVERIFY(sound.load());
     QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
+    QCOMPARE(sound.musicStarts(), 1);
 }
 
 void ServicesTest::shareSheetStandInDiesWithTheSheet_data() {

@@ -7,8 +7,8 @@
 #include <QVariant>
 #include <cmath>
 
+#include "deferred_sound.h"
 #include "preferences_model.h"
-#include "qt_sound.h"
 #include "qt_speech.h"
 #include "ui_harness.h"
 
@@ -74,7 +74,7 @@ void SettingsUiTest::fromTheSetUpMenuSilencesSoundsAndMusic() {
     QCOMPARE(ui.item("settingsScoreCalls")->property("on").toBool(), false);
     QCOMPARE(ui.item("settingsKeepScreenOn")->property("on").toBool(), true);
 
-    courtmark::QtSoundPlayer& sound = ui.app().sound();
+    courtmark::DeferredSoundPlayer& sound = ui.app().sound();
     const int starts = sound.musicStarts();
     QVERIFY(ui.tap("settingsMusic"));
     QVERIFY(ui.tap("settingsSounds"));
@@ -128,12 +128,13 @@ void SettingsUiTest::darkScoresKeepTheirContrast() {
     UiHarness ui(scoreboard());
     QVERIFY(ui.start());
     ui.app().preferences().setLook(QStringLiteral("dark"));
-    // The sides fade their colours over; the picture is taken once they have.
+    // The sides fade their colours over (on the harness's virtual clock); the picture is taken
+    // once they have.
+    ui.settle(600);
     for (const char* plus : {"gamePlayManager.team1Plus", "gamePlayManager.team2Plus"}) {
         QVERIFY(ui.item(plus));
-        QTRY_VERIFY(luminance(ui.item(plus)->property("color").value<QColor>()) < 0.05);
+        QVERIFY(luminance(ui.item(plus)->property("color").value<QColor>()) < 0.05);
     }
-    ui.settle(200);
     const QImage shot = ui.screenshot("scoreboard-dark");
     for (const char* side : {"team1", "team2"}) {
         const QString plus = QStringLiteral("gamePlayManager.%1Plus").arg(QLatin1String(side));

@@ -189,7 +189,11 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
     ui.settle(100);
     QVERIFY(ui.tap("menuButton"));
     ui.settle();
-    ui.screenshot("share-links-menu");
+    const QImage menu = ui.screenshot("share-links-menu");
+    // The sheet is up, every link drawn on it.
+    for (const char* button : {"shareButton", "rateButton", "moreAppsButton", "facebookButton",
+                               "twitterButton", "googlePlusButton", "instagramButton"})
+        CM_SHOWS(ui, drawsSomething(menu, QStringLiteral("socialShare.") + QLatin1String(button)));
 
     // Each link 0.5 s after its press, in the menu's order.
     const QStringList buttons = {"rateButton",    "moreAppsButton",   "facebookButton",

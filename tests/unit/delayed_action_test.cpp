@@ -10,7 +10,7 @@
 #include "platform/scripted_platform.h"
 #include "shell/delayed_action.h"
 #include "shell/screen_builder.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

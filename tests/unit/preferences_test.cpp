@@ -7,7 +7,7 @@
 #include "platform/user_preferences.h"
 #include "record/match_record.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

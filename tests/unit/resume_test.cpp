@@ -15,7 +15,7 @@
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

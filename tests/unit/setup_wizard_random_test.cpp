@@ -11,7 +11,7 @@
 #include "platform/scripted_platform.h"
 #include "setup/manager_main_menu.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

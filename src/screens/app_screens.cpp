@@ -1,4 +1,4 @@
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 #include "play/game_play_layout.h"
 #include "setup/main_menu_layout.h"
