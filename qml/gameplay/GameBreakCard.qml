@@ -25,24 +25,24 @@ CmPanel {
         width: parent.width - 24
         spacing: 8
 
-        Row {
+        // The time left as minutes and seconds (the element holds whole seconds), and the
+        // change of ends; on a narrow card one under the other.
+        Flow {
             width: parent.width
             spacing: 12
-            // The time left as minutes and seconds; the element holds whole seconds.
             Text {
                 id: clock
-                anchors.verticalCenter: parent.verticalCenter
                 text: Math.floor(card.secondsLeft / 60) + ":" + String(card.secondsLeft % 60).padStart(2, "0")
                 textFormat: Text.PlainText
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: Theme.fontHeadline
+                font.pixelSize: card.narrow ? Theme.fontTitle : Theme.fontHeadline
                 font.weight: Font.Bold
                 color: Theme.ink
             }
             Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - clock.width - parent.spacing
+                width: card.narrow ? parent.width : parent.width - clock.width - parent.spacing
                 Text {
+                    visible: !card.narrow
                     width: parent.width
                     text: "Break between games"
                     textFormat: Text.PlainText
@@ -57,11 +57,12 @@ CmPanel {
                     width: parent.width
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
-                    font.pixelSize: Theme.fontSmall
-                    color: Theme.inkSoft
+                    font.pixelSize: card.narrow ? Theme.fontBody : Theme.fontSmall
+                    font.weight: card.narrow ? Font.Bold : Font.Normal
+                    color: card.narrow ? Theme.ink : Theme.inkSoft
                 }
             }
-            // The element itself: the seconds the clock above shows.
+            // The element itself: the seconds the clock shows.
             CmLabel {
                 id: timeLeft
                 name: "gameBreak.timeLeftTxt"
@@ -69,32 +70,36 @@ CmPanel {
             }
         }
 
-        Grid {
+        // A swap for each double side, in its colour, and the start of the game: side by side,
+        // or on a narrow card the swaps in a row above the start.
+        Flow {
             width: parent.width
-            columns: card.narrow ? 1 : 3
             spacing: 8
-            readonly property real cell: (width - (columns - 1) * spacing) / columns
+            readonly property real third: (width - 2 * spacing) / 3
+            readonly property real half: (width - spacing) / 2
             CmButton {
                 name: "gameBreak.team1Swap"
-                width: parent.cell
+                width: card.narrow ? parent.half : parent.third
                 variant: "tonal"
+                fill: Theme.team1
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
-                text: "Swap " + screen.el("gamePlayManager.team1Name").text
+                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team1Name").text
             }
             CmButton {
                 name: "gameBreak.team2Swap"
-                width: parent.cell
+                width: card.narrow ? parent.half : parent.third
                 variant: "tonal"
+                fill: Theme.team2
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
-                text: "Swap " + screen.el("gamePlayManager.team2Name").text
+                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team2Name").text
             }
             CmButton {
                 name: "gameBreak.startGame"
-                width: parent.cell
+                width: card.narrow ? parent.width : parent.third
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
