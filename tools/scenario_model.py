@@ -125,7 +125,9 @@ class Model:
             "change": False,
             "result": False,
             "summary": False,
-            "viewed": False,  # a rally has landed since the screen began
+            # what the score labels, serve markers and arrows show: the screen starts with
+            # the layout's points and the server's right court, whatever the score
+            "view": ("0", "0", self.ri("serve"), "R"),
             "minus": None,  # the layout's flags until the first frame's work
         }
 
@@ -186,8 +188,8 @@ class Model:
             new = rally(self.state(), arg)
             sc["stack"].append(new)
             sc["winners"].append(arg)
-            sc["viewed"] = True
             self.write_state()
+            self.show()
             s, o = (new[0], new[1]) if arg == 1 else (new[1], new[0])
             decided = set_won(sc["fmt"], s, o)
             if decided:
@@ -201,6 +203,9 @@ class Model:
                 sc["winners"].pop()
                 sc["stack"].pop()
                 self.write_state()
+                self.show()
+            elif sc["view"] != self.law_view():
+                sc["view"] = None  # whether a take-back that finds nothing redraws: open
         elif kind == "closeout":
             a, b = self.ri("TeamAScore"), self.ri("TeamBScore")
             k = self.set_key()
@@ -234,6 +239,31 @@ class Model:
             sc["change"] = False
             self.hide_interval()
         return False
+
+    def law_view(self):
+        a, b, serve = self.state()[:3]
+        return (str(a), str(b), serve, "L" if (a if serve == 1 else b) % 2 else "R")
+
+    def show(self):
+        self.screen["view"] = self.law_view()
+
+    def rebase(self, key, value):
+        """A write to the record from outside the rules: the set goes on from there, and
+        nothing below it can be taken back."""
+        sc = self.screen
+        if self.rec.get(key) == value or (key not in self.rec and value == 0):
+            return  # the record already reads so: nothing written from outside the rules
+        n = self.slot()
+        trails = {side: self.trail_text(n, side) for side in "AB"}
+        self.rec[key] = value
+        c1, c2 = self.state()[5:7]
+        sc["stack"] = [(self.ri("TeamAScore"), self.ri("TeamBScore"), self.ri("serve"),
+                        self.ri("trackServeA"), self.ri("trackServeB"), c1, c2)]
+        for side in "AB":
+            sc["trail_base"][(n, side)] = trails[side]
+        sc["winners"] = []
+        if sc["view"] != self.law_view():
+            sc["view"] = None  # the labels are redrawn by the next rally
 
     def hide_interval(self):
         # the change-of-ends panel lies on the interval panel: hidden with it, it keeps its
@@ -282,24 +312,20 @@ class Model:
         for k in keys:
             for p in ("Set", "hour", "min", "sec"):
                 e("expect record %s%s %s" % (p, k, json.dumps(self.rt(p + k))))
-        a, b, serve, _, _, c1, c2 = self.state()
-        base = sc["stack"][0]
-        entry_view = ("0", "0", serve, "R")
-        law_view = (str(a), str(b), serve,
-                    "L" if (a if serve == 1 else b) % 2 else "R")
-        if sc["viewed"] or entry_view == law_view:
-            e('expect text team1ScoreText "%d"' % a)
-            e('expect text team2ScoreText "%d"' % b)
+        _, _, _, _, _, c1, c2 = self.state()
+        view = sc["view"]
+        if view is not None:
+            ta, tb, serve, court = view
+            e("expect text team1ScoreText %s" % json.dumps(ta))
+            e("expect text team2ScoreText %s" % json.dumps(tb))
             if serve in (1, 2):
-                left = law_view[3] == "L"
+                left = court == "L"
                 e("expect visible teamALeftArrow %s" % js(serve == 1 and left))
                 e("expect visible teamARightArrow %s" % js(serve == 1 and not left))
                 e("expect visible teamBLeftArrow %s" % js(serve == 2 and left))
                 e("expect visible teamBRightArrow %s" % js(serve == 2 and not left))
-        if serve in (1, 2):
-            e("expect visible serveTxtA %s" % js(serve == 1))
-            e("expect visible serveTxtB %s" % js(serve == 2))
-        del base
+                e("expect visible serveTxtA %s" % js(serve == 1))
+                e("expect visible serveTxtB %s" % js(serve == 2))
         if self.ri("match") == 2:
             e("expect text team1nameLeft %s" % json.dumps(c1[0]))
             e("expect text team1nameRight %s" % json.dumps(c1[1]))
@@ -387,6 +413,8 @@ def generate(seed):
             a, b = target - 1, target - 1
         if rnd.random() < 0.3:
             a, b = ip - 1, rnd.randint(0, ip - 1)
+        elif rnd.random() < 0.25:
+            a = b = rnd.randint(cap - 3, cap - 1)
         rec["TeamAScore"], rec["TeamBScore"] = a, b
         rec["trackServeA" if first == 1 else "trackServeB"] = rnd.randint(0, 3)
     for k, v in rec.items():
@@ -399,6 +427,10 @@ def generate(seed):
     close = rnd.random() < 0.5
     minus_p = rnd.uniform(0.05, 0.25)
     rally_cap = 400
+    rebase_p = 0.02 if rnd.random() < 0.3 else 0.0
+
+    def fmt_now():
+        return m.screen["fmt"]
     done = 0
 
     def expect_all():
@@ -457,6 +489,25 @@ def generate(seed):
             p1 = 0.7 if a < b else 0.3
         r = rnd.random()
         can = sc["minus"] or (False, False)
+        if rnd.random() < rebase_p:
+            # the record written from outside mid-set (a prepared score, a restored record)
+            key = rnd.choice(["TeamAScore", "TeamBScore", "serve", "trackServeA"])
+            if key == "serve":
+                v = rnd.choice([1, 2])
+            elif key == "trackServeA":
+                v = rnd.randint(0, 3)
+            else:
+                other = b if key == "TeamAScore" else a
+                v = rnd.randint(max(0, other - 3), min(cap - 1, other + 3))
+                if set_won(fmt_now(), v, other) or set_won(fmt_now(), other, v):
+                    v = other
+            L("record %s %d" % (key, v))
+            m.rebase(key, v)
+            if rnd.random() < 0.5:
+                wait_frames(1)
+            if m.quiet():
+                expect_all()
+            continue
         if r < minus_p and (can[0] or can[1]):
             side = 1 if can[0] and (not can[1] or rnd.random() < 0.5) else 2
             L("tap team%dMinus" % side)
