@@ -125,6 +125,10 @@ class Model:
             "change": False,
             "result": False,
             "summary": False,
+            "serve_panel": False,  # the serve choice of the points button
+            "serve_pick": 0,
+            "serve_ok": False,
+            "points_btn": None,
             # what the score labels, serve markers and arrows show: the screen starts with
             # the layout's points and the server's right court, whatever the score
             "view": ("0", "0", self.ri("serve"), "R"),
@@ -143,6 +147,9 @@ class Model:
         sc = self.screen
         a, b, serve = self.ri("TeamAScore"), self.ri("TeamBScore"), self.ri("serve")
         sc["minus"] = (a >= 1 and serve != 2, b >= 1 and serve != 1)
+        sc["points_btn"] = a == 0 and b == 0
+        if sc["serve_pick"]:
+            sc["serve_ok"] = True
 
     def frame(self):
         self.now += self.dt
@@ -227,6 +234,20 @@ class Model:
             self.rec["TeamAScore"] = 0
             self.rec["TeamBScore"] = 0
             self.rec["CurrentSet"] = self.ri("CurrentSet") + 1
+            return True
+        elif kind == "points":
+            # a change of format applies only while the set stands at 0-0
+            if sc["decided"] is None and self.ri("TeamAScore") == 0 and self.ri("TeamBScore") == 0:
+                self.rec["noOfPoints"] = 11
+                sc["fmt"] = 11
+                sc["serve_panel"] = True
+        elif kind == "servepick":
+            sc["serve_pick"] = arg
+            # the chosen side serves the set's first rally, as if it had won the last one
+            self.rebase("serve", arg)
+            self.rebase("trackServeA" if arg == 1 else "trackServeB", 1)
+            self.rebase("trackServeB" if arg == 1 else "trackServeA", 0)
+        elif kind == "serveok":
             return True
         elif kind == "intervalcancel":
             self.hide_interval()
@@ -353,6 +374,13 @@ class Model:
         if sc["interval"] and not sc["change"]:
             e("expect visible intervalScript.okBtn %s" % js(self.interval_ok_shown()))
         e("expect visible intervalScript.interChangeScreen %s" % js(sc["interval"] and sc["change"]))
+        e("expect visible serveScreen %s" % js(sc["serve_panel"]))
+        if sc["serve_panel"]:
+            e("expect enabled serve1Image %s" % js(sc["serve_pick"] == 1))
+            e("expect enabled serve2Image %s" % js(sc["serve_pick"] == 2))
+            e("expect visible serveOkBtn %s" % js(sc["serve_ok"]))
+        if not self.modal() and sc["points_btn"] is not None:
+            e("expect interactable pointsButton %s" % js(sc["points_btn"]))
         if not sc["result"] and sc["minus"] is not None:
             e("expect interactable team1Minus %s" % js(sc["minus"][0]))
             e("expect interactable team2Minus %s" % js(sc["minus"][1]))
@@ -360,7 +388,7 @@ class Model:
 
     def modal(self):
         sc = self.screen
-        return sc["result"] or sc["interval"] or sc["summary"]
+        return sc["result"] or sc["interval"] or sc["summary"] or sc["serve_panel"]
 
 
 def js(v):
@@ -376,7 +404,7 @@ NAMES = ["ANNA", "BEA", "CARL", "DAN", "EVE", "FINN", "GIA", "HAL", "IVY", "JON"
 
 def generate(seed):
     rnd = random.Random(seed)
-    dt = rnd.choice([20_000, 20_000, 20_000, 16_667])
+    dt = rnd.choice([20_000, 20_000, 20_000, 16_667, 33_333, 13_000])
     m = Model(dt)
     lines = []
     L = lines.append
@@ -428,6 +456,7 @@ def generate(seed):
     minus_p = rnd.uniform(0.05, 0.25)
     rally_cap = 400
     rebase_p = 0.02 if rnd.random() < 0.3 else 0.0
+    points_p = 0.3 if rnd.random() < 0.25 else 0.0
 
     def fmt_now():
         return m.screen["fmt"]
@@ -458,6 +487,11 @@ def generate(seed):
             wait_frames(rnd.randint(1, 10))
             L("tap resultOk")
             m.press("game", "resultok")
+            if rnd.random() < 0.15:
+                # tapped twice: the screen moves on once
+                wait_frames(rnd.randint(0, 5))
+                L("tap resultOk")
+                m.press("game", "resultok")
             wait_frames(-(-PRESS_WAIT // dt) + rnd.randint(0, 3))
             expect_all()
             continue
@@ -465,6 +499,23 @@ def generate(seed):
             L("tap intervalScript.interchangeOk")
             m.press("interval", "changeok", wait=INTERVAL_WAIT)
             wait_frames(-(-INTERVAL_WAIT // dt))
+            expect_all()
+            continue
+        if sc["serve_panel"]:
+            if not m.quiet():
+                wait_frames(until_quiet())
+                expect_all()
+                continue
+            for _ in range(rnd.choice([1, 1, 2])):
+                side = rnd.choice([1, 2])
+                L("tap serveTeam%s" % "AB"[side - 1])
+                m.press("game", "servepick", side)
+                wait_frames(-(-PRESS_WAIT // dt))
+                expect_all()
+            wait_frames(1)
+            L("tap serveOkBtn")
+            m.press("game", "serveok")
+            wait_frames(-(-PRESS_WAIT // dt) + rnd.randint(0, 2))
             expect_all()
             continue
         if sc["interval"]:
@@ -489,6 +540,13 @@ def generate(seed):
             p1 = 0.7 if a < b else 0.3
         r = rnd.random()
         can = sc["minus"] or (False, False)
+        if sc["points_btn"] and rnd.random() < points_p:
+            L("tap pointsButton")
+            m.press("game", "points")
+            wait_frames(rnd.choice([-(-PRESS_WAIT // dt), rnd.randint(1, 30)]))
+            if m.quiet():
+                expect_all()
+            continue
         if rnd.random() < rebase_p:
             # the record written from outside mid-set (a prepared score, a restored record)
             key = rnd.choice(["TeamAScore", "TeamBScore", "serve", "trackServeA"])
