@@ -154,6 +154,9 @@ class Model:
     def frame(self):
         self.now += self.dt
         sc = self.screen
+        if sc.get("written"):
+            sc["written"] = False
+            self.rebase()
         self.frame_work()
         if sc["interval"]:
             sc["interval_left"] -= self.dt
@@ -244,9 +247,10 @@ class Model:
         elif kind == "servepick":
             sc["serve_pick"] = arg
             # the chosen side serves the set's first rally, as if it had won the last one
-            self.rebase("serve", arg)
-            self.rebase("trackServeA" if arg == 1 else "trackServeB", 1)
-            self.rebase("trackServeB" if arg == 1 else "trackServeA", 0)
+            self.rec["serve"] = arg
+            self.rec["trackServeA" if arg == 1 else "trackServeB"] = 1
+            self.rec["trackServeB" if arg == 1 else "trackServeA"] = 0
+            self.rebase()
         elif kind == "serveok":
             return True
         elif kind == "intervalcancel":
@@ -268,15 +272,24 @@ class Model:
     def show(self):
         self.screen["view"] = self.law_view()
 
-    def rebase(self, key, value):
-        """A write to the record from outside the rules: the set goes on from there, and
-        nothing below it can be taken back."""
+    def write(self, key, value):
+        """A write to the record from outside the rules; the scoreboard notices it at its
+        next frame."""
+        self.rec[key] = value
+        self.screen["written"] = True
+
+    def record_state(self):
+        return (self.ri("TeamAScore"), self.ri("TeamBScore"), self.ri("serve"),
+                self.ri("trackServeA"), self.ri("trackServeB"))
+
+    def rebase(self):
+        """The record no longer reads as the rallies say: the set goes on from what it reads,
+        and nothing below that can be taken back."""
         sc = self.screen
-        if self.rec.get(key) == value or (key not in self.rec and value == 0):
-            return  # the record already reads so: nothing written from outside the rules
+        if self.record_state() == self.state()[:5]:
+            return
         n = self.slot()
         trails = {side: self.trail_text(n, side) for side in "AB"}
-        self.rec[key] = value
         c1, c2 = self.state()[5:7]
         sc["stack"] = [(self.ri("TeamAScore"), self.ri("TeamBScore"), self.ri("serve"),
                         self.ri("trackServeA"), self.ri("trackServeB"), c1, c2)]
@@ -560,7 +573,7 @@ def generate(seed):
                 if set_won(fmt_now(), v, other) or set_won(fmt_now(), other, v):
                     v = other
             L("record %s %d" % (key, v))
-            m.rebase(key, v)
+            m.write(key, v)
             if rnd.random() < 0.5:
                 wait_frames(1)
             if m.quiet():
