@@ -11,6 +11,7 @@ waits, waits that end in one frame in the order they were started.
 Usage:
   tools/scenario_model.py gen --seed N [--lean] [--out FILE]
       one script to FILE or stdout (--lean: a step checks only what changed)
+  tools/scenario_model.py selftest                        the model's own table of law cases
   tools/scenario_model.py run --tool PATH [--seed S] [--count N] [--jobs J] [--keep DIR]
       generates N scripts from seeds S, S+1, ... and plays each with the tool; prints the
       seed, line and message of every failure (scripts that fail are kept in DIR)
@@ -88,7 +89,7 @@ class Model:
         return v if isinstance(v, str) else ""
 
     def set_key(self):
-        return "1%d" % 1 if self.ri("Set") == 1 else "3%d" % self.ri("CurrentSet")
+        return "11" if self.ri("Set") == 1 else "3%d" % self.ri("CurrentSet")
 
     def slot(self):
         return 1 if self.ri("Set") == 1 else self.ri("CurrentSet")
@@ -97,7 +98,6 @@ class Model:
     def enter(self):
         """The scoreboard screen becomes active: a fresh controller on the record."""
         self.pending = []
-        r = self.rec
         names = {}
         if self.ri("match") == 2:
             for t, p, n1, n2 in ((1, "positionTeam1", "Team1Name", "Teamd1Name"),
@@ -175,11 +175,6 @@ class Model:
             self.pending = []
             self.enter()
 
-    def run(self, seconds_us):
-        n = -(-seconds_us // self.dt)
-        for _ in range(n):
-            self.frame()
-
     def quiet(self):
         return not self.pending
 
@@ -194,7 +189,7 @@ class Model:
         _, _, owner, kind, arg = p
         sc = self.screen
         if kind == "plus":
-            if sc["decided"] is not None:
+            if sc["decided"] is not None or self.base_decided():
                 return False  # a rally after a decided set does not count
             new = rally(self.state(), arg)
             sc["stack"].append(new)
@@ -265,6 +260,12 @@ class Model:
             sc["change"] = False
             self.hide_interval()
         return False
+
+    def base_decided(self):
+        """The set stood decided in the record before any rally of this screen counted."""
+        a, b = self.screen["stack"][0][:2]
+        fmt = self.screen["fmt"]
+        return fmt in FORMATS and (set_won(fmt, a, b) or set_won(fmt, b, a))
 
     def law_view(self):
         a, b, serve = self.state()[:3]
@@ -638,6 +639,54 @@ def generate(seed, lean=False):
 
 # ---------------------------------------------------------------------------------------
 
+# The model's own check against the laws: (format, rallies from 0-0, expected score, set
+# over, interval shown by the last rally). "1" and "2" are the rally winners.
+LAW_CASES = [
+    (21, "1" * 21, (21, 0), True, False),
+    (21, "12" * 20 + "11", (22, 20), True, False),
+    (21, "12" * 20 + "1", (21, 20), False, False),
+    (21, "12" * 29 + "1", (30, 29), True, False),
+    (21, "1" * 10 + "2" * 10 + "1", (11, 10), False, True),
+    (21, "2" * 11, (0, 11), False, True),
+    (11, "1" * 10 + "2" * 9 + "1", (11, 9), True, False),
+    (11, "12" * 10 + "1", (11, 10), False, True),
+    (11, "12" * 29 + "2", (29, 30), True, False),
+    (15, "1" * 13 + "2" * 13 + "11", (15, 13), True, False),
+    (15, "12" * 14 + "11", (16, 14), True, False),
+    (15, "12" * 20 + "1", (21, 20), True, False),
+    (15, "1" * 7 + "2" * 7 + "2", (7, 8), False, True),
+    (15, "1" * 8, (8, 0), False, True),
+]
+
+
+def selftest():
+    bad = 0
+    for fmt, seq, score, over, interval in LAW_CASES:
+        st = (0, 0, 1, 0, 0, ("P", "Q"), ("R", "S"))
+        done = shown = False
+        for w in seq:
+            assert not done, (fmt, seq)
+            st = rally(st, int(w))
+            s, o = (st[0], st[1]) if w == "1" else (st[1], st[0])
+            done = set_won(fmt, s, o)
+            shown = interval_due(fmt, s, o, done)
+        if (st[:2], done, shown) != (score, over, interval):
+            bad += 1
+            print("law case %d %s: %s %s %s" % (fmt, seq, st[:2], done, shown))
+    # the doubles service example: the serving side's players change courts only when it
+    # wins on its own serve, and the server stands where the side's score says
+    st = (0, 0, 1, 0, 0, ("A", "C"), ("B", "D"))
+    steps = [("1", (1, 0), ("C", "A"), ("B", "D")), ("2", (1, 1), ("C", "A"), ("B", "D")),
+             ("2", (1, 2), ("C", "A"), ("D", "B")), ("1", (2, 2), ("C", "A"), ("D", "B")),
+             ("1", (3, 2), ("A", "C"), ("D", "B"))]
+    for w, score, c1, c2 in steps:
+        st = rally(st, int(w))
+        if st[:2] != score or st[5:] != (c1, c2):
+            bad += 1
+            print("doubles example at %s: %s" % (score, st))
+    print("%d law cases wrong" % bad)
+    return 1 if bad else 0
+
 
 def play(tool, seed, keep):
     text = generate(seed)
@@ -672,7 +721,10 @@ def main():
     r.add_argument("--count", type=int, default=100)
     r.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     r.add_argument("--keep")
+    sub.add_parser("selftest")
     a = ap.parse_args()
+    if a.cmd == "selftest":
+        return selftest()
     if a.cmd == "gen":
         text = generate(a.seed, a.lean)
         if a.out:
