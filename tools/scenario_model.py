@@ -14,7 +14,8 @@ Usage:
   tools/scenario_model.py selftest                        the model's own table of law cases
   tools/scenario_model.py run --tool PATH [--seed S] [--count N] [--jobs J] [--keep DIR]
       generates N scripts from seeds S, S+1, ... and plays each with the tool; prints the
-      seed, line and message of every failure (scripts that fail are kept in DIR)
+      seed, line and message of every failure (scripts that fail are kept in DIR);
+      --data plays each with its record and database on disk
 Standard library only.
 """
 
@@ -127,6 +128,7 @@ class Model:
             "result": False,
             "summary": False,
             "serve_panel": False,  # the serve choice of the points button
+            "leave": False,  # the leave-match panel
             "serve_pick": 0,
             "serve_ok": False,
             "points_btn": None,
@@ -249,6 +251,10 @@ class Model:
             self.rebase()
         elif kind == "serveok":
             return True
+        elif kind == "leave":
+            sc["leave"] = True
+        elif kind == "stay":
+            sc["leave"] = False
         elif kind == "intervalcancel":
             self.hide_interval()
         elif kind == "intervalok":
@@ -390,6 +396,7 @@ class Model:
             e("expect visible intervalScript.okBtn %s" % js(self.interval_ok_shown()))
         e("expect visible intervalScript.interChangeScreen %s" % js(sc["interval"] and sc["change"]))
         e("expect visible serveScreen %s" % js(sc["serve_panel"]))
+        e("expect visible confirmationScreen %s" % js(sc["leave"]))
         if sc["serve_panel"]:
             e("expect enabled serve1Image %s" % js(sc["serve_pick"] == 1))
             e("expect enabled serve2Image %s" % js(sc["serve_pick"] == 2))
@@ -403,7 +410,8 @@ class Model:
 
     def modal(self):
         sc = self.screen
-        return sc["result"] or sc["interval"] or sc["summary"] or sc["serve_panel"]
+        return (sc["result"] or sc["interval"] or sc["summary"] or sc["serve_panel"]
+                or sc["leave"])
 
 
 def js(v):
@@ -475,6 +483,7 @@ def generate(seed, lean=False):
     rally_cap = 400
     rebase_p = 0.02 if rnd.random() < 0.3 else 0.0
     points_p = 0.3 if rnd.random() < 0.25 else 0.0
+    other_p = 0.04 if rnd.random() < 0.3 else 0.0
 
     def fmt_now():
         return m.screen["fmt"]
@@ -508,10 +517,19 @@ def generate(seed, lean=False):
         sc = m.screen
         if sc["summary"]:
             break
+        if sc["leave"]:
+            # the leave-match panel: the user stays
+            L("tap confirmationNo")
+            m.press("game", "stay")
+            wait_frames(rnd.choice([-(-PRESS_WAIT // dt), rnd.randint(1, 30)]))
+            if m.quiet():
+                expect_all()
+            continue
         if sc["result"]:
             if not m.quiet():
                 wait_frames(until_quiet())
                 expect_all()
+                continue
             wait_frames(rnd.randint(1, 10))
             L("tap resultOk")
             m.press("game", "resultok")
@@ -568,6 +586,20 @@ def generate(seed, lean=False):
             p1 = 0.7 if a < b else 0.3
         r = rnd.random()
         can = sc["minus"] or (False, False)
+        if rnd.random() < other_p:
+            # the phone and the user do something else between rallies
+            what = rnd.choice(["focus", "focus", "leave"])
+            if what == "focus":
+                L("focus lost")
+                wait_frames(rnd.randint(0, 3) * rnd.choice([1, 100]))
+                L("focus gained")
+            else:
+                L("tap mainMenuButton")
+                m.press("game", "leave")
+            wait_frames(rnd.randint(0, 30))
+            if m.quiet():
+                expect_all()
+            continue
         if sc["points_btn"] and rnd.random() < points_p:
             L("tap pointsButton")
             m.press("game", "points")
@@ -688,7 +720,7 @@ def selftest():
     return 1 if bad else 0
 
 
-def play(tool, seed, keep):
+def play(tool, seed, keep, data=False):
     text = generate(seed)
     fd, path = tempfile.mkstemp(suffix=".cms", prefix="gen%d-" % seed)
     with os.fdopen(fd, "w") as f:
@@ -697,7 +729,11 @@ def play(tool, seed, keep):
     first = text.split("\n", 1)[0]
     if first.startswith("#! "):
         args += first[3:].split()
-    res = subprocess.run(args + [path], capture_output=True, text=True)
+    if data:
+        with tempfile.TemporaryDirectory(prefix="gen%d-data-" % seed) as d:
+            res = subprocess.run(args + ["--data", d, path], capture_output=True, text=True)
+    else:
+        res = subprocess.run(args + [path], capture_output=True, text=True)
     msg = res.stderr.strip()
     if res.returncode != 0 and keep:
         os.makedirs(keep, exist_ok=True)
@@ -721,6 +757,8 @@ def main():
     r.add_argument("--count", type=int, default=100)
     r.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
     r.add_argument("--keep")
+    r.add_argument("--data", action="store_true",
+                   help="keep each run's record and match database in a folder of its own")
     sub.add_parser("selftest")
     a = ap.parse_args()
     if a.cmd == "selftest":
@@ -735,7 +773,7 @@ def main():
         return 0
     bad = 0
     with ThreadPoolExecutor(a.jobs) as ex:
-        for seed, rc, msg in ex.map(lambda s: play(a.tool, s, a.keep),
+        for seed, rc, msg in ex.map(lambda s: play(a.tool, s, a.keep, a.data),
                                     range(a.seed, a.seed + a.count)):
             if rc != 0:
                 bad += 1
