@@ -193,6 +193,8 @@ class Model:
         if kind == "plus":
             if sc["decided"] is not None or self.base_decided():
                 return False  # a rally after a decided set does not count
+            if sc["serve_panel"]:
+                return False  # the set waits for its first server
             new = rally(self.state(), arg)
             sc["stack"].append(new)
             sc["winners"].append(arg)
@@ -205,8 +207,8 @@ class Model:
             if interval_due(sc["fmt"], s, o, decided):
                 sc["interval"] = True
         elif kind == "minus":
-            if sc["decided"] is not None:
-                return False  # a decided set is final
+            if sc["decided"] is not None or sc["serve_panel"]:
+                return False  # a decided set is final; a set waiting for its server too
             if sc["winners"] and sc["winners"][-1] == arg:
                 sc["winners"].pop()
                 sc["stack"].pop()

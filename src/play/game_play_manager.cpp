@@ -233,8 +233,10 @@ void gamePlayManager::adoptRecordPosition() {
 }
 
 void gamePlayManager::stroke(rules::Stroke stroke) {
-    // A decided set is final: presses still waiting at its decision change nothing.
-    if (timeBool) return;
+    // A decided set is final: presses still waiting at its decision change nothing. While the
+    // serve choice is open the set waits for its first server: a press made before it opened
+    // is not played into it.
+    if (timeBool || serveScreen->shown()) return;
     adoptRecordPosition();
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
@@ -629,6 +631,9 @@ void gamePlayManager::setUpCurrentSet() {
 
 void gamePlayManager::onFrame(float) {
     if (host().platform().keys.backHeld()) confirmationScreen->show();
+
+    // A write to the record from outside the rules is where the set's rallies go on from.
+    if (!timeBool) adoptRecordPosition();
 
     if (breakShown_ && !intervalScreen->shown()) {
         breakShown_ = false;
