@@ -193,6 +193,7 @@ bool MatchLog::openAt(const std::string& path) {
 void MatchLog::beginMatch(const MatchSetup& s) {
     // A new match supersedes one left in play by an earlier run.
     if (resumable_) abandonResumable(s.startedAt);
+    if (match_ != 0 && !playedAny_) remove(match_);
     forget();
     match_ = insertMatch(s, MatchOutcome::InPlay, 0);
 }
@@ -204,6 +205,7 @@ void MatchLog::forget() {
     rallies_.clear();
     derivedFor_.reset();
     takeUp_ = false;
+    playedAny_ = false;
     breakOn_.reset();
 }
 
@@ -244,6 +246,7 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
     if (s.winner) return false;
     rallies_.push_back(side);
     rules::playRally(format, start_, s, side);
+    playedAny_ = true;
     append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
 }
@@ -350,6 +353,7 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     if (!found) return found;
     forget();
     match_ = found->match.id;
+    playedAny_ = true;
     if (found->play.sets.empty()) return found;
     const SetReplay& last = found->play.sets.back();
     set_ = last.number;

@@ -77,7 +77,11 @@ class MatchLog {
 
     // ---- The match in play in this run.
     bool inMatch() const { return match_ != 0; }
+    // A rally has been logged in the match in play (a match without one is only set up).
+    bool playedAny() const { return playedAny_; }
     std::int64_t matchId() const { return match_; }
+    // Begins a match; one in play here that has no rally yet is replaced (its set-up changed
+    // before any play).
     void beginMatch(const MatchSetup& setup);
     // The match is no longer the one in play here; the database keeps its outcome as it is.
     void forget();
@@ -162,6 +166,7 @@ class MatchLog {
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
     bool takeUp_ = false;
+    bool playedAny_ = false;
     bool gameBreak_ = false;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;

@@ -516,7 +516,7 @@ void gamePlayManager::onActivate() {
         takeUpLoggedSet();
         return;
     }
-    if (!log.inMatch()) log.beginMatch(setupInRecord());
+    if (!log.inMatch() || !log.playedAny()) log.beginMatch(setupInRecord());
     logPositionShown();
     const rules::SetState start = log.state(format());
     endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), start));
