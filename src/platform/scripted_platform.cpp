@@ -1,6 +1,8 @@
 #include "platform/scripted_platform.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace courtmark {
 
@@ -69,10 +71,21 @@ std::string ScriptedPlatform::join(std::string_view directory, std::string_view 
 }
 
 bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8_t>& bytes) {
+    if (writesFail_) return false;
     written_.insert_or_assign(std::string(path), bytes);
     const auto slash = path.rfind('/');
     record("capture", std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ScriptedPlatform::read(std::string_view path) {
+    if (const auto it = written_.find(path); it != written_.end()) return it->second;
+    std::ifstream file{std::string(path), std::ios::binary};
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                    std::istreambuf_iterator<char>()};
+    if (file.bad()) return std::nullopt;
+    return bytes;
 }
 
 void ScriptedPlatform::share(const ShareRequest& request) {

@@ -48,6 +48,8 @@ class ScriptedPlatform final : SoundPlayer,
     void setReachable(bool reachable) { reachable_ = reachable; }
     void setDate(LocalDate date) { date_ = date; }
     void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
+    // Every file write fails from now on (a full or read-only disk).
+    void setWritesFail(bool fail) { writesFail_ = fail; }
     void setScreenSize(int width, int height) {
         width_ = width;
         height_ = height;
@@ -82,6 +84,8 @@ class ScriptedPlatform final : SoundPlayer,
     std::string cacheDirectory() override { return "cache"; }
     std::string join(std::string_view directory, std::string_view name) const override;
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+    // A file this run wrote, else the file on disk.
+    std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
     void share(const ShareRequest& request) override;
     void newIntent() override;
     void setAction(std::string_view intentField) override;
@@ -105,6 +109,7 @@ class ScriptedPlatform final : SoundPlayer,
     bool reachable_ = true;
     bool onDevice_ = false;
     bool quit_ = false;
+    bool writesFail_ = false;
     LocalDate date_{22, 12, 2026};
     int width_ = 1080;
     int height_ = 2400;

@@ -4,7 +4,7 @@
 
 namespace courtmark {
 
-// The app's screens by name: "Splash" (the first), "MainMenu" and "GamePlay".
+// The app's screens by name: "Splash" (the first), "MainMenu", "GamePlay" and "History".
 ScreenRegistry appScreens();
 
 inline constexpr const char* kFirstScreen = "Splash";
