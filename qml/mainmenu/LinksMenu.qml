@@ -133,6 +133,20 @@ Item {
             }
         }
         CmButton {
+            name: "historyLink.historyButton"
+            width: parent.width
+            variant: "tonal"
+            text: "Match history"
+            leftPadding: 56
+            Image {
+                x: 22
+                anchors.verticalCenter: parent.verticalCenter
+                source: Theme.icon("racket")
+                sourceSize.width: 24
+                sourceSize.height: 24
+            }
+        }
+        CmButton {
             name: "socialShare.rateButton"
             width: parent.width
             variant: "tonal"

@@ -64,6 +64,8 @@ void ElementView::refresh() {
     update(this, modal_, e != nullptr && e->modal(), &ElementView::modalChanged);
     update(this, maxLength_, e == nullptr ? 0 : static_cast<int>(e->maxLength()),
            &ElementView::maxLengthChanged);
+    update(this, childCount_, e == nullptr ? 0 : static_cast<int>(e->children().size()),
+           &ElementView::childCountChanged);
 }
 
 }  // namespace courtmark

@@ -27,6 +27,8 @@ class ElementView : public QObject {
     Q_PROPERTY(QColor outline READ outline NOTIFY outlineChanged)
     Q_PROPERTY(bool modal READ modal NOTIFY modalChanged)
     Q_PROPERTY(int maxLength READ maxLength NOTIFY maxLengthChanged)
+    // How many children the element has: a view repeats over rows a controller adds.
+    Q_PROPERTY(int childCount READ childCount NOTIFY childCountChanged)
 
   public:
     ElementView(CoreMirror& mirror, QString name);
@@ -42,6 +44,7 @@ class ElementView : public QObject {
     QColor outline() const { return outline_; }
     bool modal() const { return modal_; }
     int maxLength() const { return maxLength_; }
+    int childCount() const { return childCount_; }
 
     // A finger on the element; false when the core refuses it (or there is no element).
     Q_INVOKABLE bool tap();
@@ -68,6 +71,7 @@ class ElementView : public QObject {
     void outlineChanged();
     void modalChanged();
     void maxLengthChanged();
+    void childCountChanged();
 
   private:
     CoreMirror& mirror_;
@@ -84,6 +88,7 @@ class ElementView : public QObject {
     QColor outline_ = Qt::transparent;
     bool modal_ = false;
     int maxLength_ = 0;
+    int childCount_ = 0;
 };
 
 }  // namespace courtmark
