@@ -108,7 +108,8 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
                                                    : "");
     finalResultScreen->setText(matchDescription(setup.sets, setup.points).value_or(""));
     std::optional<std::string> toss;
-    if (setup.toss == 1 || setup.toss == 2) toss = tossLine(sideText(setup, setup.toss), setup.choice);
+    if (setup.toss == 1 || setup.toss == 2)
+        toss = tossLine(sideText(setup, setup.toss), setup.choice);
     tossOwnBy->setText(toss.value_or(""));
 
     Element* const panels[] = {set1, set2, set3};
@@ -273,8 +274,8 @@ Sequence matchHistory::waitForImportClick() {
         co_return;
     }
     const ImportResult result =
-        importJson(platform.matches, std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                      bytes->size()));
+        importJson(platform.matches,
+                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!result.error.empty()) {
         historyMessage->setText(result.error);
         co_return;

@@ -128,15 +128,30 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     UiHarness ui(options);
     MatchLog& log = ui.host().platform().matches;
     keep(log,
-         {.kind = 2, .sets = 3, .points = 21, .name = {"ANN", "CID"}, .partner = {"BEA", "DOT"},
-          .toss = 2, .choice = 3, .position = {1, 2}, .firstServer = 1,
+         {.kind = 2,
+          .sets = 3,
+          .points = 21,
+          .name = {"ANN", "CID"},
+          .partner = {"BEA", "DOT"},
+          .toss = 2,
+          .choice = 3,
+          .position = {1, 2},
+          .firstServer = 1,
           .startedAt = kFirstStart},
          times(15, 'B') + times(21, 'A') + "|" + times(18, 'A') + times(21, 'B') + "|" +
              times(19, 'B') + times(21, 'A'),
          MatchOutcome::Finished);
     keep(log,
-         {.kind = 1, .sets = 1, .points = 11, .name = {"LEE", "KIM"}, .partner = {}, .toss = 1,
-          .choice = 1, .position = {0, 0}, .firstServer = 1, .startedAt = kSecondStart},
+         {.kind = 1,
+          .sets = 1,
+          .points = 11,
+          .name = {"LEE", "KIM"},
+          .partner = {},
+          .toss = 1,
+          .choice = 1,
+          .position = {0, 0},
+          .firstServer = 1,
+          .startedAt = kSecondStart},
          "AAB", MatchOutcome::Abandoned);
 
     QVERIFY(ui.start());
@@ -193,9 +208,9 @@ void HistoryUiTest::listOpensDeletesAndExports() {
         QVERIFY2(insideWindow(item(name), ui.window()), qPrintable(name));
         QVERIFY2(inkDrawnIn(list, item(name)), qPrintable(name));
     }
-    for (const char* button : {"matchHistory.historyList/0/6", "matchHistory.exportCsvBtn",
-                               "matchHistory.exportJsonBtn", "matchHistory.importBtn",
-                               "matchHistory.importPath", "matchHistory.backBtn"}) {
+    for (const char* button :
+         {"matchHistory.historyList/0/6", "matchHistory.exportCsvBtn", "matchHistory.exportJsonBtn",
+          "matchHistory.importBtn", "matchHistory.importPath", "matchHistory.backBtn"}) {
         const QQuickItem* found = item(QString::fromLatin1(button));
         QVERIFY2(found != nullptr && insideWindow(found, ui.window()), button);
         QVERIFY2(found->height() >= 48 && found->width() >= 48, button);
@@ -213,8 +228,8 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QCOMPARE(text(QStringLiteral("matchHistory.tossOwnBy")),
              QStringLiteral("CID / DOT had won the toss and selected the court."));
     const QImage summary = ui.screenshot(QStringLiteral("history-summary"));
-    for (const char* label : {"matchHistory.finalResult", "matchHistory.matchBetween",
-                              "matchHistory.tossOwnBy"})
+    for (const char* label :
+         {"matchHistory.finalResult", "matchHistory.matchBetween", "matchHistory.tossOwnBy"})
         QVERIFY2(inkDrawnIn(summary, item(QString::fromLatin1(label))), label);
 
     // Back: the list again.
