@@ -61,47 +61,41 @@ Item {
         }
     }
 
-    Flickable {
-        id: list
-        objectName: "historyListView"
+    // Only the cards in view are made: a long history costs what a screenful does.
+    CmPanel {
+        name: "matchHistory.historyList"
+        fade: false
         anchors.top: bar.bottom
         anchors.bottom: tools.top
         width: parent.width
-        contentHeight: column.height + 2 * Theme.spacing
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
 
-        CmPanel {
-            name: "matchHistory.historyList"
-            fade: false
-            x: Theme.margin / 2
-            y: Theme.spacing
-            width: parent.width - Theme.margin
-            height: column.height
-            Column {
-                id: column
-                width: parent.width
-                spacing: 8
-                Repeater {
-                    model: screen.rows
-                    HistoryRow {
-                        required property int index
-                        width: column.width
-                        path: "matchHistory.historyList/" + index
-                    }
-                }
+        ListView {
+            id: list
+            objectName: "historyListView"
+            anchors.fill: parent
+            clip: true
+            topMargin: Theme.spacing
+            bottomMargin: Theme.spacing
+            spacing: 8
+            boundsBehavior: Flickable.StopAtBounds
+            model: screen.rows
+            delegate: HistoryRow {
+                required property int index
+                x: Theme.margin / 2
+                width: ListView.view.width - Theme.margin
+                path: "matchHistory.historyList/" + index
             }
         }
+    }
 
-        CmLabel {
-            name: "matchHistory.emptyText"
-            width: parent.width - 2 * Theme.margin
-            x: Theme.margin
-            y: 3 * Theme.margin
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.fontBody
-            color: Theme.inkSoft
-        }
+    CmLabel {
+        name: "matchHistory.emptyText"
+        width: parent.width - 2 * Theme.margin
+        x: Theme.margin
+        y: bar.height + 3 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontBody
+        color: Theme.inkSoft
     }
 
     Rectangle {
