@@ -9,11 +9,11 @@
 
 #include <filesystem>
 
+#include "history/history_layout.h"
 #include "matchlog/match_history.h"
 #include "platform/memory_store.h"
 #include "platform/scripted_platform.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 
 namespace courtmark {
 namespace {
@@ -93,7 +93,7 @@ void BM_StartHistoryScreen(benchmark::State& state) {
     MatchLog log(big().path);
     MemoryStore store;
     ScriptedPlatform platform(store, log);
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), {{"History", buildHistory}});
     host.record().reset();
     for (auto _ : state) {
         host.start("History");

@@ -16,19 +16,20 @@ Item {
     }
 
     // The top bar: the menu, the set in play and the match format, the set clock, the date.
+    // Upright it takes two lines; on its side one, to leave the height to the scores.
     Rectangle {
         id: bar
         width: parent.width
-        height: 104
+        height: screen.landscape ? 48 : 92
         color: Theme.court
 
         CmButton {
             id: menuButton
             objectName: "scoreMenuButton"
-            x: 4
-            y: 6
-            width: Theme.touch
-            height: Theme.touch
+            x: 2
+            y: screen.landscape ? 0 : 4
+            width: 48
+            height: 48
             leftPadding: 0
             rightPadding: 0
             variant: "text"
@@ -51,17 +52,17 @@ Item {
 
         Column {
             anchors.left: menuButton.right
-            anchors.leftMargin: 6
-            anchors.right: clock.left
+            anchors.leftMargin: 4
+            anchors.right: screen.landscape ? kindPill.left : clock.left
             anchors.rightMargin: 8
-            y: 10
+            y: screen.landscape ? 3 : 6
             spacing: 0
             CmLabel {
                 name: "gamePlayManager.currentSet"
                 width: parent.width
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                font.pixelSize: Theme.fontTitle + 2
+                font.pixelSize: screen.landscape ? Theme.fontButton : Theme.fontTitle
                 font.weight: Font.Bold
                 color: Theme.inkOnCourt
             }
@@ -70,7 +71,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                font.pixelSize: Theme.fontSmall
+                font.pixelSize: Theme.fontSmall - (screen.landscape ? 1 : 0)
                 color: Theme.courtLight
             }
         }
@@ -80,9 +81,9 @@ Item {
             id: clock
             anchors.right: parent.right
             anchors.rightMargin: Theme.spacing
-            y: 10
-            width: clockRow.implicitWidth + 20
-            height: 44
+            y: screen.landscape ? 4 : 8
+            width: clockRow.implicitWidth + 16
+            height: 40
             radius: Theme.radiusSmall
             color: Theme.courtDark
             Row {
@@ -91,7 +92,7 @@ Item {
                 component ClockPart: CmLabel {
                     wrapMode: Text.NoWrap
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: Theme.fontTitle + 2
+                    font.pixelSize: Theme.fontTitle
                     font.weight: Font.Bold
                     color: Theme.inkOnCourt
                 }
@@ -99,7 +100,7 @@ Item {
                     text: ":"
                     textFormat: Text.PlainText
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: Theme.fontTitle + 2
+                    font.pixelSize: Theme.fontTitle
                     color: Theme.courtLight
                 }
                 ClockPart { name: "gamePlayManager.hrLabel" }
@@ -111,8 +112,9 @@ Item {
         }
 
         Rectangle {
-            x: Theme.spacing
-            y: 66
+            id: kindPill
+            x: screen.landscape ? date.x - width - Theme.spacing : Theme.spacing
+            y: screen.landscape ? (bar.height - height) / 2 : 58
             width: kind.implicitWidth + 20
             height: 26
             radius: 13
@@ -129,35 +131,58 @@ Item {
             }
         }
         CmLabel {
+            id: date
             name: "gamePlayManager.showDateTxt"
-            anchors.right: parent.right
-            anchors.rightMargin: Theme.spacing + 4
-            y: 70
+            x: screen.landscape ? clock.x - width - Theme.spacing
+                                : parent.width - width - Theme.spacing - 4
+            y: screen.landscape ? (bar.height - height) / 2 : 62
             wrapMode: Text.NoWrap
             font.pixelSize: Theme.fontSmall
             color: Theme.courtLight
         }
     }
 
-    // The two sides, the court, the sets and the trails.
+    // The two sides, the court, the sets and the trails. Upright, the sides take what the
+    // court, the sets and at least one set's trail leave; on its side, the sides stand next
+    // to each other and the rest goes in a column beside them.
     Item {
         id: board
         anchors.top: bar.bottom
         anchors.bottom: parent.bottom
-        anchors.margins: Theme.spacing
-        x: Theme.spacing
-        width: parent.width - 2 * Theme.spacing
+        anchors.margins: screen.landscape ? 6 : Theme.spacing
+        x: anchors.margins
+        width: parent.width - 2 * x
 
+        readonly property real gap: screen.landscape ? 6 : Theme.spacing
+        // On its side each score needs a card about two thirds as wide as it is tall; the
+        // column beside them keeps at least 180 px.
+        readonly property real sidesWidth: screen.landscape
+            ? Math.max(width * 0.6, Math.min(width - 180 - gap, 2 * (0.66 * height + 16) + gap))
+            : width
+        readonly property real columnWidth: screen.landscape ? width - sidesWidth - gap : width
+        readonly property real courtHeight: screen.landscape
+            ? Math.min(120, columnWidth / 2.4)
+            : Math.max(76, Math.min(132, width / 2.6, height * 0.16))
+        readonly property real slotsHeight: 52
+        // Every set's trail, or at least the first one's; the sides keep room for their score.
+        readonly property real trailsWanted: trailColumn.height + 2 * trails.padding
+        readonly property real trailsLeast: Math.min(trailsWanted, firstTrail.height + 2 * trails.padding)
+        readonly property real fixedHeight: courtHeight + slotsHeight + 4 * gap
+        // Every trail when the sides still get 160 px; otherwise the sides take up to 160 and
+        // the trails what is left, never less than the first set's.
+        readonly property real spare: height - fixedHeight
+        readonly property real withAll: (spare - trailsWanted) / 2
+        readonly property real withLeast: (spare - trailsLeast) / 2
         readonly property real sideHeight: screen.landscape
             ? height
-            : (height - court.height - slots.height - trails.height - 4 * Theme.spacing) / 2
-        readonly property real sideWidth: screen.landscape ? (width * 0.6 - Theme.spacing) / 2
-                                                           : width
+            : Math.max(128, withAll >= 160 ? withAll : Math.min(withLeast, 160))
+        readonly property real sideWidth: screen.landscape ? (sidesWidth - gap) / 2 : width
 
         TeamSide {
             id: team1
             width: board.sideWidth
             height: board.sideHeight
+            team: "team1"
             plusName: "gamePlayManager.team1Plus"
             minusName: "gamePlayManager.team1Minus"
             nameName: "gamePlayManager.team1Name"
@@ -170,10 +195,10 @@ Item {
 
         ServiceCourt {
             id: court
-            x: screen.landscape ? board.width * 0.6 + Theme.spacing : 0
-            y: screen.landscape ? 0 : team1.height + Theme.spacing
-            width: screen.landscape ? board.width * 0.4 - Theme.spacing : board.width
-            height: screen.landscape ? Math.min(120, width / 2.4) : Math.min(132, width / 2.6)
+            x: screen.landscape ? board.sidesWidth + board.gap : 0
+            y: screen.landscape ? 0 : team1.height + board.gap
+            width: board.columnWidth
+            height: board.courtHeight
             teamALeftArrow: "gamePlayManager.teamALeftArrow"
             teamARightArrow: "gamePlayManager.teamARightArrow"
             teamBLeftArrow: "gamePlayManager.teamBLeftArrow"
@@ -186,10 +211,11 @@ Item {
 
         TeamSide {
             id: team2
-            x: screen.landscape ? board.sideWidth + Theme.spacing : 0
-            y: screen.landscape ? 0 : court.y + court.height + Theme.spacing
+            x: screen.landscape ? board.sideWidth + board.gap : 0
+            y: screen.landscape ? 0 : court.y + court.height + board.gap
             width: board.sideWidth
             height: board.sideHeight
+            team: "team2"
             plusName: "gamePlayManager.team2Plus"
             minusName: "gamePlayManager.team2Minus"
             nameName: "gamePlayManager.team2Name"
@@ -204,11 +230,11 @@ Item {
         Row {
             id: slots
             x: court.x
-            y: screen.landscape ? court.y + court.height + Theme.spacing
-                                : team2.y + team2.height + Theme.spacing
+            y: screen.landscape ? court.y + court.height + board.gap
+                                : team2.y + team2.height + board.gap
             width: court.width
-            height: 58
-            spacing: Theme.spacing
+            height: board.slotsHeight
+            spacing: board.gap
             readonly property int shown: (slot2.visible ? 1 : 0) + (slot3.visible ? 1 : 0)
                                          + (slot4.visible ? 1 : 0)
             readonly property real slotWidth: shown > 0
@@ -239,15 +265,14 @@ Item {
             }
         }
 
-        // Every set's record and rally-by-rally trail.
+        // Every set's record and rally-by-rally trail; what does not fit scrolls.
         Rectangle {
             id: trails
+            readonly property int padding: 8
             x: court.x
-            y: slots.y + slots.height + Theme.spacing
+            y: slots.y + slots.height + board.gap
             width: court.width
-            // As tall as the sets need, up to three sets' worth; the rest goes to the sides.
-            height: screen.landscape ? board.height - y
-                                     : Math.min(196, trailColumn.height + 2 * Theme.spacing)
+            height: board.height - y
             radius: Theme.radius
             color: Theme.surface
             border.width: 1
@@ -255,7 +280,7 @@ Item {
 
             Flickable {
                 anchors.fill: parent
-                anchors.margins: Theme.spacing
+                anchors.margins: trails.padding
                 contentHeight: trailColumn.height
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
@@ -265,6 +290,7 @@ Item {
                     width: parent.width
                     spacing: 10
                     SetTrail {
+                        id: firstTrail
                         width: parent.width
                         title: "Set 1"
                         name: "gamePlayManager.set1"
@@ -344,60 +370,75 @@ Item {
         title: "Interval"
         message: "Up to a minute's break for the players."
         readonly property bool counting: screen.el("intervalScript.timeOutTxt").visible
-        Item {
+        // The change of ends takes the card's place: nothing of it lies over the buttons here.
+        showCard: !screen.el("intervalScript.interChangeScreen").visible
+        // The countdown with the panel's two buttons beneath it, or beside it on a wide card;
+        // either way inside the card.
+        Grid {
             width: parent.width
-            height: 150
-            Rectangle {
-                anchors.centerIn: parent
-                width: 140
-                height: 140
-                radius: 70
-                color: Theme.shuttleLight
-                border.width: 6
-                border.color: Theme.shuttle
+            columns: interval.wide ? 2 : 1
+            spacing: Theme.spacing
+            verticalItemAlignment: Grid.AlignVCenter
+            readonly property real cell: interval.wide ? (width - spacing) / 2 : width
+            Item {
+                width: parent.cell
+                height: 150
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 140
+                    height: 140
+                    radius: 70
+                    color: Theme.shuttleLight
+                    border.width: 6
+                    border.color: Theme.shuttle
+                }
+                CmLabel {
+                    name: "intervalScript.timeOutTxt"
+                    anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -8
+                    wrapMode: Text.NoWrap
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: 64
+                    font.weight: Font.Bold
+                }
+                Text {
+                    visible: interval.counting
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenterOffset: 38
+                    text: "seconds"
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.inkSoft
+                }
+                Text {
+                    visible: !interval.counting
+                    anchors.centerIn: parent
+                    text: "Time"
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontHeadline
+                    font.weight: Font.Bold
+                    color: Theme.ink
+                }
             }
-            CmLabel {
-                name: "intervalScript.timeOutTxt"
-                anchors.centerIn: parent
-                anchors.verticalCenterOffset: -8
-                wrapMode: Text.NoWrap
-                font.family: "DejaVu Sans Mono"
-                font.pixelSize: 64
-                font.weight: Font.Bold
+            Column {
+                width: parent.cell
+                spacing: Theme.spacing
+                // Offered once the time is up, in the countdown's place.
+                CmButton {
+                    name: "intervalScript.okBtn"
+                    width: parent.width
+                    text: "Play on"
+                }
+                CmButton {
+                    name: "intervalScript.intervalCancel"
+                    width: parent.width
+                    variant: "text"
+                    text: "End the break now"
+                }
             }
-            Text {
-                visible: interval.counting
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.verticalCenter: parent.verticalCenter
-                anchors.verticalCenterOffset: 38
-                text: "seconds"
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                color: Theme.inkSoft
-            }
-            Text {
-                visible: !interval.counting
-                anchors.centerIn: parent
-                text: "Time"
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontHeadline
-                font.weight: Font.Bold
-                color: Theme.ink
-            }
-        }
-        // Offered once the time is up, in the countdown's place.
-        CmButton {
-            name: "intervalScript.okBtn"
-            width: parent.width
-            text: "Play on"
-        }
-        CmButton {
-            name: "intervalScript.intervalCancel"
-            width: parent.width
-            variant: "text"
-            text: "End the break now"
         }
     }
 
@@ -464,6 +505,20 @@ Item {
         visible: screen.el("gamePlayManager.shareDetails").visible
         MouseArea {
             anchors.fill: parent
+        }
+        // A picture that could not be saved is not shared; the panel says so until it closes.
+        CmCard {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 360)
+            visible: screen.el("shareAppScore.saveFailed").visible
+            CmLabel {
+                name: "shareAppScore.saveFailed"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontButton
+                font.weight: Font.DemiBold
+                color: Theme.danger
+            }
         }
     }
 

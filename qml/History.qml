@@ -180,6 +180,20 @@ Item {
         MouseArea {
             anchors.fill: parent
         }
+        // A picture that could not be saved is not shared; the panel says so until it closes.
+        CmCard {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 360)
+            visible: core.element("shareAppScore.saveFailed").visible
+            CmLabel {
+                name: "shareAppScore.saveFailed"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontButton
+                font.weight: Font.DemiBold
+                color: Theme.danger
+            }
+        }
     }
 
     CmDialog {

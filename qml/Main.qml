@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Window
 import Courtmark
 
 // The app's window: shows the view of the core's current screen, built afresh at every switch
@@ -10,7 +9,7 @@ Window {
     width: 412
     height: 915
     minimumWidth: 320
-    minimumHeight: 560
+    minimumHeight: 320
     visible: true
     title: "Courtmark"
     color: Theme.background
@@ -35,5 +34,10 @@ Window {
             }
         }
         Component.onCompleted: reload()
+    }
+
+    // Opened from the menus of the set-up screen and the scoreboard.
+    SettingsSheet {
+        id: settingsSheet
     }
 }

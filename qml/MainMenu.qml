@@ -32,7 +32,8 @@ Item {
     Rectangle {
         id: bar
         width: parent.width
-        height: 64 + dots.height
+        readonly property bool slim: screen.width > screen.height * 1.3
+        height: slim ? 52 : 64 + dots.height
         color: Theme.court
 
         Text {
@@ -60,7 +61,7 @@ Item {
             objectName: "menuButton"
             anchors.right: parent.right
             anchors.rightMargin: 6
-            y: 4
+            y: bar.slim ? 2 : 4
             width: Theme.touch
             height: Theme.touch
             leftPadding: 0
@@ -86,7 +87,7 @@ Item {
         Row {
             id: dots
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: bar.slim ? 19 : 56
             height: 14
             spacing: 8
             Repeater {
@@ -110,13 +111,54 @@ Item {
     Item {
         id: cards
         anchors.top: bar.bottom
-        anchors.bottom: parent.bottom
+        // The offline notice takes the foot of the screen: the cards and their OK end above it.
+        anchors.bottom: offline.visible ? offline.top : parent.bottom
         width: parent.width
+
+        // Offered at start-up when a match was left in play: take it up where it stood, or
+        // keep it in the history as abandoned and begin anew.
+        WizardStep {
+            name: "manager_mainMenu.resumeScreen"
+            anchors.fill: parent
+            title: "A match is still in play"
+            okName: "manager_mainMenu.resumeBtn"
+            okText: "Resume"
+            hint: "The app was closed during this match. Resume it where it stood, or start a new match; it is kept in the history."
+            CmLabel {
+                name: "manager_mainMenu.resumeNames"
+                width: parent.width
+                wrapMode: Text.Wrap
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeFormat"
+                width: parent.width
+                wrapMode: Text.Wrap
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeScore"
+                width: parent.width
+                font.pixelSize: Theme.fontHeadline
+                font.weight: Font.Bold
+            }
+            CmLabel {
+                name: "manager_mainMenu.resumeSets"
+                width: parent.width
+            }
+            CmButton {
+                name: "manager_mainMenu.newMatchBtn"
+                width: parent.width
+                variant: "outlined"
+                text: "Start a new match"
+            }
+        }
 
         WizardStep {
             name: "manager_mainMenu.nameScreen"
             anchors.fill: parent
             title: "Who is playing?"
+            okName: "manager_mainMenu.readyBtn"
             hint: "Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later."
             NameField {
                 name: "manager_mainMenu.editText1"
@@ -129,16 +171,6 @@ Item {
                 caption: "TEAM 2"
                 placeholder: "TEAM 2"
                 mark: Theme.team2
-            }
-            Item {
-                width: parent.width
-                height: Theme.touch
-                CmButton {
-                    name: "manager_mainMenu.readyBtn"
-                    width: parent.width
-                    height: parent.height
-                    text: "OK"
-                }
             }
         }
 
@@ -187,13 +219,19 @@ Item {
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.points15"
-                    width: (parent.width - parent.spacing) / 2
+                    width: (parent.width - 2 * parent.spacing) / 3
                     text: "11"
                     subtitle: "points"
                 }
                 OutlinedOption {
+                    name: "manager_mainMenu.pointsTo15"
+                    width: (parent.width - 2 * parent.spacing) / 3
+                    text: "15"
+                    subtitle: "points, 2027"
+                }
+                OutlinedOption {
                     name: "manager_mainMenu.points25"
-                    width: (parent.width - parent.spacing) / 2
+                    width: (parent.width - 2 * parent.spacing) / 3
                     text: "21"
                     subtitle: "points"
                 }
@@ -363,12 +401,29 @@ Item {
     }
 
     OfflineNotice {
+        id: offline
         name: "manager_mainMenu.internetMenu"
         okName: "manager_mainMenu.internetOk"
         x: Theme.margin / 2
         width: parent.width - Theme.margin
         y: parent.height - height - Theme.margin / 2
         z: 40
+    }
+
+    // Told once: the history could not be read, was set aside, and new matches are kept.
+    CmDialog {
+        name: "manager_mainMenu.historyNotice"
+        CmLabel {
+            name: "manager_mainMenu.historyNoticeText"
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        CmButton {
+            name: "manager_mainMenu.historyNoticeOk"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "OK"
+        }
     }
 
     MenuSheet {

@@ -10,6 +10,7 @@ COURTMARK_PACKAGES=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libicu-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xdg-utils fonts-dejavu-core
+  qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils
 )
 
 courtmark_missing_packages() {

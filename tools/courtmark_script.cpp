@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -18,9 +18,10 @@
 #include "matchlog/match_log.h"
 #include "platform/file_store.h"
 #include "platform/scripted_platform.h"
+#include "platform/user_preferences.h"
 #include "scene/element_path.h"
+#include "screens/app_screens.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 
 namespace courtmark {
 namespace {
@@ -102,8 +103,14 @@ const char* screenName(Host& host) {
 class Runner {
   public:
     // `kept`: the record's file in a data folder, flushed as the app flushes its own.
-    Runner(ScriptedPlatform& platform, Host& host, Micros dt, FileStore* kept)
-        : platform_(platform), host_(host), dt_(dt), kept_(kept) {}
+    // `keptPreferences`: the user's settings there, written as soon as they change.
+    Runner(ScriptedPlatform& platform, Host& host, Micros dt, FileStore* kept,
+           FileStore* keptPreferences)
+        : platform_(platform),
+          host_(host),
+          dt_(dt),
+          kept_(kept),
+          keptPreferences_(keptPreferences) {}
 
     void run(std::string_view line);
 
@@ -119,6 +126,7 @@ class Runner {
     Host& host_;
     Micros dt_;
     FileStore* kept_;
+    FileStore* keptPreferences_;
     Micros keptAt_ = 0;
     std::size_t dumpedEvents_ = 0;
 };
@@ -195,6 +203,13 @@ void Runner::run(std::string_view line) {
             if (!number) unreadable("not an integer: " + std::string(value));
             platform_.store().writeInt(key, static_cast<int>(*number));
         }
+    } else if (command == "setting") {
+        const std::string_view name = nextWord(rest);
+        const std::string_view value = trimmed(rest);
+        if (!UserPreferences(platform_.preferences()).setByName(name, value))
+            unreadable("setting NAME VALUE: " + std::string(name) + " " + std::string(value));
+        host_.preferencesChanged();
+        if (keptPreferences_ != nullptr) keptPreferences_->flush();
     } else if (command == "goto") {
         const std::string_view screen = trimmed(rest);
         if (!host_.hasScreen(screen)) unreadable("no screen " + std::string(screen));
@@ -376,14 +391,16 @@ int usage(const char* why) {
 
 int play(const Options& options, std::istream& in) {
     std::unique_ptr<FileStore> keptRecord;
+    std::unique_ptr<FileStore> keptPreferences;
     std::unique_ptr<MatchLog> keptLog;
     std::unique_ptr<ScriptedPlatform> scripted;
     if (options.data.empty()) {
         scripted = std::make_unique<ScriptedPlatform>();
     } else {
         keptRecord = std::make_unique<FileStore>(options.data + "/record.txt");
+        keptPreferences = std::make_unique<FileStore>(options.data + "/preferences.txt");
         keptLog = std::make_unique<MatchLog>(options.data + "/matches.sqlite");
-        scripted = std::make_unique<ScriptedPlatform>(*keptRecord, *keptLog);
+        scripted = std::make_unique<ScriptedPlatform>(*keptRecord, *keptLog, *keptPreferences);
     }
     ScriptedPlatform& platform = *scripted;
     platform.setDate(options.date);
@@ -396,7 +413,7 @@ int play(const Options& options, std::istream& in) {
     } else {
         host.start(kFirstScreen);
     }
-    Runner runner(platform, host, options.dt, keptRecord.get());
+    Runner runner(platform, host, options.dt, keptRecord.get(), keptPreferences.get());
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {

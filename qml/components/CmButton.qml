@@ -21,6 +21,8 @@ Basic.Button {
     property int iconSize: 24
     property int fontSize: Theme.fontButton
     property real radius: Math.min(Theme.radius, height / 2)
+    // Pressed, or taken and waiting to be carried out: the press shows until it lands.
+    readonly property bool held: down || (view ? view.pending : false)
 
     objectName: name
     visible: view ? view.visible : true
@@ -60,6 +62,10 @@ Basic.Button {
             Text {
                 visible: control.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
+                // Never wider than the button: cut short rather than drawn past its edge.
+                width: Math.min(implicitWidth, control.width - control.leftPadding
+                                - control.rightPadding
+                                - (control.iconName !== "" ? control.iconSize + row.spacing : 0))
                 text: control.text
                 textFormat: Text.PlainText
                 font: control.font
@@ -73,13 +79,13 @@ Basic.Button {
         radius: control.radius
         color: {
             if (control.variant === "text" || control.variant === "outlined")
-                return control.down ? Qt.rgba(control.fill.r, control.fill.g, control.fill.b, 0.14)
+                return control.held ? Qt.rgba(control.fill.r, control.fill.g, control.fill.b, 0.14)
                                     : "transparent"
             if (!control.enabled)
                 return Theme.disabled
             const base = control.variant === "tonal"
                     ? Qt.rgba(control.fill.r, control.fill.g, control.fill.b, 0.16) : control.fill
-            return control.down ? Qt.darker(base, 1.18) : base
+            return control.held ? Qt.darker(base, 1.18) : base
         }
         border.width: control.showOutline || control.variant === "outlined" ? 2 : 0
         border.color: control.showOutline && control.view ? control.view.outline

@@ -32,7 +32,8 @@ Basic.AbstractButton {
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: control.chosen ? Qt.rgba(control.accent.r, control.accent.g, control.accent.b, 0.12)
-                              : (control.down ? Theme.surfaceSunk : Theme.surface)
+                              : (control.down || (control.view && control.view.pending)
+                                 ? Theme.surfaceSunk : Theme.surface)
         border.width: control.chosen ? 3 : 1.5
         border.color: control.chosen ? control.accent : Theme.line
         Behavior on color {

@@ -12,7 +12,11 @@ Item {
     property string title: ""
     property string message: ""
     default property alias content: body.data
-    property real cardWidth: Math.min(width - 2 * Theme.margin, 380)
+    // A window on its side gives the card more width and less height.
+    readonly property bool wide: width > height * 1.3
+    // False while another panel stands in this one's place (its shade stays).
+    property bool showCard: true
+    property real cardWidth: Math.min(width - 2 * Theme.margin, wide ? 560 : 380)
 
     objectName: name
     anchors.fill: parent
@@ -39,37 +43,58 @@ Item {
 
     CmCard {
         id: card
+        objectName: "panelCard"
+        visible: dialog.showCard
         anchors.centerIn: parent
         width: dialog.cardWidth
-        spacing: Theme.spacing + 4
+        spacing: 0
 
-        Text {
-            visible: dialog.title !== ""
+        // The card's whole content scrolls when the window is too short for it; it never
+        // reaches past the card.
+        Flickable {
+            id: scroller
             width: parent.width
-            text: dialog.title
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.weight: Font.Bold
-            color: Theme.ink
-        }
-        Text {
-            visible: dialog.message !== ""
-            width: parent.width
-            text: dialog.message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            color: Theme.inkSoft
-        }
-        Column {
-            id: body
-            width: parent.width
-            spacing: Theme.spacing
+            height: Math.min(inner.height, dialog.height - 2 * Theme.spacing - 2 * card.padding)
+            contentWidth: width
+            contentHeight: inner.height
+            interactive: contentHeight > height + 1
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+
+            Column {
+                id: inner
+                width: parent.width
+                spacing: Theme.spacing + 4
+
+                Text {
+                    visible: dialog.title !== ""
+                    width: parent.width
+                    text: dialog.title
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontTitle
+                    font.weight: Font.Bold
+                    color: Theme.ink
+                }
+                Text {
+                    visible: dialog.message !== ""
+                    width: parent.width
+                    text: dialog.message
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    color: Theme.inkSoft
+                }
+                Column {
+                    id: body
+                    width: parent.width
+                    spacing: Theme.spacing
+                }
+            }
         }
     }
 }

@@ -35,7 +35,7 @@ Basic.TextField {
     font.pixelSize: Theme.fontButton
     color: Theme.ink
     placeholderTextColor: Theme.inkSoft
-    selectionColor: Theme.courtLight
+    selectionColor: Theme.courtTint
     selectedTextColor: Theme.ink
     selectByMouse: true
     inputMethodHints: Qt.ImhNoPredictiveText

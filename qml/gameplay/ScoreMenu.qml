@@ -30,7 +30,8 @@ Item {
 
     CmCard {
         x: Theme.spacing
-        y: 60
+        // Below the top bar, or at the top of a window too short for that.
+        y: parent.height < 480 ? Theme.spacing : 60
         width: Math.min(parent.width - 2 * Theme.spacing, 340)
         spacing: Theme.spacing
 
@@ -59,6 +60,16 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.inkSoft
+        }
+        CmButton {
+            objectName: "scoreMenuSettings"
+            width: parent.width
+            variant: "tonal"
+            text: "Settings"
+            onClicked: {
+                menu.open = false
+                settingsSheet.open = true
+            }
         }
         Rectangle {
             width: parent.width

@@ -36,8 +36,15 @@ Item {
         }
         CmLabel {
             name: slot.scoreName
+            // An unplayed set's score takes no room: the dash stands in its place.
+            visible: (view ? view.visible : false) && slot.played
             anchors.horizontalCenter: parent.horizontalCenter
+            width: slot.width - 8
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.NoWrap
+            // Three slots side by side in a narrow column: the score shrinks to fit.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
             font.pixelSize: Theme.fontTitle - 2
             font.weight: Font.Bold
             color: Theme.ink

@@ -24,10 +24,13 @@ Item {
         color: Theme.background
     }
 
+    // On its side the band is shorter: the trophy beside the words, not above them.
+    readonly property bool wide: width > height * 1.3
+
     Rectangle {
         id: band
         width: parent.width
-        height: 200
+        height: summary.wide ? 112 : 200
         color: Theme.court
 
         Text {
@@ -50,15 +53,17 @@ Item {
             color: Theme.courtLight
         }
         Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            id: trophy
+            x: summary.wide ? (parent.width - width - over.width - 12) / 2 : (parent.width - width) / 2
+            y: summary.wide ? 12 : 56
             source: Theme.icon("trophy")
-            sourceSize.width: 64
-            sourceSize.height: 64
+            sourceSize.width: summary.wide ? 44 : 64
+            sourceSize.height: summary.wide ? 44 : 64
         }
         Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 132
+            id: over
+            x: summary.wide ? trophy.x + trophy.width + 12 : (parent.width - width) / 2
+            y: summary.wide ? trophy.y + (trophy.height - height) / 2 : 132
             text: "MATCH OVER"
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
@@ -128,6 +133,7 @@ Item {
                         radius: Theme.radiusSmall
                         color: Theme.surfaceSunk
                         Text {
+                            id: setCaption
                             x: 14
                             anchors.verticalCenter: parent.verticalCenter
                             text: modelData.caption
@@ -137,8 +143,12 @@ Item {
                             font.weight: Font.DemiBold
                             color: Theme.inkSoft
                         }
+                        // Between the caption and the duration, centred where there is room.
                         Text {
-                            anchors.centerIn: parent
+                            x: Math.max(setCaption.x + setCaption.width + 8,
+                                        Math.min((parent.width - width) / 2,
+                                                 setTime.x - width - 8))
+                            anchors.verticalCenter: parent.verticalCenter
                             text: parent.score
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
@@ -147,6 +157,7 @@ Item {
                             color: Theme.ink
                         }
                         Text {
+                            id: setTime
                             anchors.right: parent.right
                             anchors.rightMargin: 14
                             anchors.verticalCenter: parent.verticalCenter
@@ -253,8 +264,11 @@ Item {
             CmButton {
                 name: "gamePlayManager.mainMenuBtnOnFinal"
                 anchors.fill: parent
+                leftPadding: width < 200 ? 10 : 24
+                rightPadding: leftPadding
+                // A narrow button keeps its words and drops its picture.
+                iconName: width < 190 ? "" : "back"
                 variant: "outlined"
-                iconName: "back"
                 text: "Main menu"
             }
         }
@@ -266,7 +280,10 @@ Item {
             CmButton {
                 name: "gamePlayManager.shareBtnOnFinal"
                 anchors.fill: parent
-                iconName: "share"
+                leftPadding: width < 200 ? 10 : 24
+                rightPadding: leftPadding
+                // A narrow button keeps its words and drops its picture.
+                iconName: width < 190 ? "" : "share"
                 text: "Share"
             }
         }

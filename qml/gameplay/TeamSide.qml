@@ -1,10 +1,16 @@
 import QtQuick
 import Courtmark
 
-// One side of the scoreboard: its name, its score large enough to read from three metres,
-// its sets won and the serve marker. Nearly all of it is the side's plus area: a tap anywhere
-// gives the side the rally. The small minus button takes the side's last point back and looks
-// unavailable while it cannot be pressed.
+// One side of the scoreboard: its name, its score as large as the side allows (to be read
+// from three metres), its sets won and the serve marker. Nearly all of it is the side's plus
+// area: a tap anywhere gives the side the rally. A press shows at once that it was taken and
+// stays marked until the point lands. The minus button takes the side's last point back and
+// looks unavailable while it cannot be pressed.
+//
+// Two arrangements: a wide band (a phone held upright: the name above, the score in the
+// middle, the minus on the left, the "+1" and the serve on the right) and a tall card (the
+// two sides next to each other: the serve above the name, the score, then minus, sets and
+// "+1" along the foot).
 Item {
     id: side
 
@@ -14,12 +20,19 @@ Item {
     property string scoreName
     property string setsName
     property string markerName
+    // Which side, for the names of the press marks ("team1", "team2").
+    property string team: ""
     property color accent: Theme.team1
     property color tint: Theme.team1Light
-    // Laid out for a short, wide band (portrait) or a tall one (landscape).
-    property bool compact: height < 200
+    readonly property bool band: width > height * 1.5
 
     readonly property var plus: core.element(plusName)
+    readonly property var minusView: core.element(minusName)
+    readonly property bool pressing: touch.pressed || plus.pending
+    readonly property bool taking: minusTouch.pressed || minusView.pending
+
+    readonly property int edge: band ? Theme.spacing : 8
+    readonly property int footHeight: Theme.touch - 8
 
     // The plus area, under everything else of the side.
     Rectangle {
@@ -29,9 +42,10 @@ Item {
         radius: Theme.radius
         visible: side.plus.visible
         enabled: side.plus.interactable
-        color: touch.pressed ? Qt.darker(side.tint, 1.08) : side.tint
-        border.width: 2
-        border.color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.35)
+        color: side.pressing ? Qt.darker(side.tint, 1.1) : side.tint
+        border.width: side.plus.pending ? 4 : 2
+        border.color: side.plus.pending ? side.accent
+                                        : Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.35)
         Behavior on color {
             ColorAnimation { duration: Theme.pressMs }
         }
@@ -43,94 +57,19 @@ Item {
         }
     }
 
-    // The name, and the sets this side has won.
-    Row {
-        id: heading
-        x: Theme.margin
-        y: Theme.spacing
-        width: parent.width - 2 * Theme.margin
-        spacing: Theme.spacing
-
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 34
-            radius: 5
-            color: side.accent
-        }
-        CmLabel {
-            name: side.nameName
-            anchors.verticalCenter: parent.verticalCenter
-            width: heading.width - 10 - sets.width - 2 * heading.spacing
-            height: 40
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.NoWrap
-            // A long name shrinks to fit before it is cut short.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 15
-            elide: Text.ElideRight
-            font.pixelSize: Theme.fontHeadline
-            font.weight: Font.Bold
-            color: Theme.ink
-        }
-        Rectangle {
-            id: sets
-            anchors.verticalCenter: parent.verticalCenter
-            width: setsRow.implicitWidth + 24
-            height: 40
-            radius: 20
-            color: Theme.surface
-            border.width: 1.5
-            border.color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.5)
-            Row {
-                id: setsRow
-                anchors.centerIn: parent
-                spacing: 8
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "SETS"
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall - 2
-                    font.weight: Font.DemiBold
-                    font.letterSpacing: 1
-                    color: Theme.inkSoft
-                }
-                CmLabel {
-                    name: side.setsName
-                    anchors.verticalCenter: parent.verticalCenter
-                    wrapMode: Text.NoWrap
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.Bold
-                    color: side.accent
-                }
-            }
-        }
-    }
-
-    // The score, as large as the band allows.
-    CmLabel {
-        name: side.scoreName
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: side.compact ? 18 : 10
-        wrapMode: Text.NoWrap
-        font.pixelSize: Math.min(Theme.fontScore, side.height * 0.62)
-        font.weight: Font.Black
-        color: side.accent
-    }
-
-    // The serve marker: this side serves the next rally.
+    // The serve marker: this side serves the next rally. On a tall card it has a line of its
+    // own above the name; on a band it stands at the foot on the right.
     CmPanel {
+        id: marker
         name: side.markerName
         fade: false
-        x: parent.width - width - Theme.margin
-        y: parent.height - height - Theme.spacing
-        width: serveRow.implicitWidth + 24
-        height: 40
+        x: side.band ? parent.width - width - side.edge : side.edge
+        y: side.band ? parent.height - height - 8 : side.edge
+        width: side.band ? serveRow.implicitWidth + 20 : parent.width - 2 * side.edge
+        height: side.band ? 34 : 30
         Rectangle {
             anchors.fill: parent
-            radius: 20
+            radius: height / 2
             color: Theme.shuttle
         }
         Row {
@@ -140,15 +79,15 @@ Item {
             Image {
                 anchors.verticalCenter: parent.verticalCenter
                 source: Theme.icon("shuttle")
-                sourceSize.width: 26
-                sourceSize.height: 26
+                sourceSize.width: 22
+                sourceSize.height: 22
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "SERVE"
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
+                font.pixelSize: Theme.fontSmall - 1
                 font.weight: Font.Bold
                 font.letterSpacing: 1
                 color: Theme.ink
@@ -156,47 +95,174 @@ Item {
         }
     }
 
-    // A hint of what the band does, where there is room beside the score.
-    Text {
-        visible: side.width >= 340
-        x: parent.width - width - Theme.margin
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: side.compact ? 18 : 10
-        text: "+1"
-        textFormat: Text.PlainText
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontHeadline
-        font.weight: Font.Bold
-        color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.45)
+    // The name, and (on a band) the sets this side has won.
+    Item {
+        id: heading
+        x: side.edge
+        y: side.band ? 6 : marker.y + marker.height + 2
+        width: parent.width - 2 * side.edge
+        height: side.band ? 40 : 36
+
+        Rectangle {
+            id: stripe
+            anchors.verticalCenter: parent.verticalCenter
+            width: 8
+            height: 30
+            radius: 4
+            color: side.accent
+        }
+        CmLabel {
+            name: side.nameName
+            x: stripe.width + 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - (side.band ? sets.width + 8 : 0)
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
+            // A long name shrinks to fit before it is cut short.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 14
+            elide: Text.ElideRight
+            font.pixelSize: side.band ? Theme.fontHeadline : Theme.fontTitle + 2
+            font.weight: Font.Bold
+            color: Theme.ink
+        }
     }
 
-    // Take the last point back: small, and greyed while there is nothing this side can undo.
+    // The sets this side has won: beside the name on a band, at the foot of a tall card.
+    Rectangle {
+        id: sets
+        x: side.band ? heading.x + heading.width - width
+                     : minus.x + minus.width + (plusMark.x - minus.x - minus.width - width) / 2
+        y: side.band ? heading.y + (heading.height - height) / 2
+                     : minus.y + (minus.height - height) / 2
+        width: setsRow.implicitWidth + 20
+        height: 34
+        radius: height / 2
+        color: Theme.surface
+        border.width: 1.5
+        border.color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.5)
+        Row {
+            id: setsRow
+            anchors.centerIn: parent
+            spacing: 6
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "SETS"
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall - 3
+                font.weight: Font.DemiBold
+                font.letterSpacing: 1
+                color: Theme.inkSoft
+            }
+            CmLabel {
+                name: side.setsName
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.NoWrap
+                font.pixelSize: Theme.fontTitle - 2
+                font.weight: Font.Bold
+                color: side.accent
+            }
+        }
+    }
+
+    // Take the last point back: greyed while there is nothing this side can undo; once taken,
+    // marked until the point is gone.
     Rectangle {
         id: minus
-        readonly property var view: core.element(side.minusName)
         objectName: side.minusName
-        x: Theme.margin
-        y: parent.height - height - Theme.spacing
-        width: 52
-        height: 40
-        radius: 20
-        visible: view.visible
-        enabled: view.interactable
-        color: !enabled ? Theme.disabled : (minusTouch.pressed ? Qt.darker(side.accent, 1.2)
-                                                                : side.accent)
-        opacity: enabled ? 1 : 0.6
+        x: side.edge
+        y: parent.height - height - 8
+        width: Theme.touch
+        height: side.footHeight
+        radius: height / 2
+        visible: side.minusView.visible
+        enabled: side.minusView.interactable
+        color: !enabled ? Theme.disabled : (side.taking ? Qt.darker(side.accent, 1.3) : side.accent)
+        opacity: enabled || side.taking ? 1 : 0.6
         Image {
             anchors.centerIn: parent
             source: Theme.icon("minus")
             sourceSize.width: 22
             sourceSize.height: 22
         }
+        // The press is taken: a ring round the button until the point is gone.
+        Rectangle {
+            objectName: side.team + "MinusPendingMark"
+            visible: side.minusView.pending
+            anchors.fill: parent
+            anchors.margins: -4
+            radius: height / 2
+            color: "transparent"
+            border.width: 3
+            border.color: side.accent
+        }
         MouseArea {
             id: minusTouch
             anchors.fill: parent
-            // A little larger than it looks, for a finger.
-            anchors.margins: -8
-            onClicked: minus.view.tap()
+            onClicked: side.minusView.tap()
         }
+    }
+
+    // What a tap on the side does; filled while a press waits to be counted.
+    Rectangle {
+        id: plusMark
+        x: parent.width - width - side.edge
+        y: side.band ? heading.y + heading.height + 2
+                     : minus.y + (minus.height - height) / 2
+        width: plusText.implicitWidth + 20
+        height: 34
+        radius: height / 2
+        color: side.plus.pending ? side.accent : "transparent"
+        border.width: 2
+        border.color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, side.plus.pending ? 1 : 0.45)
+        Text {
+            id: plusText
+            anchors.centerIn: parent
+            text: "+1"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+            color: side.plus.pending ? Theme.inkOnCourt
+                                     : Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.7)
+        }
+        // The mark of a press not yet counted.
+        Rectangle {
+            objectName: side.team + "PendingMark"
+            visible: side.plus.pending
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: -3
+            width: 12
+            height: 12
+            radius: 6
+            color: Theme.shuttle
+            border.width: 2
+            border.color: Theme.surface
+        }
+    }
+
+    // The room the score has: between the heading and the foot, clear of the side's controls.
+    Item {
+        id: scoreRoom
+        x: side.band ? minus.x + minus.width + 8 : side.edge
+        y: heading.y + heading.height
+        width: side.band ? Math.min(plusMark.x, marker.x) - 8 - x : parent.width - 2 * side.edge
+        height: side.band ? parent.height - y - 4 : minus.y - y
+    }
+
+    // The score, as large as its room allows.
+    CmLabel {
+        id: score
+        name: side.scoreName
+        anchors.centerIn: scoreRoom
+        wrapMode: Text.NoWrap
+        // A line is about 1.17 of the type's size; two digits about 1.4 of it wide.
+        font.pixelSize: Math.max(24, Math.min(scoreRoom.height / 1.17, scoreRoom.width / 1.42))
+        font.weight: Font.Black
+        color: side.accent
+        opacity: side.taking ? 0.55 : 1
     }
 }

@@ -11,6 +11,8 @@ Item {
 
     implicitWidth: 360
     implicitHeight: column.implicitHeight
+    // A choice that leads away from the menu: the sheet closes.
+    signal leaving()
 
     component Glyph: Shape {
         id: glyph
@@ -121,53 +123,74 @@ Item {
         width: parent.width
         spacing: Theme.spacing
 
-        CmButton {
-            name: "socialShare.shareButton"
+        // The menu's buttons: one column on a narrow window, two side by side on a wide one,
+        // so that the sheet fits a phone on its side.
+        Grid {
+            id: actions
             width: parent.width
-            text: "Share Courtmark"
-            leftPadding: 56
-            Glyph {
-                kind: "share"
-                x: 22
-                anchors.verticalCenter: parent.verticalCenter
+            columns: width >= 560 ? 2 : 1
+            columnSpacing: Theme.spacing
+            rowSpacing: Theme.spacing
+            readonly property real cell: (width - (columns - 1) * columnSpacing) / columns
+
+            CmButton {
+                name: "socialShare.shareButton"
+                width: actions.cell
+                text: "Share Courtmark"
+                leftPadding: 56
+                Glyph {
+                    kind: "share"
+                    x: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
-        }
-        CmButton {
-            name: "historyLink.historyButton"
-            width: parent.width
-            variant: "tonal"
-            text: "Match history"
-            leftPadding: 56
-            Image {
-                x: 22
-                anchors.verticalCenter: parent.verticalCenter
-                source: Theme.icon("racket")
-                sourceSize.width: 24
-                sourceSize.height: 24
+            CmButton {
+                name: "historyLink.historyButton"
+                width: actions.cell
+                variant: "tonal"
+                text: "Match history"
+                leftPadding: 56
+                Image {
+                    x: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Theme.icon("racket")
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                }
             }
-        }
-        CmButton {
-            name: "socialShare.rateButton"
-            width: parent.width
-            variant: "tonal"
-            text: "Rate Courtmark"
-            leftPadding: 56
-            Glyph {
-                kind: "star"
-                ink: Theme.shuttle
-                x: 22
-                anchors.verticalCenter: parent.verticalCenter
+            CmButton {
+                name: "socialShare.rateButton"
+                width: actions.cell
+                variant: "tonal"
+                text: "Rate Courtmark"
+                leftPadding: 56
+                Glyph {
+                    kind: "star"
+                    ink: Theme.shuttle
+                    x: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                }
             }
-        }
-        CmButton {
-            name: "socialShare.moreAppsButton"
-            width: parent.width
-            variant: "tonal"
-            text: "More apps"
-            leftPadding: 56
-            Tiles {
-                x: 22
-                anchors.verticalCenter: parent.verticalCenter
+            CmButton {
+                name: "socialShare.moreAppsButton"
+                width: actions.cell
+                variant: "tonal"
+                text: "More apps"
+                leftPadding: 56
+                Tiles {
+                    x: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            CmButton {
+                objectName: "linksMenuSettings"
+                width: actions.cell
+                variant: "outlined"
+                text: "Settings"
+                onClicked: {
+                menu.leaving()
+                settingsSheet.open = true
+            }
             }
         }
 
@@ -339,6 +362,20 @@ Item {
                     font.pixelSize: Theme.fontButton
                     font.weight: Font.DemiBold
                     color: Theme.ink
+                }
+            }
+            // A picture that could not be saved is not shared; the panel says so until it
+            // closes.
+            CmCard {
+                width: parent.width
+                visible: core.element("shareApp.saveFailed").visible
+                CmLabel {
+                    name: "shareApp.saveFailed"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: Theme.fontButton
+                    font.weight: Font.DemiBold
+                    color: Theme.danger
                 }
             }
         }

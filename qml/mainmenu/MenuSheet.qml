@@ -5,6 +5,7 @@ import Courtmark
 // with the share-app and link buttons. A touch on the shade above closes it.
 Item {
     id: sheet
+    objectName: "linksMenu"
 
     property bool open: false
     property string panelName: ""
@@ -78,6 +79,7 @@ Item {
             LinksMenu {
                 id: links
                 width: parent.width
+                onLeaving: sheet.open = false
             }
         }
     }

@@ -13,7 +13,7 @@ Item {
     property string subtitle: ""
 
     width: parent ? parent.width : 300
-    height: choice.implicitHeight
+    height: Math.max(choice.implicitHeight, words.implicitHeight + 24)
     visible: tick.view ? tick.view.visible : false
 
     CmPanel {
@@ -30,6 +30,7 @@ Item {
         }
     }
     Column {
+        id: words
         anchors.verticalCenter: parent.verticalCenter
         x: 16
         width: parent.width - 80
@@ -44,7 +45,7 @@ Item {
             width: parent.width
             text: offer.subtitle
             textFormat: Text.PlainText
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             color: Theme.inkSoft

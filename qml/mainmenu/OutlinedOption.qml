@@ -13,7 +13,7 @@ CmChoice {
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4
-        color: option.chosen ? Theme.courtLight : (option.down ? Theme.surfaceSunk : Theme.surface)
+        color: option.chosen ? Theme.courtTint : (option.down ? Theme.surfaceSunk : Theme.surface)
         border.width: option.chosen ? 3 : 2
         border.color: option.view ? option.view.outline : Theme.line
         Behavior on color {
@@ -25,14 +25,33 @@ CmChoice {
         Column {
             anchors.centerIn: parent
             spacing: 0
-            Text {
+            // The figure, led by the tick of the chosen option, so that neither covers the
+            // other however narrow the option.
+            Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: option.text
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontHeadline
-                font.weight: Font.Bold
-                color: Theme.ink
+                spacing: 6
+                Rectangle {
+                    visible: option.chosen
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24
+                    height: 24
+                    radius: 12
+                    color: Theme.ink
+                    Image {
+                        anchors.centerIn: parent
+                        source: Theme.icon("tick")
+                        sourceSize.width: 16
+                        sourceSize.height: 16
+                    }
+                }
+                Text {
+                    text: option.text
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontHeadline
+                    font.weight: Font.Bold
+                    color: Theme.ink
+                }
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -41,23 +60,6 @@ CmChoice {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
                 color: Theme.inkSoft
-            }
-        }
-        // The tick of the chosen option, in the corner.
-        Rectangle {
-            visible: option.chosen
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: 8
-            width: 24
-            height: 24
-            radius: 12
-            color: Theme.ink
-            Image {
-                anchors.centerIn: parent
-                source: Theme.icon("tick")
-                sourceSize.width: 16
-                sourceSize.height: 16
             }
         }
     }

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic as Basic
 import Courtmark
 
 // One step of the set-up wizard: a card shown while its panel element is visible, with the
-// step's title, a line of help, its choices, and its OK at the foot. The OK's place is kept
-// while the OK is still hidden, so the card does not jump when it appears.
+// step's title, a line of help, its choices, and its OK at the foot of the screen, always in
+// view. The OK's place is kept while the OK is still hidden, so the card does not jump when it
+// appears.
 CmPanel {
     id: step
 
@@ -14,18 +16,30 @@ CmPanel {
     property string okName: ""
     property string okText: "OK"
     default property alias content: body.data
+    // On its side the OK stands beside the card, so the card keeps the whole height.
+    readonly property bool wide: width > height * 1.3
+    readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width
+    readonly property real cardWidth: Math.min(width - (wide ? footWidth + Theme.margin : 0)
+                                               - 2 * Theme.margin, 480)
 
+    // The card scrolls when the window is short; its OK stays in view beneath it.
     Flickable {
         id: scroller
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: step.wide ? parent.bottom : foot.top
+        width: parent.width - (step.wide ? step.footWidth : 0)
         contentWidth: width
         contentHeight: Math.max(height, card.height + 2 * Theme.margin)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // Shown for as long as there is more of the card than fits.
+        Basic.ScrollIndicator.vertical: Basic.ScrollIndicator {
+            active: scroller.contentHeight > scroller.height + 1
+        }
 
         CmCard {
             id: card
-            width: Math.min(scroller.width - 2 * Theme.margin, 480)
+            width: step.cardWidth
             x: (scroller.width - width) / 2
             y: Math.max(Theme.margin, (scroller.height - height) / 2)
             spacing: Theme.spacing + 4
@@ -63,20 +77,30 @@ CmPanel {
                 width: parent.width
                 spacing: Theme.spacing
             }
-            Item {
-                visible: step.okName !== ""
-                width: parent.width
-                height: Theme.touch
-                CmButton {
-                    name: step.okName
-                    width: parent.width
-                    height: parent.height
-                    text: step.okText
-                    opacity: visible ? 1 : 0
-                    Behavior on opacity {
-                        NumberAnimation { duration: Theme.fadeMs }
-                    }
-                }
+        }
+    }
+
+    // The step's OK. Its place is kept while it is still hidden.
+    Item {
+        id: foot
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        width: step.footWidth
+        height: step.wide ? parent.height
+                          : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
+        CmButton {
+            name: step.okName
+            visible: step.okName !== "" && (view ? view.visible : false)
+            x: step.wide ? 0 : (parent.width - width) / 2
+            y: step.wide ? (parent.height - height) / 2 : Theme.spacing
+            width: step.wide ? parent.width - Theme.margin : step.cardWidth
+            height: Theme.touch
+            leftPadding: step.wide ? 12 : 24
+            rightPadding: leftPadding
+            text: step.okText
+            opacity: visible ? 1 : 0
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.fadeMs }
             }
         }
     }

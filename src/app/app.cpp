@@ -6,22 +6,25 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <variant>
 
 #include "core_mirror.h"
+#include "deferred_sound.h"
 #include "frame_driver.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
+#include "preferences_model.h"
 #include "qt_services.h"
-#include "qt_sound.h"
+#include "qt_speech.h"
+#include "screen_wake.h"
+#include "screens/app_screens.h"
 #include "settings_store.h"
 #include "share_services.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "system_look.h"
 #include "user_settings.h"
 
 #ifdef COURTMARK_ANDROID
@@ -35,7 +38,9 @@ namespace {
 #ifdef COURTMARK_ANDROID
 using DeviceAndroidBridge = JniAndroidBridge;
 using DeviceShareSheet = JniShareSheet;
+using DeviceScreenWake = AndroidScreenWake;
 #else
+using DeviceScreenWake = DesktopScreenWake;
 using DeviceAndroidBridge = NoAndroidBridge;
 using DeviceShareSheet = QtShareSheet;
 #endif
@@ -62,14 +67,26 @@ std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
     return std::make_unique<SettingsStore>(path);
 }
 
+// The user's settings live in a file of their own: the record reset empties the record's
+// store only.
+std::unique_ptr<PreferenceStore> makePreferenceStore(const AppOptions& options) {
+    if (options.memoryStore) return std::make_unique<MemoryStore>();
+    const QString path = options.preferencesFile.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                   QStringLiteral("/preferences.ini")
+                             : options.preferencesFile;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return std::make_unique<SettingsStore>(path);
+}
+
 }  // namespace
 
 void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
     // The views draw their own looks on the Basic controls, which render alike in software
-    // and on a GPU.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // and on a GPU: qtquickcontrols2.conf in the resources says so, read when the first view
+    // with controls loads them (the splash has none).
 }
 
 struct App::Parts {
@@ -77,11 +94,20 @@ struct App::Parts {
         : settings(loadSettings()),
           store(makeStore(options)),
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
+          preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
-          platform{*store, matches, sound,      keys,    clock, network, control, capture,
-                   png,    files,   shareSheet, android, urls,  ads,     settings},
+          platform{*store, matches, sound,      keys,    clock, network, control,  capture,
+                   png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
+                   speech, wake},
           host(platform, appScreens()),
+          preferences(*preferenceStore,
+                      [this] {
+                          host.preferencesChanged();
+                          mirror.sync();
+                          if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
+                              disk->flush();
+                      }),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
@@ -101,6 +127,8 @@ struct App::Parts {
 
     void focusChanged(Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
+        // The system's look may have changed while the app was away.
+        if (active) preferences.setSystemDark(systemLooksDark());
         // The app starts in front: only changes after it first became active are news.
         if (!focusSeen) {
             focusSeen = active;
@@ -123,9 +151,12 @@ struct App::Parts {
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
+    std::unique_ptr<PreferenceStore> preferenceStore;
     QElapsedTimer sinceFlush;
     MatchLog matches;
-    QtSoundPlayer sound;
+    DeferredSoundPlayer sound;
+    QtSpeech speech;
+    DeviceScreenWake wake;
     QtKeyInput keys;
     QtDateClock clock;
     QtNetworkStatus network;
@@ -139,8 +170,10 @@ struct App::Parts {
     DesktopAds ads;
     Platform platform;
     Host host;
+    PreferencesModel preferences;
     CoreMirror mirror;
     FrameDriver frames;
+    bool lateServicesLoaded = false;
     bool focusSeen = false;
     bool focused = true;
     // Last, so that the views go before everything they look at.
@@ -154,6 +187,7 @@ App::App(AppOptions options)
 App::~App() {
     parts_->frames.stop();
     parts_->flushRecord();
+    if (auto* disk = dynamic_cast<SettingsStore*>(parts_->preferenceStore.get())) disk->flush();
 }
 
 bool App::start() {
@@ -169,14 +203,26 @@ bool App::start() {
     }
     p.host.start(screen);
     p.flushRecord();
+    p.preferences.setSystemDark(systemLooksDark());
 
     p.engine.rootContext()->setContextProperty(QStringLiteral("core"), &p.mirror);
+    p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();
     p.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (p.window == nullptr) return false;
     p.capture.setWindow(p.window);
+    // The first frame owes nothing to sound or the network: both are loaded once it is out.
+    QObject::connect(
+        p.window, &QQuickWindow::frameSwapped, &p.frames,
+        [&p] {
+            if (p.lateServicesLoaded) return;
+            p.lateServicesLoaded = true;
+            p.sound.load();
+            p.network.load();
+        },
+        Qt::QueuedConnection);
     p.window->installEventFilter(&p.keys);
     p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
@@ -209,8 +255,20 @@ FrameDriver& App::frames() {
 PreferenceStore& App::store() {
     return *parts_->store;
 }
-QtSoundPlayer& App::sound() {
+DeferredSoundPlayer& App::sound() {
     return parts_->sound;
+}
+QtSpeech& App::speech() {
+    return parts_->speech;
+}
+ScreenWake& App::wake() {
+    return parts_->wake;
+}
+PreferenceStore& App::preferenceStore() {
+    return *parts_->preferenceStore;
+}
+PreferencesModel& App::preferences() {
+    return parts_->preferences;
 }
 QtKeyInput& App::keys() {
     return parts_->keys;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/preference_store.h"
+#include "platform/services.h"
 
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -15,12 +16,14 @@ class QQuickWindow;
 namespace courtmark {
 
 class CoreMirror;
+class DeferredSoundPlayer;
 class DesktopAds;
 class FrameDriver;
 class Host;
 class QtAppControl;
 class QtKeyInput;
-class QtSoundPlayer;
+class PreferencesModel;
+class QtSpeech;
 
 struct AppOptions {
     // Frames are stepped by the caller (FrameDriver::advance) instead of a real-time timer.
@@ -29,6 +32,9 @@ struct AppOptions {
     bool memoryStore = false;
     // The record file; empty: match-record.ini in the app's data folder.
     QString recordFile;
+    // The user's settings; empty: preferences.ini in the app's data folder. Kept in memory
+    // with memoryStore.
+    QString preferencesFile;
     // The rally log's database; empty: matches.sqlite in the app's data folder.
     QString matchDatabase;
     // Start on this screen right after a record reset; empty: on the splash screen.
@@ -60,7 +66,11 @@ class App {
     CoreMirror& mirror();
     FrameDriver& frames();
     PreferenceStore& store();
-    QtSoundPlayer& sound();
+    DeferredSoundPlayer& sound();
+    QtSpeech& speech();
+    ScreenWake& wake();
+    PreferenceStore& preferenceStore();
+    PreferencesModel& preferences();
     QtKeyInput& keys();
     QtAppControl& control();
     DesktopAds& ads();

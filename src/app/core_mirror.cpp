@@ -3,8 +3,8 @@
 #include <QQmlEngine>
 
 #include "scene/element_path.h"
-#include "setup/name_case.h"
 #include "shell/host.h"
+#include "text/name_case.h"
 
 namespace courtmark {
 
@@ -24,6 +24,8 @@ ElementView* CoreMirror::element(const QString& name) {
 }
 
 void CoreMirror::sync() {
+    // A press lands on a frame that may change nothing else the views show.
+    pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
     Scene& scene = host_.scene();
     if (!stale_ && &scene == syncedScene_ && scene.revision() == syncedRevision_) return;
     // A name may come to exist while its screen runs (a row added to a list): a view asked
@@ -47,6 +49,8 @@ void CoreMirror::screenSwitched() {
     Scene& scene = host_.scene();
     for (ElementView* view : std::as_const(views_))
         view->bind(findElement(scene, view->name().toStdString()));
+    // The old screen's waits went with it.
+    pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
     stale_ = false;
     syncedScene_ = &scene;
     syncedRevision_ = scene.revision();
@@ -72,7 +76,12 @@ void CoreMirror::publishScreen() {
 bool CoreMirror::tap(ElementView& view) {
     if (view.element() == nullptr) return false;
     ++inputDepth_;
+    const std::uint64_t first = host_.scheduler().nextWaitNumber();
     const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
+    if (accepted) {
+        view.tapBegan(first, host_.scheduler().nextWaitNumber());
+        if (view.pending() && !pending_.contains(&view)) pending_.append(&view);
+    }
     afterInput();
     --inputDepth_;
     return accepted;

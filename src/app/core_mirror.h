@@ -50,6 +50,7 @@ class CoreMirror : public QObject {
     void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
 
     // Used by the views.
+    Host& host() const { return host_; }
     bool tap(ElementView& view);
     void edit(ElementView& view, const QString& text);
 
@@ -66,6 +67,8 @@ class CoreMirror : public QObject {
     Host& host_;
     QHash<QString, ElementView*> views_;
     QList<QPointer<QObject>> openSheets_;
+    // Views whose last tap is still being carried out.
+    QList<ElementView*> pending_;
     QString screen_;
     int switches_ = 0;
     int publishedSwitches_ = 0;

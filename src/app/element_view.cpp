@@ -4,6 +4,7 @@
 
 #include "core_mirror.h"
 #include "scene/element.h"
+#include "shell/host.h"
 
 namespace courtmark {
 
@@ -66,6 +67,20 @@ void ElementView::refresh() {
            &ElementView::maxLengthChanged);
     update(this, childCount_, e == nullptr ? 0 : static_cast<int>(e->children().size()),
            &ElementView::childCountChanged);
+}
+
+void ElementView::tapBegan(std::uint64_t first, std::uint64_t end) {
+    pendingFirst_ = first;
+    pendingEnd_ = end;
+    refreshPending();
+}
+
+bool ElementView::refreshPending() {
+    const bool now = element_ != nullptr && pendingEnd_ > pendingFirst_ &&
+                     mirror_.host().scheduler().waitsBetween(pendingFirst_, pendingEnd_);
+    if (!now) pendingFirst_ = pendingEnd_ = 0;
+    update(this, pending_, now, &ElementView::pendingChanged);
+    return pending_;
 }
 
 }  // namespace courtmark

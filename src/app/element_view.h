@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 namespace courtmark {
@@ -29,6 +30,9 @@ class ElementView : public QObject {
     Q_PROPERTY(int maxLength READ maxLength NOTIFY maxLengthChanged)
     // How many children the element has: a view repeats over rows a controller adds.
     Q_PROPERTY(int childCount READ childCount NOTIFY childCountChanged)
+    // A tap on the element was taken and what it began is still waiting to be carried out
+    // (a press's delayed action): the view shows the press as taken until it lands.
+    Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
 
   public:
     ElementView(CoreMirror& mirror, QString name);
@@ -45,6 +49,7 @@ class ElementView : public QObject {
     bool modal() const { return modal_; }
     int maxLength() const { return maxLength_; }
     int childCount() const { return childCount_; }
+    bool pending() const { return pending_; }
 
     // A finger on the element; false when the core refuses it (or there is no element).
     Q_INVOKABLE bool tap();
@@ -59,6 +64,11 @@ class ElementView : public QObject {
     // After an edit of `typed`: signals the text as changed when the element holds another,
     // so that a box bound to it shows the element's text again.
     void showOwnText(const QString& typed);
+    // The waits numbered first..end-1 were begun by a tap on this element; pending while one
+    // of them still waits.
+    void tapBegan(std::uint64_t first, std::uint64_t end);
+    // Pending no longer once no wait of the last tap is waiting; false when it is not pending.
+    bool refreshPending();
 
   signals:
     void existsChanged();
@@ -72,6 +82,7 @@ class ElementView : public QObject {
     void modalChanged();
     void maxLengthChanged();
     void childCountChanged();
+    void pendingChanged();
 
   private:
     CoreMirror& mirror_;
@@ -89,6 +100,9 @@ class ElementView : public QObject {
     bool modal_ = false;
     int maxLength_ = 0;
     int childCount_ = 0;
+    bool pending_ = false;
+    std::uint64_t pendingFirst_ = 0;
+    std::uint64_t pendingEnd_ = 0;
 };
 
 }  // namespace courtmark

@@ -60,7 +60,7 @@ LocalDate QtDateClock::today() const {
     return {date.day(), date.month(), date.year()};
 }
 
-QtNetworkStatus::QtNetworkStatus() {
+void QtNetworkStatus::load() {
     if (QNetworkInformation::instance() == nullptr)
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }

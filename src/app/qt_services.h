@@ -41,9 +41,13 @@ class QtDateClock final : public DateClock {
 };
 
 // Reachability from the system's network information; reachable when no backend can tell.
+// Reachability from the system's network backend. Loading the backend maps a plugin and the
+// libraries it talks to the system with, so the app loads it once it is on screen; until then
+// the network counts as reachable, as it does where no backend exists.
 class QtNetworkStatus final : public NetworkStatus {
   public:
-    QtNetworkStatus();
+    // Loads the backend; later calls do nothing.
+    void load();
     bool reachable() const override;
 };
 

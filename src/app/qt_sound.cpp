@@ -20,21 +20,26 @@ bool QtSoundPlayer::ready() const {
 }
 
 void QtSoundPlayer::playClick() {
-    ++clicks_;
     // Every press is heard from the start, also when the last click is still sounding.
     click_.stop();
     click_.play();
 }
 
 void QtSoundPlayer::playSplash() {
-    ++splashes_;
     splash_.stop();
     splash_.play();
 }
 
 void QtSoundPlayer::startMusic() {
-    ++musicStarts_;
     if (!music_.isPlaying()) music_.play();
 }
 
+void QtSoundPlayer::stopMusic() {
+    music_.stop();
+}
+
 }  // namespace courtmark
+
+extern "C" Q_DECL_EXPORT courtmark::ClipPlayer* courtmark_create_clip_player() {
+    return new courtmark::QtSoundPlayer;
+}

@@ -170,8 +170,10 @@ void QtShareSheet::share(const ShareRequest& request) {
     auto watch = std::make_shared<QMetaObject::Connection>();
     *watch = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, qGuiApp,
                               [left](Qt::ApplicationState) { *left = true; });
-    QTimer::singleShot(standInMs_, qGuiApp, [this, share, left, watch] {
+    const std::weak_ptr<char> alive = alive_;
+    QTimer::singleShot(standInMs_, qGuiApp, [this, alive, share, left, watch] {
         QObject::disconnect(*watch);
+        if (alive.expired()) return;
         if (share == shares_ && !*left &&
             QGuiApplication::applicationState() == Qt::ApplicationActive)
             standIn_();

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/android_bridge.h"
@@ -48,6 +49,9 @@ class QtFiles : public Files {
 // itself through `standIn`, and the user is never left on the share panel.
 class QtShareSheet : public ShareSheet {
   public:
+    QtShareSheet() = default;
+    QtShareSheet(const QtShareSheet&) = delete;
+    QtShareSheet& operator=(const QtShareSheet&) = delete;
     void share(const ShareRequest& request) override;
     void setStandIn(std::function<void()> standIn, int afterMs) {
         standIn_ = std::move(standIn);
@@ -58,6 +62,8 @@ class QtShareSheet : public ShareSheet {
     std::function<void()> standIn_;
     int standInMs_ = 0;
     unsigned shares_ = 0;
+    // Watched by the stand-in's queued call, which does nothing once the sheet is gone.
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 // The link as the URL opener hands it on, or an empty URL where it must not be: on a desktop

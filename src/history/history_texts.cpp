@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-#include "play/number_text.h"
-#include "play/summary_texts.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -38,6 +37,10 @@ std::string dateOf(const CivilTime& t) {
     return text;
 }
 
+std::string twoDigits(std::int64_t n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
 }  // namespace
 
 std::string startedText(std::int64_t millis, int utcOffsetMinutes) {
@@ -53,14 +56,12 @@ std::string startedDate(std::int64_t millis, int utcOffsetMinutes) {
 
 std::string durationText(Micros duration) {
     const std::int64_t s = duration < 0 ? 0 : duration / 1000000;
-    return paddedNumber(s / 3600, 2) + ":" + paddedNumber(s / 60 % 60, 2) + ":" +
-           paddedNumber(s % 60, 2);
+    return twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60);
 }
 
 std::string setDurationText(Micros duration) {
     const std::int64_t s = duration < 0 ? 0 : duration / 1000000;
-    return paddedNumber(s / 3600, 2) + " : " + paddedNumber(s / 60 % 60, 2) + " : " +
-           paddedNumber(s % 60, 2);
+    return twoDigits(s / 3600) + " : " + twoDigits(s / 60 % 60) + " : " + twoDigits(s % 60);
 }
 
 std::string setScoreText(const HistorySet& set) {

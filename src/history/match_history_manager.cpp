@@ -2,8 +2,8 @@
 
 #include "history/history_texts.h"
 #include "matchlog/match_log.h"
-#include "play/summary_texts.h"
 #include "shell/host.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 

@@ -70,6 +70,9 @@ class MatchLog {
 
     // Why the database at the path could not be used, if it could not; empty otherwise.
     const std::string& problem() const { return problem_; }
+    // Whether the user has been told of it in this run.
+    bool problemTold() const { return problemTold_; }
+    void tellProblem() { problemTold_ = true; }
     bool durable() const { return durable_; }
 
     // ---- The match in play in this run.
@@ -149,6 +152,7 @@ class MatchLog {
 
     sqlite3* db_ = nullptr;
     std::string problem_;
+    bool problemTold_ = false;
     bool durable_ = false;
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> resumable_;

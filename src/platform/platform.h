@@ -26,6 +26,11 @@ struct Platform {
     UrlOpener& urls;
     InterstitialAds& ads;
     const Settings& settings;
+    // The user's own choices (user_preferences.h), kept apart from the match record so that a
+    // record reset leaves them.
+    PreferenceStore& preferences;
+    Speech& speech;
+    ScreenWake& wake;
 };
 
 }  // namespace courtmark

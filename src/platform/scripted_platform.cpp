@@ -10,9 +10,14 @@ ScriptedPlatform::ScriptedPlatform(Settings settings)
     : ScriptedPlatform(store_, memoryLog_, std::move(settings)) {}
 
 ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Settings settings)
-    : settings_(std::move(settings)), platform_{store, matches, *this, *this, *this,
-                                                *this, *this,   *this, *this, *this,
-                                                *this, *this,   *this, *this, settings_} {
+    : ScriptedPlatform(store, matches, preferences_, std::move(settings)) {}
+
+ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
+                                   PreferenceStore& preferences, Settings settings)
+    : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
+                                                *this,       *this,   *this, *this, *this,
+                                                *this,       *this,   *this, *this, settings_,
+                                                preferences, *this,   *this} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 
@@ -52,6 +57,7 @@ void ScriptedPlatform::quit() {
 // A flat grey picture of the screen's size: enough to follow the file through the share.
 RgbImage ScriptedPlatform::capture() {
     RgbImage image;
+    if (captureFails_) return image;
     image.width = width_;
     image.height = height_;
     image.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3,
@@ -71,7 +77,7 @@ std::string ScriptedPlatform::join(std::string_view directory, std::string_view 
 }
 
 bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8_t>& bytes) {
-    if (writesFail_) return false;
+    if (writeFails_) return false;
     written_.insert_or_assign(std::string(path), bytes);
     const auto slash = path.rfind('/');
     record("capture", std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));

@@ -15,7 +15,8 @@ namespace courtmark {
 // What the app asked of the platform.
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
-    std::string kind;         // click, splash, music, ad, url, share, capture, android, quit
+    std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
+                       // wake, say
     std::string text;
 };
 
@@ -31,16 +32,23 @@ class ScriptedPlatform final : SoundPlayer,
                                ShareSheet,
                                AndroidBridge,
                                UrlOpener,
-                               InterstitialAds {
+                               InterstitialAds,
+                               Speech,
+                               ScreenWake {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
     ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
                      Settings settings = Settings::shipped());
+    // ... and the user's settings too.
+    ScriptedPlatform(PreferenceStore& store, MatchLog& matches, PreferenceStore& preferences,
+                     Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
     // The record's store: memory, or the one given.
     PreferenceStore& store() { return platform_.store; }
+    // The user's settings, a store apart from the match record.
+    PreferenceStore& preferences() { return platform_.preferences; }
 
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
@@ -48,12 +56,13 @@ class ScriptedPlatform final : SoundPlayer,
     void setReachable(bool reachable) { reachable_ = reachable; }
     void setDate(LocalDate date) { date_ = date; }
     void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
-    // Every file write fails from now on (a full or read-only disk).
-    void setWritesFail(bool fail) { writesFail_ = fail; }
     void setScreenSize(int width, int height) {
         width_ = width;
         height_ = height;
     }
+    // Failures: the screen cannot be read (an empty picture), or no file can be written.
+    void setCaptureFails(bool fails) { captureFails_ = fails; }
+    void setWriteFails(bool fails) { writeFails_ = fails; }
 
     // What was asked.
     const std::vector<PlatformEvent>& events() const { return events_; }
@@ -73,6 +82,9 @@ class ScriptedPlatform final : SoundPlayer,
     void playClick() override { record("click"); }
     void playSplash() override { record("splash"); }
     void startMusic() override { record("music"); }
+    void stopMusic() override { record("silence"); }
+    void say(std::string_view words) override { record("say", std::string(words)); }
+    void setKeptOn(bool on) override { record("wake", on ? "on" : "off"); }
     bool backHeld() const override { return backHeld_; }
     LocalDate today() const override { return date_; }
     std::int64_t nowMillis() const override;
@@ -98,6 +110,7 @@ class ScriptedPlatform final : SoundPlayer,
 
     Settings settings_;
     MemoryStore store_;
+    MemoryStore preferences_;
     MatchLog memoryLog_{":memory:"};
     Platform platform_;
     std::function<std::int64_t()> now_;
@@ -109,7 +122,8 @@ class ScriptedPlatform final : SoundPlayer,
     bool reachable_ = true;
     bool onDevice_ = false;
     bool quit_ = false;
-    bool writesFail_ = false;
+    bool captureFails_ = false;
+    bool writeFails_ = false;
     LocalDate date_{22, 12, 2026};
     int width_ = 1080;
     int height_ = 2400;

@@ -18,6 +18,8 @@ class SoundPlayer {
     virtual void playClick() = 0;
     virtual void playSplash() = 0;
     virtual void startMusic() = 0;
+    // Stops the background music at once; nothing happens when none plays.
+    virtual void stopMusic() = 0;
 };
 
 // Whether the back key (Escape on a desktop, Back on a phone) is held in the current frame.
@@ -118,6 +120,22 @@ class InterstitialAds {
   public:
     virtual ~InterstitialAds() = default;
     virtual void show() = 0;
+};
+
+// Speaks the umpire's calls. A platform without a speech engine or voice says nothing.
+class Speech {
+  public:
+    virtual ~Speech() = default;
+    // Cuts off whatever is still being said: the newest call is the one that counts.
+    virtual void say(std::string_view words) = 0;
+};
+
+// Keeps the screen from dimming and locking while a match is played. Calls come in turns,
+// on then off; where the platform cannot do it nothing happens and nothing fails.
+class ScreenWake {
+  public:
+    virtual ~ScreenWake() = default;
+    virtual void setKeptOn(bool on) = 0;
 };
 
 }  // namespace courtmark

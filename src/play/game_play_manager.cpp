@@ -8,7 +8,7 @@
 #include "matchlog/match_log.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
-#include "play/summary_texts.h"
+#include "text/summary_texts.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
@@ -17,7 +17,6 @@ namespace courtmark {
 
 namespace {
 
-constexpr double kPressWait = 0.5;
 constexpr double kAdWait = 3.0;
 // The interval falls at this score, whatever the points per set.
 constexpr int kIntervalScore = 11;
@@ -92,21 +91,42 @@ struct gamePlayManager::SideView {
     Element* rightArrow;
 };
 
+const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
+    {"addTeam1", "waitForaddTeam1Click", kPressWait, &gamePlayManager::waitForaddTeam1Click},
+    {"lessTeam1", "waitForlessTeam1Click", kPressWait, &gamePlayManager::waitForlessTeam1Click},
+    {"addTeam2", "waitForaddTeam2Click", kPressWait, &gamePlayManager::waitForaddTeam2Click},
+    {"lessTeam2", "waitForlessTeam2Click", kPressWait, &gamePlayManager::waitForlessTeam2Click},
+    {"downScoreDisplay", "waitFordownScoreDisplayClick", kPressWait,
+     &gamePlayManager::waitFordownScoreDisplayClick},
+    {"resultPointsOKBtn", "waitForresultPointsOKBtnClick", kPressWait,
+     &gamePlayManager::waitForresultPointsOKBtnClick},
+    {"resultOKBtn", "waitForresultOKBtnClick", kPressWait,
+     &gamePlayManager::waitForresultOKBtnClick},
+    {"shareBtn", "waitForShareBtnClick", kPressWait, &gamePlayManager::waitForShareBtnClick},
+    {"mainMenuBtn", "waitFormainMenuBtnClick", kPressWait,
+     &gamePlayManager::waitFormainMenuBtnClick},
+    {"confirmationYesBtn", "waitForconfirmationYesBtnClick", kPressWait,
+     &gamePlayManager::waitForconfirmationYesBtnClick},
+    {"confirmationNoBtn", "waitForconfirmationNoBtnClick", kPressWait,
+     &gamePlayManager::waitForconfirmationNoBtnClick},
+    {"serveOkClick", "waitForserveOkClick", kPressWait, &gamePlayManager::waitForserveOkClick},
+    {"serveTeamAClick", "waitForserveTeamAClick", kPressWait,
+     &gamePlayManager::waitForserveTeamAClick},
+    {"serveTeamBClick", "waitForserveTeamBClick", kPressWait,
+     &gamePlayManager::waitForserveTeamBClick},
+};
+
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
-    handles("addTeam1", &gamePlayManager::addTeam1);
-    handles("lessTeam1", &gamePlayManager::lessTeam1);
-    handles("addTeam2", &gamePlayManager::addTeam2);
-    handles("lessTeam2", &gamePlayManager::lessTeam2);
-    handles("downScoreDisplay", &gamePlayManager::downScoreDisplay);
-    handles("resultPointsOKBtn", &gamePlayManager::resultPointsOKBtn);
-    handles("resultOKBtn", &gamePlayManager::resultOKBtn);
-    handles("shareBtn", &gamePlayManager::shareBtn);
-    handles("mainMenuBtn", &gamePlayManager::mainMenuBtn);
-    handles("confirmationYesBtn", &gamePlayManager::confirmationYesBtn);
-    handles("confirmationNoBtn", &gamePlayManager::confirmationNoBtn);
-    handles("serveOkClick", &gamePlayManager::serveOkClick);
-    handles("serveTeamAClick", &gamePlayManager::serveTeamAClick);
-    handles("serveTeamBClick", &gamePlayManager::serveTeamBClick);
+    for (const DelayedAction<gamePlayManager>& press : kPresses) {
+        std::function<void()> handler = pressOf(*this, press);
+        // The main-menu button also asks for an advertisement.
+        if (std::string_view(press.handler) == "mainMenuBtn")
+            handler = [this, handler] {
+                handler();
+                waitforShow();
+            };
+        handles(press.handler, std::move(handler));
+    }
 }
 
 gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
@@ -151,20 +171,16 @@ std::string gamePlayManager::shownName(Side side) const {
 
 // ---- Rally scoring and service.
 
-Sequence gamePlayManager::waitForaddTeam1Click() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForaddTeam1Click() {
     stroke({rules::Stroke::Kind::Rally, rules::Side::A});
 }
-Sequence gamePlayManager::waitForlessTeam1Click() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForlessTeam1Click() {
     stroke({rules::Stroke::Kind::TakeBack, rules::Side::A});
 }
-Sequence gamePlayManager::waitForaddTeam2Click() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForaddTeam2Click() {
     stroke({rules::Stroke::Kind::Rally, rules::Side::B});
 }
-Sequence gamePlayManager::waitForlessTeam2Click() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForlessTeam2Click() {
     stroke({rules::Stroke::Kind::TakeBack, rules::Side::B});
 }
 Sequence gamePlayManager::waitforShow() {
@@ -223,12 +239,14 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     adoptRecordPosition();
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
+    const rules::SetState before = log.state(f);
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
     const rules::SetState state = log.state(f);
     showState(state);
+    announce(before, state, &stroke);
     if (state.winner) {
         setDecision(*state.winner == rules::Side::A ? Side::Team1 : Side::Team2);
     } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
@@ -308,7 +326,7 @@ void gamePlayManager::setDecision(Side winner) {
     showClock(stoppedClock_);
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
-    downScoreDisplay();
+    host().call(*this, "downScoreDisplay");
     resultDisplay->show();
     waitforShow();
 
@@ -330,11 +348,10 @@ void gamePlayManager::setDecision(Side winner) {
 
 // ---- Set close-out.
 
-Sequence gamePlayManager::waitFordownScoreDisplayClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitFordownScoreDisplayClick() {
     MatchRecord& record = host().record();
     const int matchLength = record.get(key::set);
-    if (matchLength != 1 && matchLength != 3) co_return;
+    if (matchLength != 1 && matchLength != 3) return;
 
     const int setNumber = matchLength == 1 ? 1 : record.get(key::currentSet);
     const int a = record.get(key::teamAScore);
@@ -365,13 +382,13 @@ Sequence gamePlayManager::waitFordownScoreDisplayClick() {
 
 // ---- Next set, match end and summary.
 
-Sequence gamePlayManager::waitForresultOKBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForresultOKBtnClick() {
     MatchRecord& record = host().record();
     if (own) {
+        host().keepScreenOn(false);
         shareScreen->show();
         fillSummary();
-        co_return;
+        return;
     }
     forEachTrail([&](Element& label, TextKey k) { record.set(k, label.text()); });
     record.set(key::teamAScore, 0);
@@ -399,20 +416,17 @@ void gamePlayManager::fillSummary() {
         tossOwnBy->setText(*line);
 }
 
-Sequence gamePlayManager::waitForShareBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForShareBtnClick() {
     shareDetails->show();
     mainMenuBtnOnFinal->hide();
     shareBtnOnFinal->hide();
 }
 
-Sequence gamePlayManager::waitFormainMenuBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitFormainMenuBtnClick() {
     confirmationScreen->show();
 }
 
-Sequence gamePlayManager::waitForconfirmationYesBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForconfirmationYesBtnClick() {
     MatchLog& log = host().platform().matches;
     if (log.inMatch()) log.endMatch(MatchOutcome::Abandoned, host().platform().clock.nowMillis());
     log.forget();
@@ -420,16 +434,14 @@ Sequence gamePlayManager::waitForconfirmationYesBtnClick() {
     host().requestSwitch("MainMenu");
 }
 
-Sequence gamePlayManager::waitForconfirmationNoBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForconfirmationNoBtnClick() {
     confirmationScreen->hide();
 }
 
-Sequence gamePlayManager::waitForresultPointsOKBtnClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForresultPointsOKBtnClick() {
     MatchRecord& record = host().record();
     // Another target once a point has been played could leave a side already past it.
-    if (timeBool || record.get(key::teamAScore) != 0 || record.get(key::teamBScore) != 0) co_return;
+    if (timeBool || record.get(key::teamAScore) != 0 || record.get(key::teamBScore) != 0) return;
     record.set(key::noOfPoints, 11);
     serveScreen->show();
     serveTeamAName->setText(shownName(Side::Team1));
@@ -448,18 +460,15 @@ void gamePlayManager::chooseServe(Side server) {
     record.set(v.otherRun, 0);
 }
 
-Sequence gamePlayManager::waitForserveTeamAClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForserveTeamAClick() {
     chooseServe(Side::Team1);
 }
 
-Sequence gamePlayManager::waitForserveTeamBClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForserveTeamBClick() {
     chooseServe(Side::Team2);
 }
 
-Sequence gamePlayManager::waitForserveOkClick() {
-    co_await seconds(kPressWait);
+void gamePlayManager::waitForserveOkClick() {
     host().requestSwitch("GamePlay");
 }
 
@@ -503,6 +512,9 @@ void gamePlayManager::onActivate() {
     if (!log.inMatch()) log.beginMatch(setupInRecord());
     log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
                  {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+    host().keepScreenOn(true);
+    const rules::SetState start = log.state(format());
+    announce(start, start, nullptr);
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the

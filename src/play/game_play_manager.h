@@ -5,6 +5,7 @@
 #include "matchlog/match_log.h"
 #include "rules/rules.h"
 #include "scene/controller.h"
+#include "shell/delayed_action.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
 
@@ -20,27 +21,12 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
-    // Handlers bound by the layout (downScoreDisplay is called by the set decision): the
-    // click sound at once, the work in the sequence after its wait.
-    void addTeam1() { press(&gamePlayManager::waitForaddTeam1Click); }
-    void lessTeam1() { press(&gamePlayManager::waitForlessTeam1Click); }
-    void addTeam2() { press(&gamePlayManager::waitForaddTeam2Click); }
-    void lessTeam2() { press(&gamePlayManager::waitForlessTeam2Click); }
-    void downScoreDisplay() { press(&gamePlayManager::waitFordownScoreDisplayClick); }
-    void resultPointsOKBtn() { press(&gamePlayManager::waitForresultPointsOKBtnClick); }
-    void resultOKBtn() { press(&gamePlayManager::waitForresultOKBtnClick); }
-    void shareBtn() { press(&gamePlayManager::waitForShareBtnClick); }
-    // Also asks for an advertisement 3 s later.
-    void mainMenuBtn() {
-        playSound(*btnClickSound);
-        waitforShow();
-        waitFormainMenuBtnClick();
-    }
-    void confirmationYesBtn() { press(&gamePlayManager::waitForconfirmationYesBtnClick); }
-    void confirmationNoBtn() { press(&gamePlayManager::waitForconfirmationNoBtnClick); }
-    void serveOkClick() { press(&gamePlayManager::waitForserveOkClick); }
-    void serveTeamAClick() { press(&gamePlayManager::waitForserveTeamAClick); }
-    void serveTeamBClick() { press(&gamePlayManager::waitForserveTeamBClick); }
+    // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
+    // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
+    // confirmationYesBtn, confirmationNoBtn, serveOkClick, serveTeamAClick, serveTeamBClick):
+    // the click sound at once, the work of the sequence of the same name after its wait.
+    // downScoreDisplay is pressed by the set decision; mainMenuBtn also asks for an
+    // advertisement 3 s later.
 
     Element* btnClickSound = nullptr;
     Element* team1Name = nullptr;
@@ -131,30 +117,27 @@ class gamePlayManager : public Controller {
     Element* pointsButton = nullptr;
 
   private:
-    void press(Sequence (gamePlayManager::*work)()) {
-        playSound(*btnClickSound);
-        (this->*work)();
-    }
-
     enum class Side { Team1, Team2 };
     struct SideView;
     SideView sideView(Side side) const;
 
-    Sequence waitForaddTeam1Click();
-    Sequence waitForlessTeam1Click();
-    Sequence waitForaddTeam2Click();
-    Sequence waitForlessTeam2Click();
-    Sequence waitFordownScoreDisplayClick();
-    Sequence waitForresultPointsOKBtnClick();
-    Sequence waitForresultOKBtnClick();
-    Sequence waitForShareBtnClick();
-    Sequence waitFormainMenuBtnClick();
-    Sequence waitForconfirmationYesBtnClick();
-    Sequence waitForconfirmationNoBtnClick();
-    Sequence waitForserveOkClick();
-    Sequence waitForserveTeamAClick();
-    Sequence waitForserveTeamBClick();
+    // The work of each delayed action, named after the timed sequence that runs it.
+    void waitForaddTeam1Click();
+    void waitForlessTeam1Click();
+    void waitForaddTeam2Click();
+    void waitForlessTeam2Click();
+    void waitFordownScoreDisplayClick();
+    void waitForresultPointsOKBtnClick();
+    void waitForresultOKBtnClick();
+    void waitForShareBtnClick();
+    void waitFormainMenuBtnClick();
+    void waitForconfirmationYesBtnClick();
+    void waitForconfirmationNoBtnClick();
+    void waitForserveOkClick();
+    void waitForserveTeamAClick();
+    void waitForserveTeamBClick();
     Sequence waitforShow();
+    static const DelayedAction<gamePlayManager> kPresses[];
 
     // The work of the four score buttons: the press is applied to the rally log against the
     // state at this moment, and everything shown is derived again from the log.
@@ -179,6 +162,11 @@ class gamePlayManager : public Controller {
     void forEachTrail(Fn&& fn);
 
     void setDecision(Side winner);
+
+    // Speaks the umpire's call for what just landed, when the user asked for score calls
+    // (game_play_calls.cpp). `before` is the state before a rally or take-back.
+    void announce(const rules::SetState& before, const rules::SetState& now,
+                  const rules::Stroke* stroke);
 
     void setUpDoubleNames();
     void setUpServe();

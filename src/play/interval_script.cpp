@@ -8,14 +8,23 @@ namespace courtmark {
 
 namespace {
 
-constexpr double kPressWait = 0.3;
+// The interval panel answers its buttons sooner than the rest of the app.
+constexpr double kIntervalPressWait = 0.3;
 
 }  // namespace
 
-intervalScript::intervalScript() : Controller("intervalScript") {
-    handles("intervalOkBtnClick", &intervalScript::intervalOkBtnClick);
-    handles("intervalCancelBtnClick", &intervalScript::intervalCancelBtnClick);
-    handles("interchangeOkBtnClick", &intervalScript::interchangeOkBtnClick);
+const DelayedAction<intervalScript> intervalScript::kPresses[] = {
+    {"intervalOkBtnClick", "waitForintervalOkBtnClick", kIntervalPressWait,
+     &intervalScript::waitForintervalOkBtnClick},
+    {"intervalCancelBtnClick", "waitForintervalCancelBtnClick", kIntervalPressWait,
+     &intervalScript::waitForintervalCancelBtnClick},
+    {"interchangeOkBtnClick", "waitForinterchangeOkBtnClick", kIntervalPressWait,
+     &intervalScript::waitForinterchangeOkBtnClick},
+};
+
+intervalScript::intervalScript() : Controller("intervalScript"), timeOutTime(kBreakSeconds) {
+    for (const DelayedAction<intervalScript>& press : kPresses)
+        handles(press.handler, pressOf(*this, press));
 }
 
 // The label shows 59 first and 1 last: the break ends in the first frame with less than a
@@ -30,24 +39,8 @@ void intervalScript::onFrame(float dt) {
     }
 }
 
-void intervalScript::intervalOkBtnClick() {
-    playSound(*btnClickSound);
-    waitForintervalOkBtnClick();
-}
-
-void intervalScript::intervalCancelBtnClick() {
-    playSound(*btnClickSound);
-    waitForintervalCancelBtnClick();
-}
-
-void intervalScript::interchangeOkBtnClick() {
-    playSound(*btnClickSound);
-    waitForinterchangeOkBtnClick();
-}
-
 // The ends change at the interval of the deciding set only.
-Sequence intervalScript::waitForintervalOkBtnClick() {
-    co_await seconds(kPressWait);
+void intervalScript::waitForintervalOkBtnClick() {
     const MatchRecord& record = host().record();
     if (record.get(key::currentSet) == record.get(key::set))
         interChangeScreen->show();
@@ -55,13 +48,11 @@ Sequence intervalScript::waitForintervalOkBtnClick() {
         element().hide();
 }
 
-Sequence intervalScript::waitForintervalCancelBtnClick() {
-    co_await seconds(kPressWait);
+void intervalScript::waitForintervalCancelBtnClick() {
     element().hide();
 }
 
-Sequence intervalScript::waitForinterchangeOkBtnClick() {
-    co_await seconds(kPressWait);
+void intervalScript::waitForinterchangeOkBtnClick() {
     interChangeScreen->hide();
     element().hide();
 }

@@ -1,43 +1,42 @@
 #pragma once
 
 #include "scene/controller.h"
-#include "shell/sequence.h"
+#include "shell/delayed_action.h"
 
 namespace courtmark {
 
 // The interval panel: counts the break down while the panel is shown, offers its OK when the
 // time is up, and in the match's last possible set follows the OK with the change of ends.
-// It sits on the interval panel, so hiding the panel pauses the count.
+// It sits on the interval panel, so hiding the panel pauses the count. Its three buttons are
+// delayed actions with a shorter wait than elsewhere.
 class intervalScript : public Controller {
   public:
     intervalScript();
 
     void onFrame(float dt) override;
 
-    void intervalOkBtnClick();
-    void intervalCancelBtnClick();
-    void interchangeOkBtnClick();
-
     // A break that began before the app was stopped goes on with what is left of it.
     void takeUp(float secondsLeft) { timeOutTime = secondsLeft; }
 
-    // The length of the break.
+    // The length of the break, in seconds.
     static constexpr float kBreakSeconds = 60.0f;
 
-  private:
-    // Seconds left of the break.
-    float timeOutTime = kBreakSeconds;
-
-  public:
+    // Fields the layout fills.
     Element* timeOutTxt = nullptr;
     Element* okBtn = nullptr;
     Element* btnClickSound = nullptr;
     Element* interChangeScreen = nullptr;
 
   private:
-    Sequence waitForintervalOkBtnClick();
-    Sequence waitForintervalCancelBtnClick();
-    Sequence waitForinterchangeOkBtnClick();
+    // The work of each delayed action, named after the timed sequence that runs it.
+    void waitForintervalOkBtnClick();
+    void waitForintervalCancelBtnClick();
+    void waitForinterchangeOkBtnClick();
+
+    // Seconds left of the break.
+    float timeOutTime;
+
+    static const DelayedAction<intervalScript> kPresses[];
 };
 
 }  // namespace courtmark

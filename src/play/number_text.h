@@ -23,11 +23,6 @@ inline std::string_view paddedDigits(char (&padded)[32], long long value, int mi
     return {padded, static_cast<std::size_t>(at)};
 }
 
-inline std::string paddedNumber(long long value, int minDigits) {
-    char padded[32];
-    return std::string(paddedDigits(padded, value, minDigits));
-}
-
 // Shows a whole number in a label and writes the label only when the text changes. Clocks
 // call it every frame: the digits stay on the stack and within a short string's own buffer,
 // so it does not allocate.

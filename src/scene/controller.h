@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class Controller {
     Host& host() const { return *host_; }
     // Its element is visible: it may run frames, focus calls and sequences.
     bool live() const { return element_ != nullptr && element_->visible(); }
+    // Counts the times its element stopped being visible: each showing is a generation, and
+    // what a sequence started in one showing may not carry on into the next.
+    std::uint64_t generation() const { return generation_; }
 
     virtual void onActivate() {}
     virtual void onFrame(float dt) { (void)dt; }
@@ -45,11 +49,13 @@ class Controller {
     }
     const std::function<void()>* handler(std::string_view name) const;
 
-    // Called by the scene when the controller is attached.
+    // Called by the scene when the controller is attached, and when its element stops being
+    // visible.
     void sitOn(Element& element, Host& host) {
         element_ = &element;
         host_ = &host;
     }
+    void endGeneration() { ++generation_; }
 
   protected:
     template <class C>
@@ -57,11 +63,15 @@ class Controller {
         C* self = static_cast<C*>(this);
         handlers_.emplace_back(std::move(name), [self, method] { (self->*method)(); });
     }
+    void handles(std::string name, std::function<void()> handler) {
+        handlers_.emplace_back(std::move(name), std::move(handler));
+    }
 
   private:
     std::string name_;
     Element* element_ = nullptr;
     Host* host_ = nullptr;
+    std::uint64_t generation_ = 0;
     std::vector<std::pair<std::string, Element*>> fields_;
     std::vector<std::pair<std::string, std::function<void()>>> handlers_;
 };

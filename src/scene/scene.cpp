@@ -93,7 +93,6 @@ TapResult Scene::tapCheck(const Element& element) const {
 }
 
 void Scene::shownChanged(Element& element, bool wasVisible) {
-    if (listener_ == nullptr) return;
     const bool isVisible = element.visible();
     if (wasVisible == isVisible) return;
     // The subtree's reachable controllers change with it. The element's own flag is the one
@@ -105,8 +104,11 @@ void Scene::shownChanged(Element& element, bool wasVisible) {
         for (Controller* c : element.controllers()) affected.push_back(c);
         for (const auto& child : element.children())
             forEachReachable(*child, [&](Controller& c) { affected.push_back(&c); });
-        for (Controller* c : affected) listener_->becameHidden(*c);
-    } else {
+        for (Controller* c : affected) {
+            c->endGeneration();
+            if (listener_ != nullptr) listener_->becameHidden(*c);
+        }
+    } else if (listener_ != nullptr) {
         std::vector<Controller*> affected;
         forEachReachable(element, [&](Controller& c) { affected.push_back(&c); });
         for (Controller* c : affected) {

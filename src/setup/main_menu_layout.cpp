@@ -3,15 +3,14 @@
 #include "history/history_link.h"
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
+#include "setup/setup_rules.h"
 #include "share/share_layout.h"
+#include "shell/app_texts.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
 
 namespace {
-
-// The longest name a field lets a user type, in 16-bit units.
-constexpr std::size_t kNameFieldUnits = 25;
 
 // Outline of a match option that is still free to choose (slate blue-grey).
 constexpr Colour kFreeOption{0.38f, 0.49f, 0.55f, 1.0f};
@@ -19,14 +18,13 @@ constexpr Colour kFreeOption{0.38f, 0.49f, 0.55f, 1.0f};
 // A pair of option buttons shows the record's value as chosen, so the screen agrees with
 // what a match left unchanged would be played as (also after a fresh start of the screen
 // that kept the record).
-void firstLook(Element& first, Element& second, int value, int firstValue, int secondValue) {
-    const auto look = [value](Element& option, int optionValue) {
+// Options look chosen where the record already holds their value, free otherwise.
+void firstLook(std::initializer_list<std::pair<Element*, int>> options, int value) {
+    for (const auto& [option, optionValue] : options) {
         const bool chosen = value == optionValue;
-        option.setInteractable(!chosen);
-        option.setOutline(chosen ? kOpaqueBlack : kFreeOption);
-    };
-    look(first, firstValue);
-    look(second, secondValue);
+        option->setInteractable(!chosen);
+        option->setOutline(chosen ? kOpaqueBlack : kFreeOption);
+    }
 }
 
 }  // namespace
@@ -56,9 +54,18 @@ void buildMainMenu(ScreenBuilder& b) {
 
     // 1. Names.
     Element* names = b.panel(root, true);
-    Element* field1 = b.inputField(*names, m, "WhitePlayer", kNameFieldUnits);
-    Element* field2 = b.inputField(*names, m, "BlackPlayer", kNameFieldUnits);
+    Element* field1 = b.inputField(*names, m, "WhitePlayer", setup::kNameLimit);
+    Element* field2 = b.inputField(*names, m, "BlackPlayer", setup::kNameLimit);
     Element* readyBtn = button(*names, "OnReadyClick");
+
+    // Instead of the names, when a match was left in play: take it up, or begin anew.
+    Element* resume = b.panel(root, false);
+    Element* resumeNames = b.label(*resume);
+    Element* resumeFormat = b.label(*resume);
+    Element* resumeScore = b.label(*resume);
+    Element* resumeSets = b.label(*resume);
+    Element* resumeBtn = button(*resume, "ResumeClick");
+    Element* newMatchBtn = button(*resume, "NewMatchClick");
 
     // 2. Match type, sets and points.
     Element* match = b.panel(root, false);
@@ -70,15 +77,19 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* threeSets = button(*match, "ThreeSet");
     Element* elevenPoints = button(*match, "FifteenPoints");
     Element* twentyOnePoints = button(*match, "TwentyFivePoints");
+    Element* fifteenPoints = button(*match, "Points15Click");
     Element* matchOk = okButton(*match, "MatchOkClick");
     const MatchRecord& record = b.host().record();
-    firstLook(*oneSet, *threeSets, record.get(key::set), 1, 3);
-    firstLook(*elevenPoints, *twentyOnePoints, record.get(key::noOfPoints), 11, 21);
+    firstLook({{oneSet, setup::kOneSet}, {threeSets, setup::kThreeSets}}, record.get(key::set));
+    firstLook({{elevenPoints, setup::kElevenPoints},
+               {twentyOnePoints, setup::kTwentyOnePoints},
+               {fifteenPoints, setup::kFifteenPoints}},
+              record.get(key::noOfPoints));
 
     // 3. Partners (double match).
     Element* partners = b.panel(root, false);
-    Element* fieldd1 = b.inputField(*partners, m, "WhitePlayer2", kNameFieldUnits);
-    Element* fieldd2 = b.inputField(*partners, m, "BlackPlayer2", kNameFieldUnits);
+    Element* fieldd1 = b.inputField(*partners, m, "WhitePlayer2", setup::kNameLimit);
+    Element* fieldd2 = b.inputField(*partners, m, "BlackPlayer2", setup::kNameLimit);
     Element* partnersOk = okButton(*partners, "DoubleOkClick");
 
     // 4 and 5. Where each side's first-named player starts (double match).
@@ -137,16 +148,16 @@ void buildMainMenu(ScreenBuilder& b) {
         Element* pressed;
         Element* toggle;
     };
-    const auto offer = [&](const char* text, const char* handler) {
+    const auto offer = [&](std::string_view text, const char* handler) {
         Offer o{};
-        o.name = b.label(*choice2, text);
+        o.name = b.label(*choice2, std::string(text));
         o.tick = b.panel(*choice2, true);
         o.pressed = option(*o.tick, handler, o.toggle);
         return o;
     };
-    const Offer serve2 = offer("Serve", "choice2ServeClick");
-    const Offer receive2 = offer("Receive", "choice2ReceiverClick");
-    const Offer court2 = offer("Court", "choice2CourtClick");
+    const Offer serve2 = offer(texts::kOfferServe, "choice2ServeClick");
+    const Offer receive2 = offer(texts::kOfferReceive, "choice2ReceiverClick");
+    const Offer court2 = offer(texts::kOfferCourt, "choice2CourtClick");
     Element* choice2Ok = okButton(*choice2, "choice2OkClick");
 
     // The share-app and links menu; the view opens it as a sheet, so it stays shown here and
@@ -159,12 +170,17 @@ void buildMainMenu(ScreenBuilder& b) {
     // notice does not, so a match can be set up without a network.
     Element* confirmation = b.panel(root, false);
     confirmation->setModal(true);
-    Element* confirmationLabel = b.label(*confirmation, "Leave Courtmark?");
+    Element* confirmationLabel = b.label(*confirmation, std::string(texts::kLeaveQuestion));
     Element* confirmationYesBtn = button(*confirmation, "confirmationYesClick");
     Element* confirmationNoBtn = button(*confirmation, "confirmationNoClick");
 
     Element* internet = b.panel(root, false);
     Element* internetOkBtn = button(*internet, "InternetOkClick");
+
+    // The notice that the history could not be read.
+    Element* historyNotice = b.panel(root, false);
+    Element* historyNoticeText = b.label(*historyNotice);
+    Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
 
     // The controller's fields, in its declared order.
     CM_FIELD(m, editText1, field1);
@@ -176,6 +192,7 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, set3, threeSets);
     CM_FIELD(m, points15, elevenPoints);
     CM_FIELD(m, points25, twentyOnePoints);
+    CM_FIELD(m, pointsTo15, fifteenPoints);
     CM_FIELD(m, confirmationScreen, confirmation);
     CM_FIELD(m, confirmationText, confirmationLabel);
     CM_FIELD(m, choice1Screentitle, choice1Title);
@@ -223,10 +240,20 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, internetMenu, internet);
     CM_FIELD(m, internetOk, internetOkBtn);
     CM_FIELD(m, nameScreen, names);
+    CM_FIELD(m, resumeScreen, resume);
+    CM_FIELD(m, resumeNames, resumeNames);
+    CM_FIELD(m, resumeFormat, resumeFormat);
+    CM_FIELD(m, resumeScore, resumeScore);
+    CM_FIELD(m, resumeSets, resumeSets);
+    CM_FIELD(m, historyNotice, historyNotice);
+    CM_FIELD(m, historyNoticeText, historyNoticeText);
 
     // What the fields leave implied: the buttons that make each choice and answer the
     // confirmation, and the menu's panel.
     m.expose("readyBtn", readyBtn);
+    m.expose("resumeBtn", resumeBtn);
+    m.expose("newMatchBtn", newMatchBtn);
+    m.expose("historyNoticeOk", historyNoticeOk);
     m.expose("singleMatchBtn", singleMatchBtn);
     m.expose("doubleMatchBtn", doubleMatchBtn);
     m.expose("team1PositionLeftBtn", position1.leftBtn);

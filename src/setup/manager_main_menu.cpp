@@ -1,25 +1,25 @@
 #include "setup/manager_main_menu.h"
 
+#include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
+#include "text/summary_texts.h"
+
 #include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "record/match_record.h"
-#include "setup/name_case.h"
+#include "text/name_case.h"
+#include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
+#include "shell/app_texts.h"
 #include "shell/host.h"
 
 namespace courtmark {
 
+using namespace setup;
+
 namespace {
-
-// The longest name, in 16-bit units, that the name fields take; a longer text is left alone.
-// It counts what is left once the characters that are no part of a name are gone.
-constexpr std::size_t kNameUnits = 25;
-
-constexpr int kSingle = 1;
-constexpr int kDouble = 2;
-constexpr int kLeft = 1;
-constexpr int kRight = 2;
 
 void chosenLook(Element& option) {
     option.setInteractable(false);
@@ -44,41 +44,91 @@ bool anyEnabled(std::initializer_list<const Element*> toggles) {
     return false;
 }
 
+int otherSide(int side) {
+    return side == kTeam1 ? kTeam2 : kTeam1;
+}
+
+std::string joined(std::string_view a, std::string_view b, std::string_view c) {
+    std::string out;
+    out.reserve(a.size() + b.size() + c.size());
+    out.append(a).append(b).append(c);
+    return out;
+}
+
 }  // namespace
+
+using M = manager_mainMenu;
+
+// Handler, timed sequence, wait, work, and how the press stands to the wizard's cards.
+const DelayedAction<M> M::kPresses[] = {
+    {"OnReadyClick", "waitForReadyClick", kPressWait, &M::waitForReadyClick, CardStep::Moves},
+    {"ResumeClick", "waitForResumeClick", kPressWait, &M::waitForResumeClick, CardStep::Moves},
+    {"NewMatchClick", "waitForNewMatchClick", kPressWait, &M::waitForNewMatchClick,
+     CardStep::Moves},
+    {"HistoryNoticeOkClick", "waitForHistoryNoticeOkClick", kPressWait,
+     &M::waitForHistoryNoticeOkClick},
+    {"singleMatchClick", "waitForSingleMatchClick", kPressWait, &M::waitForSingleMatchClick,
+     CardStep::Stays},
+    {"doubleMatchClick", "waitFordoubleMatchClick", kPressWait, &M::waitFordoubleMatchClick,
+     CardStep::Stays},
+    {"OneSet", "waitForOneSetClick", kPressWait, &M::waitForOneSetClick, CardStep::Stays},
+    {"ThreeSet", "waitForThreeSetClick", kPressWait, &M::waitForThreeSetClick, CardStep::Stays},
+    {"FifteenPoints", "waitForFifteenPointsClick", kPressWait, &M::waitForFifteenPointsClick,
+     CardStep::Stays},
+    {"TwentyFivePoints", "waitForTwentyFivePointsClick", kPressWait,
+     &M::waitForTwentyFivePointsClick, CardStep::Stays},
+    {"Points15Click", "waitForPoints15Click", kPressWait, &M::waitForPoints15Click,
+     CardStep::Stays},
+    {"MatchOkClick", "waitForMatchOkClick", kPressWait, &M::waitForMatchOkClick, CardStep::Moves},
+    {"DoubleOkClick", "waitForDoubleOkClick", kPressWait, &M::waitForDoubleOkClick,
+     CardStep::Moves},
+    {"team1PositionLeftClick", "waitForteam1PositionLeftClick", kPressWait,
+     &M::waitForteam1PositionLeftClick, CardStep::Stays},
+    {"team1PositionRightClick", "waitForteam1PositionRightClick", kPressWait,
+     &M::waitForteam1PositionRightClick, CardStep::Stays},
+    {"team1PositionOkClick", "waitForteam1PositionOkClick", kPressWait,
+     &M::waitForteam1PositionOkClick, CardStep::Moves},
+    {"team2PositionLeftClick", "waitForteam2PositionLeftClick", kPressWait,
+     &M::waitForteam2PositionLeftClick, CardStep::Stays},
+    {"team2PositionRightClick", "waitForteam2PositionRightClick", kPressWait,
+     &M::waitForteam2PositionRightClick, CardStep::Stays},
+    {"team2PositionOkClick", "waitForteam2PositionOkClick", kPressWait,
+     &M::waitForteam2PositionOkClick, CardStep::Moves},
+    {"Team1TossClick", "waitForTeam1TossClick", kPressWait, &M::waitForTeam1TossClick,
+     CardStep::Stays},
+    {"Team2TossClick", "waitForTeam2TossClick", kPressWait, &M::waitForTeam2TossClick,
+     CardStep::Stays},
+    {"TossOkClick", "waitForTossOkClick", kPressWait, &M::waitForTossOkClick, CardStep::Moves},
+    {"choice1ServeClick", "waitForchoice1ServeClick", kPressWait, &M::waitForchoice1ServeClick,
+     CardStep::Stays},
+    {"choice1ReceiverClick", "waitForchoice1ReceiverClick", kPressWait,
+     &M::waitForchoice1ReceiverClick, CardStep::Stays},
+    {"choice1CourtClick", "waitForchoice1CourtClick", kPressWait, &M::waitForchoice1CourtClick,
+     CardStep::Stays},
+    {"choice1OkClick", "waitForchoice1OkClick", kPressWait, &M::waitForchoice1OkClick,
+     CardStep::Moves},
+    {"choice2ServeClick", "waitForchoice2ServeClick", kPressWait, &M::waitForchoice2ServeClick,
+     CardStep::Stays},
+    {"choice2ReceiverClick", "waitForchoice2ReceiverClick", kPressWait,
+     &M::waitForchoice2ReceiverClick, CardStep::Stays},
+    {"choice2CourtClick", "waitForchoice2CourtClick", kPressWait, &M::waitForchoice2CourtClick,
+     CardStep::Stays},
+    {"choice2OkClick", "waitForchoice2OkClick", kPressWait, &M::waitForchoice2OkClick,
+     CardStep::Moves},
+    // The leave question lies over the names card and moves no card.
+    {"confirmationYesClick", "waitForconfirmationYesClick", kPressWait,
+     &M::waitForconfirmationYesClick},
+    {"confirmationNoClick", "waitForconfirmationNoClick", kPressWait,
+     &M::waitForconfirmationNoClick},
+};
 
 manager_mainMenu::manager_mainMenu() : Controller("manager_mainMenu") {
     handles("WhitePlayer", &manager_mainMenu::WhitePlayer);
     handles("BlackPlayer", &manager_mainMenu::BlackPlayer);
     handles("WhitePlayer2", &manager_mainMenu::WhitePlayer2);
     handles("BlackPlayer2", &manager_mainMenu::BlackPlayer2);
-    handles("OnReadyClick", &manager_mainMenu::OnReadyClick);
-    handles("singleMatchClick", &manager_mainMenu::singleMatchClick);
-    handles("doubleMatchClick", &manager_mainMenu::doubleMatchClick);
-    handles("OneSet", &manager_mainMenu::OneSet);
-    handles("ThreeSet", &manager_mainMenu::ThreeSet);
-    handles("FifteenPoints", &manager_mainMenu::FifteenPoints);
-    handles("TwentyFivePoints", &manager_mainMenu::TwentyFivePoints);
-    handles("MatchOkClick", &manager_mainMenu::MatchOkClick);
-    handles("DoubleOkClick", &manager_mainMenu::DoubleOkClick);
-    handles("team1PositionLeftClick", &manager_mainMenu::team1PositionLeftClick);
-    handles("team1PositionRightClick", &manager_mainMenu::team1PositionRightClick);
-    handles("team1PositionOkClick", &manager_mainMenu::team1PositionOkClick);
-    handles("team2PositionLeftClick", &manager_mainMenu::team2PositionLeftClick);
-    handles("team2PositionRightClick", &manager_mainMenu::team2PositionRightClick);
-    handles("team2PositionOkClick", &manager_mainMenu::team2PositionOkClick);
-    handles("Team1TossClick", &manager_mainMenu::Team1TossClick);
-    handles("Team2TossClick", &manager_mainMenu::Team2TossClick);
-    handles("TossOkClick", &manager_mainMenu::TossOkClick);
-    handles("choice1ServeClick", &manager_mainMenu::choice1ServeClick);
-    handles("choice1ReceiverClick", &manager_mainMenu::choice1ReceiverClick);
-    handles("choice1CourtClick", &manager_mainMenu::choice1CourtClick);
-    handles("choice1OkClick", &manager_mainMenu::choice1OkClick);
-    handles("choice2ServeClick", &manager_mainMenu::choice2ServeClick);
-    handles("choice2ReceiverClick", &manager_mainMenu::choice2ReceiverClick);
-    handles("choice2CourtClick", &manager_mainMenu::choice2CourtClick);
-    handles("choice2OkClick", &manager_mainMenu::choice2OkClick);
-    handles("confirmationYesClick", &manager_mainMenu::confirmationYesClick);
-    handles("confirmationNoClick", &manager_mainMenu::confirmationNoClick);
+    for (const DelayedAction<M>& press : kPresses)
+        handles(press.handler, pressOf(*this, press, &cards));
     handles("InternetOkClick", &manager_mainMenu::InternetOkClick);
     handles("rotationDetailsdata", &manager_mainMenu::rotationDetailsdata);
     handles("choice2list", &manager_mainMenu::choice2list);
@@ -111,17 +161,20 @@ void manager_mainMenu::onFrame(float) {
     if (!teamd1 && !teamd2) doublePlayerOkBtn->show();
 }
 
-// The wizard walked backwards. Panels are tested in a fixed order, which decides the case of
-// two panels shown at once (an OK whose wait ended after a back step).
+// The wizard walks backwards from the first shown card in a fixed order. While a card move
+// waits, the move decides the card and the step changes none; the key is still ignored for a
+// second afterwards, as after any step.
 void manager_mainMenu::backMenu() {
     if (!backCheck1) return;
-    if (nameScreen->shown()) {
+    if (cards.pending()) {
+        // Nothing to undo yet.
+    } else if (nameScreen->shown() || resumeScreen->shown()) {
         confirmationScreen->show();
     } else if (matchScreen->shown()) {
         nameScreen->show();
         matchScreen->hide();
     } else if (tossScreen->shown()) {
-        if (host().record().get(key::match) == kDouble)
+        if (host().record().get(key::match) == kDoubleMatch)
             team2Position->show();
         else
             matchScreen->show();
@@ -146,13 +199,76 @@ void manager_mainMenu::backMenu() {
 }
 
 Sequence manager_mainMenu::waitforbackCheck() {
-    co_await seconds(1.0);
+    co_await seconds(kBackRearm);
     backCheck1 = false;
     backCheck2 = true;
 }
 
+void manager_mainMenu::onActivate() {
+    waitforShow();
+    MatchLog& log = host().platform().matches;
+    if (log.resumable()) offerResume();
+    // Once a run: the log's problem is told the first time the set-up screen shows.
+    if (!log.problem().empty() && !log.problemTold()) {
+        historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
+        historyNotice->show();
+        log.tellProblem();
+    }
+}
+
+// ---- Resume ----
+
+// The card tells what the log holds of the match: who plays, how, where the set in play
+// stands and the sets won.
+void manager_mainMenu::offerResume() {
+    const auto found = host().platform().matches.replayResumable();
+    if (!found) return;
+    const MatchSetup& s = found->match.setup;
+    resumeNames->setText(sideName(s.kind, s.name[0], s.partner[0]) + " v/s " +
+                         sideName(s.kind, s.name[1], s.partner[1]));
+    const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
+    resumeFormat->setText(matchDescription(s.sets, points).value_or(std::string()) + " " +
+                          (s.kind == kDoubleMatch ? "Double Match" : "Single Match"));
+    std::array<int, 2> won{0, 0};
+    for (const SetReplay& set : found->play.sets)
+        if (set.state.winner) ++won[rules::index(*set.state.winner)];
+    if (!found->play.sets.empty()) {
+        const SetReplay& last = found->play.sets.back();
+        resumeScore->setText("Set " + std::to_string(last.number) + ": " +
+                             std::to_string(last.state.score[0]) + " - " +
+                             std::to_string(last.state.score[1]));
+    }
+    resumeSets->setText("Sets won: " + std::to_string(won[0]) + " - " + std::to_string(won[1]));
+    nameScreen->hide();
+    resumeScreen->show();
+}
+
+// The record is made again from the log, and the scoreboard takes up the set where it stood.
+void manager_mainMenu::waitForResumeClick() {
+    MatchLog& log = host().platform().matches;
+    const auto resumed = log.resume();
+    if (!resumed) {
+        resumeScreen->hide();
+        nameScreen->show();
+        return;
+    }
+    restoreRecord(host().record(), resumed->match.setup, resumed->play);
+    host().requestSwitch("GamePlay");
+}
+
+// The match left in play stays in the history as abandoned; the wizard begins.
+void manager_mainMenu::waitForNewMatchClick() {
+    host().platform().matches.abandonResumable(host().platform().clock.nowMillis());
+    resumeScreen->hide();
+    nameScreen->show();
+}
+
+void manager_mainMenu::waitForHistoryNoticeOkClick() {
+    historyNotice->hide();
+}
+
 Sequence manager_mainMenu::waitforShow() {
-    return adWait(*this, inter, 5.0);
+    return adWait(*this, inter, kAdDelay);
 }
 
 // ---- Names ----
@@ -161,7 +277,7 @@ void manager_mainMenu::nameEdited(Element& field, bool& emptyFlag) {
     // A pasted line break or direction override would follow the name into every label and
     // sentence that shows it; it goes, whatever the length.
     field.setText(cleanName(field.text()));
-    if (utf16Length(field.text()) > kNameUnits) return;
+    if (utf16Length(field.text()) > kNameLimit) return;
     field.setText(upperCaseName(field.text()));
     emptyFlag = field.text().empty();
 }
@@ -179,110 +295,76 @@ void manager_mainMenu::BlackPlayer2() {
     nameEdited(*editTextd2, teamd2);
 }
 
-void manager_mainMenu::OnReadyClick() {
-    playSound(*btnClickSound);
-    waitForReadyClick();
-}
-Sequence manager_mainMenu::waitForReadyClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForReadyClick() {
     MatchRecord& record = host().record();
     // Stored as typed: a name of blanks is a name. A right-to-left name goes in without its
     // isolate, which belongs to each sentence that shows the name.
-    record.set(key::team1Name, team1 ? std::string("TEAM 1") : editText1->text());
-    record.set(key::team2Name, team2 ? std::string("TEAM 2") : editText2->text());
+    record.set(key::team1Name, team1 ? std::string(texts::kTeam1Default) : editText1->text());
+    record.set(key::team2Name, team2 ? std::string(texts::kTeam2Default) : editText2->text());
     matchScreen->show();
     nameScreen->hide();
 }
 
 // ---- Match format ----
 
-void manager_mainMenu::singleMatchClick() {
-    playSound(*btnClickSound);
-    waitForSingleMatchClick();
-}
-Sequence manager_mainMenu::waitForSingleMatchClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForSingleMatchClick() {
     select(*singleImage, {doubleImage});
-    host().record().set(key::match, kSingle);
+    host().record().set(key::match, kSingleMatch);
 }
 
-void manager_mainMenu::doubleMatchClick() {
-    playSound(*btnClickSound);
-    waitFordoubleMatchClick();
-}
-Sequence manager_mainMenu::waitFordoubleMatchClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitFordoubleMatchClick() {
     select(*doubleImage, {singleImage});
-    host().record().set(key::match, kDouble);
+    host().record().set(key::match, kDoubleMatch);
 }
 
-void manager_mainMenu::OneSet() {
-    playSound(*btnClickSound);
-    waitForOneSetClick();
-}
-Sequence manager_mainMenu::waitForOneSetClick() {
-    co_await seconds(0.5);
-    host().record().set(key::set, 1);
+void manager_mainMenu::waitForOneSetClick() {
+    host().record().set(key::set, kOneSet);
     chosenLook(*set1);
     freeLook(*set3, colour);
 }
 
-void manager_mainMenu::ThreeSet() {
-    playSound(*btnClickSound);
-    waitForThreeSetClick();
-}
-Sequence manager_mainMenu::waitForThreeSetClick() {
-    co_await seconds(0.5);
-    host().record().set(key::set, 3);
+void manager_mainMenu::waitForThreeSetClick() {
+    host().record().set(key::set, kThreeSets);
     freeLook(*set1, colour);
     chosenLook(*set3);
 }
 
-void manager_mainMenu::FifteenPoints() {
-    playSound(*btnClickSound);
-    waitForFifteenPointsClick();
-}
-Sequence manager_mainMenu::waitForFifteenPointsClick() {
-    co_await seconds(0.5);
-    host().record().set(key::noOfPoints, 11);
-    chosenLook(*points15);
-    freeLook(*points25, colour);
+void manager_mainMenu::waitForFifteenPointsClick() {
+    choosePoints(kElevenPoints, *points15);
 }
 
-void manager_mainMenu::TwentyFivePoints() {
-    playSound(*btnClickSound);
-    waitForTwentyFivePointsClick();
-}
-Sequence manager_mainMenu::waitForTwentyFivePointsClick() {
-    co_await seconds(0.5);
-    host().record().set(key::noOfPoints, 21);
-    freeLook(*points15, colour);
-    chosenLook(*points25);
+void manager_mainMenu::waitForTwentyFivePointsClick() {
+    choosePoints(kTwentyOnePoints, *points25);
 }
 
-void manager_mainMenu::MatchOkClick() {
-    playSound(*btnClickSound);
-    waitForMatchOkClick();
+void manager_mainMenu::waitForPoints15Click() {
+    choosePoints(kFifteenPoints, *pointsTo15);
 }
-Sequence manager_mainMenu::waitForMatchOkClick() {
-    co_await seconds(0.5);
+
+// One of the three points options: it looks chosen, the other two free.
+void manager_mainMenu::choosePoints(int points, Element& chosen) {
+    host().record().set(key::noOfPoints, points);
+    for (Element* option : {points15, points25, pointsTo15}) {
+        if (option == &chosen)
+            chosenLook(*option);
+        else
+            freeLook(*option, colour);
+    }
+}
+
+void manager_mainMenu::waitForMatchOkClick() {
     const int match = host().record().get(key::match);
-    if (match == kSingle) {
+    if (match == kSingleMatch) {
         matchScreen->hide();
         tossScreen->show();
         rotationDetailsdata();
-    } else if (match == kDouble) {
+    } else if (match == kDoubleMatch) {
         matchScreen->hide();
         doublePlayerNameScreen->show();
     }
 }
 
-void manager_mainMenu::DoubleOkClick() {
-    playSound(*btnClickSound);
-    waitForDoubleOkClick();
-}
-Sequence manager_mainMenu::waitForDoubleOkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForDoubleOkClick() {
     MatchRecord& record = host().record();
     // An emptied partner field keeps the partner stored before.
     if (!teamd1) record.set(key::teamd1Name, editTextd1->text());
@@ -296,72 +378,44 @@ Sequence manager_mainMenu::waitForDoubleOkClick() {
 // ---- Double-match positions ----
 
 void manager_mainMenu::team1PositionTEXT() {
-    team1PositionTxt->setText("POSITION OF " + isolatedName(host().record().get(key::team1Name)) +
-                              " Player.");
+    team1PositionTxt->setText(joined(texts::kPositionTitleStart,
+                                     isolatedName(host().record().get(key::team1Name)),
+                                     texts::kPositionTitleEnd));
 }
 
 void manager_mainMenu::team2PositionTEXT() {
-    team2PositionTxt->setText("POSITION OF " + isolatedName(host().record().get(key::team2Name)) +
-                              " Player.");
+    team2PositionTxt->setText(joined(texts::kPositionTitleStart,
+                                     isolatedName(host().record().get(key::team2Name)),
+                                     texts::kPositionTitleEnd));
 }
 
-void manager_mainMenu::team1PositionLeftClick() {
-    playSound(*btnClickSound);
-    waitForteam1PositionLeftClick();
-}
-Sequence manager_mainMenu::waitForteam1PositionLeftClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam1PositionLeftClick() {
     select(*team1PositionLeft, {team1PositionRight});
     host().record().set(key::positionTeam1, kLeft);
 }
 
-void manager_mainMenu::team1PositionRightClick() {
-    playSound(*btnClickSound);
-    waitForteam1PositionRightClick();
-}
-Sequence manager_mainMenu::waitForteam1PositionRightClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam1PositionRightClick() {
     select(*team1PositionRight, {team1PositionLeft});
     host().record().set(key::positionTeam1, kRight);
 }
 
-void manager_mainMenu::team1PositionOkClick() {
-    playSound(*btnClickSound);
-    waitForteam1PositionOkClick();
-}
-Sequence manager_mainMenu::waitForteam1PositionOkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam1PositionOkClick() {
     team2Position->show();
     team1Position->hide();
     team2PositionTEXT();
 }
 
-void manager_mainMenu::team2PositionLeftClick() {
-    playSound(*btnClickSound);
-    waitForteam2PositionLeftClick();
-}
-Sequence manager_mainMenu::waitForteam2PositionLeftClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam2PositionLeftClick() {
     select(*team2PositionLeft, {team2PositionRight});
     host().record().set(key::positionTeam2, kLeft);
 }
 
-void manager_mainMenu::team2PositionRightClick() {
-    playSound(*btnClickSound);
-    waitForteam2PositionRightClick();
-}
-Sequence manager_mainMenu::waitForteam2PositionRightClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam2PositionRightClick() {
     select(*team2PositionRight, {team2PositionLeft});
     host().record().set(key::positionTeam2, kRight);
 }
 
-void manager_mainMenu::team2PositionOkClick() {
-    playSound(*btnClickSound);
-    waitForteam2PositionOkClick();
-}
-Sequence manager_mainMenu::waitForteam2PositionOkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForteam2PositionOkClick() {
     tossScreen->show();
     team2Position->hide();
 }
@@ -370,106 +424,73 @@ Sequence manager_mainMenu::waitForteam2PositionOkClick() {
 
 int manager_mainMenu::tossWinner() const {
     const int toss = host().record().get(key::toss);
-    return toss == 1 || toss == 2 ? toss : 0;
+    return toss == kTeam1 || toss == kTeam2 ? toss : 0;
 }
 
 void manager_mainMenu::rotationDetailsdata() {
     const MatchRecord& record = host().record();
     const int match = record.get(key::match);
-    if (match == kSingle) {
+    if (match == kSingleMatch) {
         tossTeam1->setText(record.get(key::team1Name));
         tossTeam2->setText(record.get(key::team2Name));
-    } else if (match == kDouble) {
-        // Two right-to-left names joined by "+" would read in the wrong order without
-        // their isolates.
-        tossTeam1->setText(isolatedName(record.get(key::team1Name)) + "+" +
-                           isolatedName(record.get(key::teamd1Name)));
-        tossTeam2->setText(isolatedName(record.get(key::team2Name)) + "+" +
-                           isolatedName(record.get(key::teamd2Name)));
+    } else if (match == kDoubleMatch) {
+        // Two right-to-left names joined would read in the wrong order without their
+        // isolates.
+        tossTeam1->setText(joined(isolatedName(record.get(key::team1Name)), texts::kPartnerJoin,
+                                  isolatedName(record.get(key::teamd1Name))));
+        tossTeam2->setText(joined(isolatedName(record.get(key::team2Name)), texts::kPartnerJoin,
+                                  isolatedName(record.get(key::teamd2Name))));
     }
 }
 
-void manager_mainMenu::Team1TossClick() {
-    playSound(*btnClickSound);
-    waitForTeam1TossClick();
-}
-Sequence manager_mainMenu::waitForTeam1TossClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForTeam1TossClick() {
     select(*toss1Image, {toss2Image});
-    host().record().set(key::toss, 1);
+    host().record().set(key::toss, kTeam1);
 }
 
-void manager_mainMenu::Team2TossClick() {
-    playSound(*btnClickSound);
-    waitForTeam2TossClick();
-}
-Sequence manager_mainMenu::waitForTeam2TossClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForTeam2TossClick() {
     select(*toss2Image, {toss1Image});
-    host().record().set(key::toss, 2);
+    host().record().set(key::toss, kTeam2);
 }
 
-void manager_mainMenu::TossOkClick() {
-    playSound(*btnClickSound);
-    waitForTossOkClick();
-}
-Sequence manager_mainMenu::waitForTossOkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForTossOkClick() {
     tossScreen->hide();
     choice1Screen->show();
     const int winner = tossWinner();
     if (winner != 0) {
-        const TextKey name = winner == 1 ? key::team1Name : key::team2Name;
-        choice1Screentitle->setText(isolatedName(host().record().get(name)) + " SELECT THE CHOICE");
+        const TextKey name = winner == kTeam1 ? key::team1Name : key::team2Name;
+        choice1Screentitle->setText(isolatedName(host().record().get(name)) +
+                                    std::string(texts::kChoiceTitleEnd));
     }
 }
 
-void manager_mainMenu::choice1ServeClick() {
-    playSound(*btnClickSound);
-    waitForchoice1ServeClick();
-}
-Sequence manager_mainMenu::waitForchoice1ServeClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice1ServeClick() {
     select(*serve1Image, {receive1Image, court1Image});
     MatchRecord& record = host().record();
     if (const int winner = tossWinner()) record.set(key::serve, winner);
-    record.set(key::choiceSelected, 1);
+    record.set(key::choiceSelected, kChoseServe);
 }
 
-void manager_mainMenu::choice1ReceiverClick() {
-    playSound(*btnClickSound);
-    waitForchoice1ReceiverClick();
-}
-Sequence manager_mainMenu::waitForchoice1ReceiverClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice1ReceiverClick() {
     select(*receive1Image, {serve1Image, court1Image});
     MatchRecord& record = host().record();
-    if (const int winner = tossWinner()) record.set(key::serve, 3 - winner);
-    record.set(key::choiceSelected, 2);
+    if (const int winner = tossWinner()) record.set(key::serve, otherSide(winner));
+    record.set(key::choiceSelected, kChoseReceive);
 }
 
-void manager_mainMenu::choice1CourtClick() {
-    playSound(*btnClickSound);
-    waitForchoice1CourtClick();
-}
-Sequence manager_mainMenu::waitForchoice1CourtClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice1CourtClick() {
     select(*court1Image, {serve1Image, receive1Image});
-    host().record().set(key::choiceSelected, 3);
+    host().record().set(key::choiceSelected, kChoseCourt);
 }
 
-void manager_mainMenu::choice1OkClick() {
-    playSound(*btnClickSound);
-    waitForchoice1OkClick();
-}
-Sequence manager_mainMenu::waitForchoice1OkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice1OkClick() {
     choice1Screen->hide();
     choice2Screen->show();
     const int winner = tossWinner();
     if (winner != 0) {
-        const TextKey name = winner == 1 ? key::team2Name : key::team1Name;
-        choice2Screentitle->setText(isolatedName(host().record().get(name)) + " SELECT THE CHOICE");
+        const TextKey name = winner == kTeam1 ? key::team2Name : key::team1Name;
+        choice2Screentitle->setText(isolatedName(host().record().get(name)) +
+                                    std::string(texts::kChoiceTitleEnd));
     }
     choice2list();
 }
@@ -478,92 +499,62 @@ Sequence manager_mainMenu::waitForchoice1OkClick() {
 // and its OK stays offered, even when that option is now hidden.
 void manager_mainMenu::choice2list() {
     const int taken = host().record().get(key::choiceSelected);
-    if (taken < 1 || taken > 3) return;
+    if (taken < kChoseServe || taken > kChoseCourt) return;
     const auto offer = [](Element* name, Element* tick, bool shown) {
         name->setShown(shown);
         tick->setShown(shown);
     };
-    offer(choice2ServeName, choice2ServeTick, taken != 1);
-    offer(choice2ReceiverName, choice2ReceiverTick, taken != 2);
-    offer(choice2CourtName, choice2CourtTick, taken != 3);
+    offer(choice2ServeName, choice2ServeTick, taken != kChoseServe);
+    offer(choice2ReceiverName, choice2ReceiverTick, taken != kChoseReceive);
+    offer(choice2CourtName, choice2CourtTick, taken != kChoseCourt);
 }
 
-void manager_mainMenu::choice2ServeClick() {
-    playSound(*btnClickSound);
-    waitForchoice2ServeClick();
-}
-Sequence manager_mainMenu::waitForchoice2ServeClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice2ServeClick() {
     select(*serve2Image, {receive2Image, court2Image});
-    if (const int winner = tossWinner()) host().record().set(key::serve, 3 - winner);
+    if (const int winner = tossWinner()) host().record().set(key::serve, otherSide(winner));
 }
 
-void manager_mainMenu::choice2ReceiverClick() {
-    playSound(*btnClickSound);
-    waitForchoice2ReceiverClick();
-}
-Sequence manager_mainMenu::waitForchoice2ReceiverClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice2ReceiverClick() {
     select(*receive2Image, {serve2Image, court2Image});
     if (const int winner = tossWinner()) host().record().set(key::serve, winner);
 }
 
-void manager_mainMenu::choice2CourtClick() {
-    playSound(*btnClickSound);
-    waitForchoice2CourtClick();
-}
-Sequence manager_mainMenu::waitForchoice2CourtClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice2CourtClick() {
     select(*court2Image, {serve2Image, receive2Image});
 }
 
-void manager_mainMenu::choice2OkClick() {
-    playSound(*btnClickSound);
-    waitForchoice2OkClick();
-}
-Sequence manager_mainMenu::waitForchoice2OkClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForchoice2OkClick() {
     // The first server starts with a run of one, so taking back the first rally it wins
     // leaves the serve with it.
     MatchRecord& record = host().record();
     const int serve = record.get(key::serve);
-    if (serve == 1 || serve == 2) {
-        record.set(key::trackServeA, serve == 1 ? 1 : 0);
-        record.set(key::trackServeB, serve == 2 ? 1 : 0);
+    if (serve == kTeam1 || serve == kTeam2) {
+        record.set(key::trackServeA, serve == kTeam1 ? 1 : 0);
+        record.set(key::trackServeB, serve == kTeam2 ? 1 : 0);
     }
     host().requestSwitch("GamePlay");
 }
 
 // ---- Leave confirmation and internet notice ----
 
-void manager_mainMenu::confirmationYesClick() {
-    playSound(*btnClickSound);
-    waitForconfirmationYesClick();
-}
-Sequence manager_mainMenu::waitForconfirmationYesClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForconfirmationYesClick() {
     host().platform().app.quit();
 }
 
-void manager_mainMenu::confirmationNoClick() {
-    playSound(*btnClickSound);
-    waitForconfirmationNoClick();
-}
-Sequence manager_mainMenu::waitForconfirmationNoClick() {
-    co_await seconds(0.5);
+void manager_mainMenu::waitForconfirmationNoClick() {
     // A fresh screen; the record keeps what was stored.
     host().requestSwitch("MainMenu");
 }
 
 void manager_mainMenu::InternetOkClick() {
     playSound(*btnClickSound);
-    internetOk->setScale(0.8f);
+    internetOk->setScale(kPressedScale);
     waitforInternetOkClick();
 }
 Sequence manager_mainMenu::waitforInternetOkClick() {
-    co_await seconds(0.5);
+    co_await seconds(kPressWait);
     internetOk->setScale(1.0f);
-    co_await seconds(0.2);
+    co_await seconds(kInternetCloseWait);
     internetMenu->hide();
 }
 

@@ -2,20 +2,43 @@
 
 #include "scene/controller.h"
 #include "scene/element.h"
+#include "shell/delayed_action.h"
 #include "shell/sequence.h"
 
 namespace courtmark {
 
-// The set-up screen "MainMenu": a wizard of panels, one shown at a time, that writes the match
-// format, the names, the positions, the toss and the choices into the match record and ends
-// on the scoreboard. The fields are filled by the layout; the controller only shows and hides
-// them, enables and disables image toggles and sets texts and looks.
+// The set-up screen "MainMenu": a wizard of panels (cards), one shown at a time, that writes
+// the match format, the names, the positions, the toss and the choices into the match record
+// and ends on the scoreboard. The fields are filled by the layout; the controller only shows
+// and hides them, enables and disables image toggles and sets texts and looks.
+//
+// Its button handlers are delayed actions (one table in the source file): the click sound at
+// once, the work when the handler's timed sequence has waited. While a card move waits, the
+// wizard's other card presses and its back step only click.
 class manager_mainMenu : public Controller {
   public:
     manager_mainMenu();
 
-    void onActivate() override { waitforShow(); }
+    void onActivate() override;
     void onFrame(float dt) override;
+
+    // Name fields' change handlers: plain calls, no sound and no wait.
+    void WhitePlayer();
+    void BlackPlayer();
+    void WhitePlayer2();
+    void BlackPlayer2();
+    // The internet panel's OK, with its press effect (not a plain delayed action).
+    void InternetOkClick();
+
+    // The toss panel's side labels, from the names in the record.
+    void rotationDetailsdata();
+    // The second choice panel offers what the toss winner left.
+    void choice2list();
+    // Titles of the position panels.
+    void team1PositionTEXT();
+    void team2PositionTEXT();
+
+    // ---- Fields the layout fills, in declared order ----
 
     // Name fields: team 1 and team 2 on the names panel, their partners on the
     // partner-names panel.
@@ -24,21 +47,14 @@ class manager_mainMenu : public Controller {
     Element* editTextd1 = nullptr;
     Element* editTextd2 = nullptr;
     Element* btnClickSound = nullptr;
-
-  private:
-    // Set while the matching name field is known to be empty.
-    bool team1 = true;
-    bool team2 = true;
-    bool teamd1 = true;
-    bool teamd2 = true;
-
-  public:
     // Option buttons of the match panel; set5 is never offered.
     Element* set1 = nullptr;
     Element* set3 = nullptr;
     Element* set5 = nullptr;
     Element* points15 = nullptr;
     Element* points25 = nullptr;
+    // The three games to 15 points.
+    Element* pointsTo15 = nullptr;
     Element* confirmationScreen = nullptr;
     Element* confirmationText = nullptr;
     Element* choice1Screentitle = nullptr;
@@ -86,13 +102,6 @@ class manager_mainMenu : public Controller {
     Element* tossOkBtn = nullptr;
     Element* choice1OkBtn = nullptr;
     Element* choice2OkBtn = nullptr;
-
-  private:
-    // A back step is under way; the back key is armed.
-    bool backCheck1 = false;
-    bool backCheck2 = true;
-
-  public:
     // Outline of a match-panel option that is not chosen.
     Colour colour;
     Element* inter = nullptr;
@@ -100,88 +109,78 @@ class manager_mainMenu : public Controller {
     Element* internetOk = nullptr;
     Element* nameScreen = nullptr;
 
-    // Name fields' change handlers.
-    void WhitePlayer();
-    void BlackPlayer();
-    void WhitePlayer2();
-    void BlackPlayer2();
-
-    // Button handlers: the click sound now, the work when the sequence's wait ends.
-    void OnReadyClick();
-    void singleMatchClick();
-    void doubleMatchClick();
-    void OneSet();
-    void ThreeSet();
-    void FifteenPoints();
-    void TwentyFivePoints();
-    void MatchOkClick();
-    void DoubleOkClick();
-    void team1PositionLeftClick();
-    void team1PositionRightClick();
-    void team1PositionOkClick();
-    void team2PositionLeftClick();
-    void team2PositionRightClick();
-    void team2PositionOkClick();
-    void Team1TossClick();
-    void Team2TossClick();
-    void TossOkClick();
-    void choice1ServeClick();
-    void choice1ReceiverClick();
-    void choice1CourtClick();
-    void choice1OkClick();
-    void choice2ServeClick();
-    void choice2ReceiverClick();
-    void choice2CourtClick();
-    void choice2OkClick();
-    void confirmationYesClick();
-    void confirmationNoClick();
-    void InternetOkClick();
-
-    // The toss panel's side labels, from the names in the record.
-    void rotationDetailsdata();
-    // The second choice panel offers what the toss winner left.
-    void choice2list();
-    // Titles of the position panels.
-    void team1PositionTEXT();
-    void team2PositionTEXT();
+    // The resume card, offered instead of the names when a match was left in play by an
+    // earlier run: its names, format, set in play and sets won, and its two buttons.
+    Element* resumeScreen = nullptr;
+    Element* resumeNames = nullptr;
+    Element* resumeFormat = nullptr;
+    Element* resumeScore = nullptr;
+    Element* resumeSets = nullptr;
+    // Said once when the history could not be read and was set aside.
+    Element* historyNotice = nullptr;
+    Element* historyNoticeText = nullptr;
 
   private:
+    // The work of each delayed action, named after the timed sequence that runs it when the
+    // handler's wait ends (OnReadyClick: waitForReadyClick).
+    void waitForReadyClick();
+    void waitForSingleMatchClick();
+    void waitFordoubleMatchClick();
+    void waitForOneSetClick();
+    void waitForThreeSetClick();
+    void waitForFifteenPointsClick();
+    void waitForTwentyFivePointsClick();
+    void waitForPoints15Click();
+    void choosePoints(int points, Element& chosen);
+    void waitForMatchOkClick();
+    void waitForDoubleOkClick();
+    void waitForteam1PositionLeftClick();
+    void waitForteam1PositionRightClick();
+    void waitForteam1PositionOkClick();
+    void waitForteam2PositionLeftClick();
+    void waitForteam2PositionRightClick();
+    void waitForteam2PositionOkClick();
+    void waitForTeam1TossClick();
+    void waitForTeam2TossClick();
+    void waitForTossOkClick();
+    void waitForchoice1ServeClick();
+    void waitForchoice1ReceiverClick();
+    void waitForchoice1CourtClick();
+    void waitForchoice1OkClick();
+    void waitForchoice2ServeClick();
+    void waitForchoice2ReceiverClick();
+    void waitForchoice2CourtClick();
+    void waitForchoice2OkClick();
+    void waitForconfirmationYesClick();
+    void waitForconfirmationNoClick();
+    void waitForResumeClick();
+    void waitForNewMatchClick();
+    void waitForHistoryNoticeOkClick();
+    void offerResume();
+
+    // Timed sequences of the controller's own.
+    Sequence waitforShow();
+    Sequence waitforbackCheck();
+    Sequence waitforInternetOkClick();
+
     void nameEdited(Element& field, bool& emptyFlag);
     void backMenu();
     // The toss winner (1 or 2), or 0 while no toss is recorded.
     int tossWinner() const;
 
-    Sequence waitforShow();
-    Sequence waitforbackCheck();
-    Sequence waitForReadyClick();
-    Sequence waitForSingleMatchClick();
-    Sequence waitFordoubleMatchClick();
-    Sequence waitForOneSetClick();
-    Sequence waitForThreeSetClick();
-    Sequence waitForFifteenPointsClick();
-    Sequence waitForTwentyFivePointsClick();
-    Sequence waitForMatchOkClick();
-    Sequence waitForDoubleOkClick();
-    Sequence waitForteam1PositionLeftClick();
-    Sequence waitForteam1PositionRightClick();
-    Sequence waitForteam1PositionOkClick();
-    Sequence waitForteam2PositionLeftClick();
-    Sequence waitForteam2PositionRightClick();
-    Sequence waitForteam2PositionOkClick();
-    Sequence waitForTeam1TossClick();
-    Sequence waitForTeam2TossClick();
-    Sequence waitForTossOkClick();
-    Sequence waitForchoice1ServeClick();
-    Sequence waitForchoice1ReceiverClick();
-    Sequence waitForchoice1CourtClick();
-    Sequence waitForchoice1OkClick();
-    Sequence waitForchoice2ServeClick();
-    Sequence waitForchoice2ReceiverClick();
-    Sequence waitForchoice2CourtClick();
-    Sequence waitForchoice2OkClick();
-    Sequence waitForconfirmationYesClick();
-    Sequence waitForconfirmationNoClick();
-    Sequence waitforInternetOkClick();
+    // Set while the matching name field is known to be empty.
+    bool team1 = true;
+    bool team2 = true;
+    bool teamd1 = true;
+    bool teamd2 = true;
+    // A back step is under way; the back key is armed.
+    bool backCheck1 = false;
+    bool backCheck2 = true;
+    // The card move under way, if any.
+    CardGate cards;
+
+    // Every button of the wizard but the internet panel's OK, as one table.
+    static const DelayedAction<manager_mainMenu> kPresses[];
 };
 
 }  // namespace courtmark

@@ -1,17 +1,57 @@
 #include "share/screenshot_share.h"
 
+#include "shell/app_texts.h"
 #include "shell/host.h"
 
 namespace courtmark {
+
+namespace {
+
+// The Android chooser follows the share sheet after this long.
+constexpr double kChooserDelay = 0.5;
+// A change of focus closes the panel after this long.
+constexpr double kCloseDelay = 0.1;
+// How long the panel tells of a picture it could not save before it closes by itself: no
+// share sheet will take the focus and close it.
+constexpr double kSaveFailedNotice = 3.0;
+
+// What became of taking the picture and writing it to the cache directory.
+struct PictureSave {
+    enum class Failure { None, Capture, Encode, Write };
+    Failure failure = Failure::None;
+    std::string path;
+    bool saved() const { return failure == Failure::None; }
+};
+
+PictureSave savePicture(Platform& platform) {
+    PictureSave result;
+    result.path = platform.files.join(platform.files.cacheDirectory(), texts::kScreenshotFileName);
+    // The capture lives only until its PNG bytes are written: the file is the one copy.
+    const RgbImage image = platform.capture.capture();
+    const std::size_t pixels = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
+                               static_cast<std::size_t>(image.height > 0 ? image.height : 0) * 3;
+    if (pixels == 0 || image.pixels.size() != pixels) {
+        result.failure = PictureSave::Failure::Capture;
+        return result;
+    }
+    const std::vector<std::uint8_t> png = platform.png.encode(image);
+    if (png.empty())
+        result.failure = PictureSave::Failure::Encode;
+    else if (!platform.files.write(result.path, png))
+        result.failure = PictureSave::Failure::Write;
+    return result;
+}
+
+}  // namespace
 
 ScreenshotShare::ScreenshotShare(std::string name) : Controller(std::move(name)) {
     handles("OnShareButtonClick", &ScreenshotShare::OnShareButtonClick);
 }
 
 void ScreenshotShare::OnShareButtonClick() {
-    shareSubject = "Courtmark App";
-    shareMessage = "\nDownload the app 'Courtmark' on play store at \n" +
-                   host().platform().settings.storePageLink;
+    shareSubject = std::string(texts::kChooserSubject);
+    shareMessage =
+        std::string(texts::kShareMessageStart) + host().platform().settings.storePageLink;
     ShareScreenshot();
 }
 
@@ -26,26 +66,26 @@ Sequence ScreenshotShare::ShareScreenshotInAnroid() {
     co_await endOfFrame();
 
     Platform& platform = host().platform();
-    const std::string path =
-        platform.files.join(platform.files.cacheDirectory(), kScreenshotFileName);
-    {
-        // The capture lives only until its PNG bytes are written: the file is the one copy.
-        const RgbImage image = platform.capture.capture();
-        platform.files.write(path, platform.png.encode(image));
+    const PictureSave picture = savePicture(platform);
+    if (!picture.saved()) {
+        saveFailed->show();
+        co_await seconds(kSaveFailedNotice);
+        close();
+        co_return;
     }
-    platform.shareSheet.share({path, "Vuv uda daziza", shareMessage});
+    platform.shareSheet.share({picture.path, std::string(texts::kShareSheetSubject), shareMessage});
 
-    co_await seconds(0.5);
+    co_await seconds(kChooserDelay);
     // Reached only while the panel is still shown: closing it drops this sequence.
     if (!platform.app.onDevice()) co_return;
     AndroidBridge& android = platform.android;
     android.newIntent();
     android.setAction("ACTION_SEND");
-    android.putExtraFile("EXTRA_STREAM", path);
+    android.putExtraFile("EXTRA_STREAM", picture.path);
     android.setType("image/png");
     android.putExtraText("EXTRA_SUBJECT", shareSubject);
     android.putExtraText("EXTRA_TEXT", shareMessage);
-    android.startChooser("Share your high score");
+    android.startChooser(texts::kChooserTitle);
 }
 
 void ScreenshotShare::onFocus(bool gained) {
@@ -54,10 +94,15 @@ void ScreenshotShare::onFocus(bool gained) {
 }
 
 Sequence ScreenshotShare::waitForScreenChange() {
-    co_await seconds(0.1);
+    co_await seconds(kCloseDelay);
+    close();
+}
+
+// Hiding the panel also drops a share still waiting for its Android step.
+void ScreenshotShare::close() {
     isProcessing = false;
     restoreOnClose();
-    // Hiding the panel also drops a share still waiting for its Android step.
+    saveFailed->hide();
     element().hide();
 }
 

@@ -3,15 +3,27 @@
 #include "share/share_app.h"
 #include "share/share_app_score.h"
 #include "share/social_share.h"
+#include "shell/app_texts.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
+
+namespace {
+
+// The share panel's notice of a picture that could not be saved, hidden until then.
+void addSaveFailed(ScreenBuilder& b, ScreenshotShare& share, Element& panel) {
+    CM_FIELD(share, saveFailed, b.label(panel, std::string(texts::kSaveFailed)));
+    share.saveFailed->hide();
+}
+
+}  // namespace
 
 void attachShareAppScore(ScreenBuilder& b, Element& shareDetails, Element& mainMenuBtn,
                          Element& shareBtn) {
     auto& share = b.controller<shareAppScore>(shareDetails);
     CM_FIELD(share, mainMenuBtn, &mainMenuBtn);
     CM_FIELD(share, shareBtn, &shareBtn);
+    addSaveFailed(b, share, shareDetails);
 }
 
 void buildSocialLinks(ScreenBuilder& b, Element& parent) {
@@ -27,7 +39,7 @@ void buildSocialLinks(ScreenBuilder& b, Element& parent) {
     links.expose("instagramButton", b.button(parent, links, "instagramClick"));
     // Hidden until the share button shows it: its showing is what starts a share.
     CM_FIELD(links, shareImage, b.panel(parent, false));
-    b.controller<shareApp>(*links.shareImage);
+    addSaveFailed(b, b.controller<shareApp>(*links.shareImage), *links.shareImage);
 }
 
 }  // namespace courtmark

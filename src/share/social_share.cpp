@@ -4,72 +4,47 @@
 
 namespace courtmark {
 
+using S = socialShare;
+
+const DelayedAction<S> S::kPresses[] = {
+    {"shareClick", "waitForShareClick", kPressWait, &S::waitForShareClick},
+    {"OnRateClick", "waitForRateClick", kPressWait, &S::waitForRateClick},
+    {"MoreGamesClick", "waitForMoreGamesClick", kPressWait, &S::waitForMoreGamesClick},
+    {"facebookClick", "waitForfacebookClick", kPressWait, &S::waitForfacebookClick},
+    {"TwitterClick", "waitForTwitterClick", kPressWait, &S::waitForTwitterClick},
+    {"GooglePlusClick", "waitForGooglePlusClick", kPressWait, &S::waitForGooglePlusClick},
+    {"instagramClick", "waitForinstagramClick", kPressWait, &S::waitForinstagramClick},
+};
+
 socialShare::socialShare() : Controller("socialShare") {
-    handles("shareClick", &socialShare::shareClick);
-    handles("OnRateClick", &socialShare::OnRateClick);
-    handles("MoreGamesClick", &socialShare::MoreGamesClick);
-    handles("facebookClick", &socialShare::facebookClick);
-    handles("TwitterClick", &socialShare::TwitterClick);
-    handles("GooglePlusClick", &socialShare::GooglePlusClick);
-    handles("instagramClick", &socialShare::instagramClick);
+    for (const DelayedAction<S>& press : kPresses) handles(press.handler, pressOf(*this, press));
 }
 
-void socialShare::shareClick() {
-    playSound(*btnClickSound);
-    waitForShareClick();
-}
-void socialShare::OnRateClick() {
-    playSound(*btnClickSound);
-    waitForRateClick();
-}
-void socialShare::MoreGamesClick() {
-    playSound(*btnClickSound);
-    waitForMoreGamesClick();
-}
-void socialShare::facebookClick() {
-    playSound(*btnClickSound);
-    waitForfacebookClick();
-}
-void socialShare::TwitterClick() {
-    playSound(*btnClickSound);
-    waitForTwitterClick();
-}
-void socialShare::GooglePlusClick() {
-    playSound(*btnClickSound);
-    waitForGooglePlusClick();
-}
-void socialShare::instagramClick() {
-    playSound(*btnClickSound);
-    waitForinstagramClick();
-}
-
-Sequence socialShare::waitForShareClick() {
-    co_await seconds(0.5);
+void socialShare::waitForShareClick() {
     // Already shown: nothing new happens, only a fresh showing starts a share.
     shareImage->show();
 }
 
-Sequence socialShare::waitForRateClick() {
-    return openLinkAfterClick(&Settings::storePageLink);
+void socialShare::waitForRateClick() {
+    openLink(&Settings::storePageLink);
 }
-Sequence socialShare::waitForMoreGamesClick() {
-    return openLinkAfterClick(&Settings::storeSearchLink);
+void socialShare::waitForMoreGamesClick() {
+    openLink(&Settings::storeSearchLink);
 }
-Sequence socialShare::waitForfacebookClick() {
-    return openLinkAfterClick(&Settings::facebookLink);
+void socialShare::waitForfacebookClick() {
+    openLink(&Settings::facebookLink);
 }
-Sequence socialShare::waitForTwitterClick() {
-    return openLinkAfterClick(&Settings::twitterLink);
+void socialShare::waitForTwitterClick() {
+    openLink(&Settings::twitterLink);
 }
-Sequence socialShare::waitForGooglePlusClick() {
-    return openLinkAfterClick(&Settings::googlePlusLink);
+void socialShare::waitForGooglePlusClick() {
+    openLink(&Settings::googlePlusLink);
 }
-Sequence socialShare::waitForinstagramClick() {
-    return openLinkAfterClick(&Settings::instagramLink);
+void socialShare::waitForinstagramClick() {
+    openLink(&Settings::instagramLink);
 }
 
-Sequence socialShare::openLinkAfterClick(std::string Settings::*link) {
-    co_await seconds(0.5);
+void socialShare::openLink(std::string Settings::*link) {
     Platform& platform = host().platform();
     platform.urls.open(platform.settings.*link);
 }

@@ -1,5 +1,6 @@
 #include "shell/host.h"
 
+#include "platform/user_preferences.h"
 #include "shell/music_player.h"
 #include "shell/screen_builder.h"
 
@@ -26,6 +27,7 @@ void Host::build(std::string_view screen) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::string(screen), *this);
     scene_->setListener(this);
+    wakeWanted_ = false;
     ScreenBuilder builder(*scene_, *this);
     screens_.find(screen)->second(builder);
     const std::vector<Controller*>& controllers = scene_->controllers();
@@ -35,6 +37,7 @@ void Host::build(std::string_view screen) {
         c->onActivate();
         if (afterStep()) return;
     }
+    applyScreenWake();
     if (screenChanged_) screenChanged_();
 }
 
@@ -102,6 +105,8 @@ void Host::edit(Element& field, std::string text) {
 }
 
 void Host::focusChanged(bool gained) {
+    focused_ = gained;
+    applyScreenWake();
     const std::vector<Controller*>& controllers = scene_->controllers();
     for (std::size_t i = 0; i < controllers.size(); ++i) {
         Controller* c = controllers[i];
@@ -123,11 +128,39 @@ void Host::bringMusicKeeper() {
     if (musicPlayer_ != nullptr) return;
     keptAcrossSwitches_ = std::make_unique<Scene>("kept", *this);
     musicPlayer_ = &keptAcrossSwitches_->addController<MusicPlayer>(keptAcrossSwitches_->root());
-    platform_.sound.startMusic();
+    musicPlaying_ = UserPreferences(platform_.preferences).music();
+    if (musicPlaying_) platform_.sound.startMusic();
+}
+
+void Host::keepScreenOn(bool wanted) {
+    wakeWanted_ = wanted;
+    applyScreenWake();
+}
+
+void Host::preferencesChanged() {
+    const bool music = UserPreferences(platform_.preferences).music();
+    if (musicPlayer_ != nullptr && music != musicPlaying_) {
+        musicPlaying_ = music;
+        if (music)
+            platform_.sound.startMusic();
+        else
+            platform_.sound.stopMusic();
+    }
+    applyScreenWake();
+}
+
+void Host::applyScreenWake() {
+    const bool on =
+        wakeWanted_ && focused_ && UserPreferences(platform_.preferences).keepScreenOn();
+    if (on == wakeHeld_) return;
+    wakeHeld_ = on;
+    platform_.wake.setKeptOn(on);
 }
 
 void playSound(const Element& source) {
-    SoundPlayer& sound = source.scene().host().platform().sound;
+    Platform& platform = source.scene().host().platform();
+    if (!UserPreferences(platform.preferences).sounds()) return;
+    SoundPlayer& sound = platform.sound;
     if (source.text() == "splash")
         sound.playSplash();
     else

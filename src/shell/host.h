@@ -77,6 +77,13 @@ class Host : VisibilityListener {
     // music; every later one removes itself.
     void bringMusicKeeper();
 
+    // The screen asks to keep the display on (the scoreboard while a set is played) or lets it
+    // go. The display is kept on while a screen wants it, the user's setting allows it and the
+    // app has the focus; every screen switch lets it go unless the new screen asks again.
+    void keepScreenOn(bool wanted);
+    // A user setting changed: the music starts or stops, the display is kept on or let go.
+    void preferencesChanged();
+
   private:
     void becameVisible(Controller& controller) override;
     void becameHidden(Controller& controller) override;
@@ -96,8 +103,14 @@ class Host : VisibilityListener {
     std::function<bool()> stepDone_;
     std::function<void()> viewSync_;
     std::function<void()> screenChanged_;
+    void applyScreenWake();
+
     Micros time_ = 0;
     std::uint64_t frame_ = 0;
+    bool musicPlaying_ = false;
+    bool wakeWanted_ = false;
+    bool wakeHeld_ = false;
+    bool focused_ = true;
 };
 
 // Plays a sound source: the click sound of a controller's `btnClickSound`, or the splash sound.

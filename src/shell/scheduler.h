@@ -3,7 +3,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <memory>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "shell/sequence.h"
@@ -12,19 +13,19 @@ namespace courtmark {
 
 class Controller;
 
-// Holds every waiting sequence and resumes the ones that are due. Single-threaded; a wait
-// added while the scheduler runs never resumes in that same pass.
+// Holds every waiting sequence and resumes the ones that are due. Single-threaded. Three rules
+// keep a step from running when it must not:
+// - a wait added while a frame runs never resumes in that same frame;
+// - a step never runs while its controller is not visible;
+// - a wait begun after the showing its sequence started in has ended is never registered
+//   (the sequence ends there), so a stale sequence cannot come back on a later showing.
+// Not copyable or movable: every waiting sequence points back at it.
 class Scheduler {
   public:
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
-
-    enum class Kind { Time, EndOfFrame, Until };
-
-    void add(std::coroutine_handle<> handle, Controller* owner, Kind kind, Micros due,
-             std::function<bool()> condition = {});
 
     // Resumes the sequences whose time or condition has come, earliest first (ties in the
     // order they began waiting). After each step `afterStep` is asked whether to stop.
@@ -37,6 +38,13 @@ class Scheduler {
     void dropAll();
 
     std::size_t waitingCount() const { return waiting_.size(); }
+    // The names of the waiting sequences that have one, in the order they began waiting.
+    std::vector<std::string_view> waitingNames() const;
+    // Waits are numbered as they begin. A caller notes the next number before it hands the
+    // core an input and afterwards, and can then ask whether a wait the input began is still
+    // waiting (neither run nor dropped): what a view shows as a press not yet carried out.
+    std::uint64_t nextWaitNumber() const { return nextTicket_; }
+    bool waitsBetween(std::uint64_t first, std::uint64_t end) const;
 
     // The frame and time that waits added now are counted from.
     void setClock(Micros now, std::uint64_t frame) {
@@ -46,24 +54,33 @@ class Scheduler {
     Micros now() const { return now_; }
 
   private:
+    friend class Wait;
+
     struct Waiting {
-        std::coroutine_handle<> handle;
-        Controller* owner;
-        Kind kind;
+        SequenceHandle handle;
+        Wait* wait;
+        WaitKind kind;
         Micros due;
         std::uint64_t frameAdded;
-        std::uint64_t order;
         std::function<bool()> condition;
     };
-    using Entry = std::shared_ptr<Waiting>;
 
-    void resumeBatch(std::vector<Entry>& batch, const std::function<bool()>& afterStep);
-    void remove(const Entry& entry);
+    // False when the sequence's showing has ended: the wait is not taken.
+    bool add(Wait& wait, SequenceHandle handle, WaitKind kind, Micros length,
+             std::function<bool()> condition);
+    void cancel(std::uint64_t ticket) { waiting_.erase(ticket); }
+    // Takes the entry off the queue and lets go of its wait; the handle is the caller's.
+    SequenceHandle release(std::map<std::uint64_t, Waiting>::iterator it);
+    void resumeBatch(const std::vector<std::uint64_t>& batch,
+                     const std::function<bool()>& afterStep);
+    template <class Matches>
+    void drop(Matches&& matches);
 
-    std::vector<Entry> waiting_;
+    // By ticket, which is also the order the waits began in.
+    std::map<std::uint64_t, Waiting> waiting_;
     Micros now_ = 0;
     std::uint64_t frame_ = 0;
-    std::uint64_t nextOrder_ = 0;
+    std::uint64_t nextTicket_ = 1;
 };
 
 }  // namespace courtmark

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string_view>
 
 #include "scene/controller.h"
 
 namespace courtmark {
+
+class Scheduler;
+
+// The name a free coroutine gives its sequence, passed among its arguments.
+struct SequenceName {
+    std::string_view text;
+};
 
 // A timed sequence: a member coroutine of a controller that runs at once up to its first wait
 // and then step by step, one step per wait, inside the frame loop. The controller owns it: it
@@ -24,7 +31,10 @@ class Sequence {
         // The controller is the coroutine's object argument (or a free coroutine's first
         // argument); it becomes the owner. Anything else fails to convert to Controller*.
         template <class C, class... Args>
-        explicit promise_type(C& controller, Args&&...) : owner(&controller) {}
+        explicit promise_type(C& controller, const Args&... args)
+            : owner(&controller), generation(controller.generation()) {
+            (pickName(args), ...);
+        }
 
         Sequence get_return_object() noexcept { return {}; }
         std::suspend_never initial_suspend() noexcept { return {}; }
@@ -33,6 +43,15 @@ class Sequence {
         void unhandled_exception() noexcept { std::terminate(); }
 
         Controller* owner;
+        // The owner's showing this sequence began in: a wait begun after that showing ended
+        // is never registered, so the sequence can never resume on a later showing.
+        std::uint64_t generation;
+        std::string_view name;
+
+      private:
+        void pickName(const SequenceName& given) { name = given.text; }
+        template <class T>
+        void pickName(const T&) {}
     };
 };
 
@@ -42,28 +61,59 @@ using SequenceHandle = std::coroutine_handle<Sequence::promise_type>;
 using Micros = std::int64_t;
 Micros toMicros(double seconds);
 
-// Resumes in the first frame whose time is at least the wait's start plus `length`.
-struct SecondsWait {
-    Micros length;
+enum class WaitKind { Time, EndOfFrame, Until };
+
+// A wait as the scheduler holds it. It lives in the waiting sequence's frame and takes itself
+// off the scheduler's queue when destroyed, so a sequence destroyed while it waits leaves
+// nothing behind. Not copyable: the queue points at this very object.
+class Wait {
+  public:
+    Wait() = default;
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+    ~Wait();
+
     bool await_ready() const noexcept { return false; }
-    void await_suspend(SequenceHandle handle) const;
     void await_resume() const noexcept {}
+
+  protected:
+    // Registers the wait; a wait of a showing that has ended destroys its sequence instead.
+    void enlist(SequenceHandle handle, WaitKind kind, Micros length,
+                std::function<bool()> condition = {});
+
+  private:
+    friend class Scheduler;
+    Scheduler* scheduler_ = nullptr;
+    std::uint64_t ticket_ = 0;
+};
+
+// Resumes in the first frame whose time is at least the wait's start plus `length`.
+class SecondsWait : public Wait {
+  public:
+    explicit SecondsWait(Micros length) : length_(length) {}
+    void await_suspend(SequenceHandle handle) { enlist(handle, WaitKind::Time, length_); }
+
+  private:
+    Micros length_;
 };
 
 // Resumes at the end of the frame, after the view has been brought up to date (a wait begun
 // during the end-of-frame phase resumes at the end of the next frame).
-struct EndOfFrameWait {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(SequenceHandle handle) const;
-    void await_resume() const noexcept {}
+class EndOfFrameWait : public Wait {
+  public:
+    void await_suspend(SequenceHandle handle) { enlist(handle, WaitKind::EndOfFrame, 0); }
 };
 
 // Resumes in the first later frame in which the condition holds.
-struct UntilWait {
-    std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(SequenceHandle handle);
-    void await_resume() const noexcept {}
+class UntilWait : public Wait {
+  public:
+    explicit UntilWait(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    void await_suspend(SequenceHandle handle) {
+        enlist(handle, WaitKind::Until, 0, std::move(condition_));
+    }
+
+  private:
+    std::function<bool()> condition_;
 };
 
 inline SecondsWait seconds(double length) {

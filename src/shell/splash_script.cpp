@@ -5,18 +5,30 @@
 
 namespace courtmark {
 
+namespace {
+
+// Each panel appears this long after the one before; the screen moves on after the last
+// pause, 6.1 s after the splash began.
+constexpr double kBroughtAfter = 1.0;
+constexpr double kCompanyAfter = 1.0;
+constexpr double kLogoAfter = 0.8;
+constexpr double kDevelopAfter = 1.8;
+constexpr double kLeaveAfter = 1.5;
+
+}  // namespace
+
 Sequence SplashScript::waitForPreload() {
-    co_await seconds(1.0);
+    co_await seconds(kBroughtAfter);
     brought->show();
-    co_await seconds(1.0);
+    co_await seconds(kCompanyAfter);
     myCompany->show();
     splashSound->setEnabled(true);
     playSound(*splashSound);
-    co_await seconds(0.8);
+    co_await seconds(kLogoAfter);
     myLogo->show();
-    co_await seconds(1.8);
+    co_await seconds(kDevelopAfter);
     develop->show();
-    co_await seconds(1.5);
+    co_await seconds(kLeaveAfter);
     host().record().reset();
     host().requestSwitch("MainMenu");
 }

@@ -50,9 +50,15 @@ class GamePlayUiTest : public QObject {
     void menuServeChoiceAndLeaving();
 
   private:
-    // One press, its wait, and the frame after it in which the minus buttons follow.
+    // One press, its wait, and the frame after it in which the minus buttons follow. Both
+    // check with QVERIFY: call them through CM_STEP, which ends the test at a failed check.
     void rally(UiHarness& ui, const char* side);
     void screenMatchesRecord(UiHarness& ui);
+    // The scoreboard is in front: both sides show in their own colours, undimmed, with the
+    // score drawn, and the serve badge on the serving side only.
+    void boardInFront(UiHarness& ui, const QImage& shot);
+    // A panel is up over the scoreboard: the sides behind it are dimmed.
+    void boardDimmed(UiHarness& ui, const QImage& shot);
 };
 
 void GamePlayUiTest::rally(UiHarness& ui, const char* side) {
@@ -80,6 +86,25 @@ void GamePlayUiTest::screenMatchesRecord(UiHarness& ui) {
     QCOMPARE(ui.item("gamePlayManager.team2Minus")->isEnabled(), b >= 1 && serve != 1);
 }
 
+void GamePlayUiTest::boardInFront(UiHarness& ui, const QImage& shot) {
+    CM_SHOWS(ui, covers(shot, "gamePlayManager.team1Plus", ui.theme("team1Light"), 0.4));
+    CM_SHOWS(ui, covers(shot, "gamePlayManager.team2Plus", ui.theme("team2Light"), 0.4));
+    CM_SHOWS(ui, covers(shot, "scoreMenuButton", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsText(shot, "gamePlayManager.team1ScoreText"));
+    CM_SHOWS(ui, drawsText(shot, "gamePlayManager.team2ScoreText"));
+    const bool a = ui.host().record().get(key::serve) == 1;
+    const QString serving = a ? "gamePlayManager.serveTxtA" : "gamePlayManager.serveTxtB";
+    const QString receiving = a ? "gamePlayManager.serveTxtB" : "gamePlayManager.serveTxtA";
+    CM_SHOWS(ui, covers(shot, serving, ui.theme("shuttle"), 0.3));
+    CM_SHOWS(ui, coversAtMost(shot, receiving, ui.theme("shuttle"), 0.02));
+}
+
+void GamePlayUiTest::boardDimmed(UiHarness& ui, const QImage& shot) {
+    CM_SHOWS(ui, coversAtMost(shot, "gamePlayManager.team1Plus", ui.theme("team1Light"), 0.02));
+    // The top bar is court green where nothing lies over it.
+    CM_SHOWS(ui, coversAtMost(shot, "scoreMenuButton", ui.theme("court"), 0.02));
+}
+
 void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     UiHarness ui(oneSetToEleven());
     QVERIFY(ui.start());
@@ -89,27 +114,34 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QCOMPARE(shownText(ui, "gamePlayManager.currentSet"), QStringLiteral("1st Set."));
     QVERIFY(ui.isShown("gamePlayManager.scoreDisplay3"));
     QVERIFY(!ui.isShown("gamePlayManager.scoreDisplay2"));
-    screenMatchesRecord(ui);
+    CM_STEP(screenMatchesRecord(ui));
     ui.settle(400);
-    ui.screenshot("gameplay-start");
+    CM_STEP(boardInFront(ui, ui.screenshot("gameplay-start")));
 
     // Level to 10-10, one rally each, with a point taken back and won again on the way.
     for (int i = 0; i < 10; ++i) {
-        rally(ui, "team1");
-        screenMatchesRecord(ui);
+        CM_STEP(rally(ui, "team1"));
+        CM_STEP(screenMatchesRecord(ui));
         if (i == 4) {
             QVERIFY(ui.tap("gamePlayManager.team1Minus"));
             ui.advance(0.52);
-            screenMatchesRecord(ui);
-            rally(ui, "team1");
+            CM_STEP(screenMatchesRecord(ui));
+            CM_STEP(rally(ui, "team1"));
         }
-        rally(ui, "team2");
-        screenMatchesRecord(ui);
+        CM_STEP(rally(ui, "team2"));
+        CM_STEP(screenMatchesRecord(ui));
     }
     QCOMPARE(ui.host().record().get(key::teamAScore), 10);
     QCOMPARE(ui.host().record().get(key::teamBScore), 10);
     ui.settle(400);
-    ui.screenshot("gameplay-10-10");
+    const QImage level = ui.screenshot("gameplay-10-10");
+    CM_STEP(boardInFront(ui, level));
+    // The point trail of the set holds both sides' runs, each in its side's colour.
+    CM_SHOWS(ui, drawsText(level, "gamePlayManager.finalSet1AScore"));
+    CM_SHOWS(ui, drawsText(level, "gamePlayManager.finalSet1BScore"));
+    // Team 2 serves at 10 from its right court: only that arrow is drawn on the court.
+    QVERIFY(ui.isShown("gamePlayManager.teamBRightArrow"));
+    CM_SHOWS(ui, covers(level, "gamePlayManager.teamBRightArrow", ui.theme("shuttle"), 0.005));
 
     // Turned on its side the two sides stand next to each other, both whole and apart.
     ui.window()->resize(915, 412);
@@ -120,12 +152,14 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QVERIFY(window.contains(plus1) && window.contains(plus2));
     QVERIFY(!plus1.intersects(plus2));
     QVERIFY(plus1.height() > 200);
-    ui.screenshot("gameplay-landscape");
+    const QImage landscape = ui.screenshot("gameplay-landscape");
+    QCOMPARE(landscape.size(), QSize(915, 412) * ui.window()->devicePixelRatio());
+    CM_STEP(boardInFront(ui, landscape));
     ui.window()->resize(412, 915);
     ui.settle(300);
 
     // 11-10: the interval. Its whole minute, then the change of ends of the only set.
-    rally(ui, "team1");
+    CM_STEP(rally(ui, "team1"));
     QVERIFY(ui.isShown("gamePlayManager.intervalScreen"));
     // The interval keeps fingers off the scoreboard.
     ui.tap("gamePlayManager.team2Plus");
@@ -133,7 +167,10 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QCOMPARE(ui.host().record().get(key::teamBScore), 10);
     QCOMPARE(shownText(ui, "intervalScript.timeOutTxt"), QStringLiteral("58"));
     ui.settle(400);
-    ui.screenshot("gameplay-interval");
+    const QImage interval = ui.screenshot("gameplay-interval");
+    CM_SHOWS(ui, drawsText(interval, "intervalScript.timeOutTxt"));
+    CM_SHOWS(ui, drawsSomething(interval, "intervalScript.intervalCancel"));
+    CM_STEP(boardDimmed(ui, interval));
     ui.advance(58.5);
     QVERIFY(ui.isShown("intervalScript.okBtn"));
     QVERIFY(ui.tap("intervalScript.okBtn"));
@@ -143,15 +180,15 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     ui.advance(0.32);
     QVERIFY(!ui.isShown("gamePlayManager.intervalScreen"));
     QVERIFY(!ui.isShown("intervalScript.interChangeScreen"));
-    screenMatchesRecord(ui);
+    CM_STEP(screenMatchesRecord(ui));
 
     // The deuce: 11-11, 12-11, then 13-11 ends the set and the match.
-    rally(ui, "team2");
-    screenMatchesRecord(ui);
-    rally(ui, "team1");
-    screenMatchesRecord(ui);
+    CM_STEP(rally(ui, "team2"));
+    CM_STEP(screenMatchesRecord(ui));
+    CM_STEP(rally(ui, "team1"));
+    CM_STEP(screenMatchesRecord(ui));
     QVERIFY(!ui.isShown("gamePlayManager.resultDisplay"));
-    rally(ui, "team1");
+    CM_STEP(rally(ui, "team1"));
     QVERIFY(ui.isShown("gamePlayManager.resultDisplay"));
     QCOMPARE(shownText(ui, "gamePlayManager.resultMessage"),
              QStringLiteral("REDS has won the match."));
@@ -163,7 +200,10 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QCOMPARE(shownText(ui, "gamePlayManager.scoreDisplay3Score"), QStringLiteral("13 : 11"));
     QCOMPARE(ui.host().record().get(key::ownTeamA), 1);
     ui.settle(400);
-    ui.screenshot("gameplay-result");
+    const QImage result = ui.screenshot("gameplay-result");
+    CM_SHOWS(ui, drawsText(result, "gamePlayManager.resultMessage"));
+    CM_SHOWS(ui, covers(result, "gamePlayManager.resultOk", ui.theme("court"), 0.4));
+    CM_STEP(boardDimmed(ui, result));
 
     QVERIFY(ui.tap("gamePlayManager.resultOk"));
     ui.advance(0.52);
@@ -181,7 +221,13 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     QVERIFY(ui.isShown("gamePlayManager.mainMenuBtnOnFinal"));
     QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
     ui.settle(500);
-    ui.screenshot("gameplay-summary");
+    const QImage summary = ui.screenshot("gameplay-summary");
+    for (const char* line :
+         {"finalResult", "matchBetween", "matchSingleOrDouble", "tossOwnBy", "scoreShare1"})
+        CM_SHOWS(ui, drawsText(summary, "gamePlayManager." + QLatin1String(line)));
+    // The summary covers the scoreboard whole.
+    CM_SHOWS(ui, coversAtMost(summary, "gamePlayManager.team1ScoreText", ui.theme("team1"), 0.0));
+    CM_SHOWS(ui, covers(summary, "gamePlayManager.mainMenuBtnOnFinal", ui.theme("court"), 0.1));
 }
 
 // A double match: the players on their courts, the menu's shorter set with its serve choice,
@@ -206,12 +252,18 @@ void GamePlayUiTest::menuServeChoiceAndLeaving() {
     QVERIFY(ui.isShown("gamePlayManager.team1nameLeft"));
 
     // The shorter set is offered at 0-0 only.
-    rally(ui, "team1");
+    CM_STEP(rally(ui, "team1"));
     QVERIFY(ui.tap("scoreMenuButton"));
     ui.settle(200);
     QVERIFY(ui.isShown("gamePlayManager.pointsButton"));
     QVERIFY(!ui.item("gamePlayManager.pointsButton")->isEnabled());
-    ui.screenshot("gameplay-menu");
+    const QImage menu = ui.screenshot("gameplay-menu");
+    CM_SHOWS(ui, drawsSomething(menu, "gamePlayManager.pointsButton"));
+    CM_SHOWS(ui, drawsSomething(menu, "gamePlayManager.mainMenuButton"));
+    // Offered no more after the first rally: the shorter set is drawn in the disabled ink.
+    CM_SHOWS(ui, covers(menu, "gamePlayManager.pointsButton", ui.theme("inkDisabled"), 0.005));
+    CM_SHOWS(ui,
+             coversAtMost(menu, "gamePlayManager.mainMenuButton", ui.theme("inkDisabled"), 0.0));
     // A tap outside the menu closes it and scores nothing.
     QVERIFY(ui.tap("gamePlayManager.team2Plus"));
     ui.advance(0.52);
@@ -230,7 +282,15 @@ void GamePlayUiTest::menuServeChoiceAndLeaving() {
     ui.advance(0.52);
     QVERIFY(ui.isShown("gamePlayManager.serveOkBtn"));
     ui.settle(400);
-    ui.screenshot("gameplay-serve-choice");
+    const QImage serveChoice = ui.screenshot("gameplay-serve-choice");
+    CM_SHOWS(ui, drawsText(serveChoice, "gamePlayManager.serveTeamAName"));
+    CM_SHOWS(ui, drawsText(serveChoice, "gamePlayManager.serveTeamBName"));
+    // Only the chosen side's mark is filled, and the OK is there to start the set.
+    CM_SHOWS(ui, covers(serveChoice, "gamePlayManager.serve2Image", ui.theme("shuttle"), 0.3));
+    CM_SHOWS(ui,
+             coversAtMost(serveChoice, "gamePlayManager.serve1Image", ui.theme("shuttle"), 0.02));
+    CM_SHOWS(ui, covers(serveChoice, "gamePlayManager.serveOkBtn", ui.theme("court"), 0.4));
+    CM_STEP(boardDimmed(ui, serveChoice));
     QVERIFY(ui.tap("gamePlayManager.serveOkBtn"));
     ui.advance(0.52);
     ui.settle(100);
@@ -249,16 +309,23 @@ void GamePlayUiTest::menuServeChoiceAndLeaving() {
     ui.advance(0.52);
     QCOMPARE(ui.host().record().get(key::teamBScore), 0);
     ui.settle(400);
-    ui.screenshot("gameplay-leave");
+    const QImage leave = ui.screenshot("gameplay-leave");
+    CM_SHOWS(ui, drawsSomething(leave, "gamePlayManager.confirmationNo"));
+    CM_SHOWS(ui, drawsSomething(leave, "gamePlayManager.confirmationYes"));
+    CM_STEP(boardDimmed(ui, leave));
     QVERIFY(ui.tap("gamePlayManager.confirmationNo"));
     ui.advance(0.52);
     QVERIFY(!ui.isShown("gamePlayManager.confirmationScreen"));
-    rally(ui, "team2");
+    CM_STEP(rally(ui, "team2"));
     QCOMPARE(ui.host().record().get(key::teamBScore), 1);
     // Team 2 served and won: its players changed courts.
     QCOMPARE(shownText(ui, "gamePlayManager.team2nameRight"), QStringLiteral("DAN"));
     ui.settle(400);
-    ui.screenshot("gameplay-doubles");
+    const QImage doubles = ui.screenshot("gameplay-doubles");
+    CM_STEP(boardInFront(ui, doubles));
+    // The four players' names stand on their courts.
+    for (const char* name : {"team1nameLeft", "team1nameRight", "team2nameLeft", "team2nameRight"})
+        CM_SHOWS(ui, drawsText(doubles, "gamePlayManager." + QLatin1String(name)));
 }
 
 CM_UI_TEST_MAIN(GamePlayUiTest)

@@ -63,15 +63,12 @@ class MainMenuUiTest : public QObject {
 };
 
 bool MainMenuUiTest::press(UiHarness& ui, const QString& name) {
-    // A card that has just come up is laid out when the window next draws.
-    ui.settle(20);
     if (!ui.tap(name)) return false;
     ui.advance(0.54);
     return true;
 }
 
 bool MainMenuUiTest::type(UiHarness& ui, const QString& name, const QString& text) {
-    ui.settle(20);
     if (!ui.tap(name)) return false;
     // Each character as its own key, with its text: letters beyond Latin-1 included.
     for (const QChar c : text)
@@ -97,7 +94,6 @@ void MainMenuUiTest::back(UiHarness& ui) {
 }
 
 bool MainMenuUiTest::winSet(UiHarness& ui, const char* plus, int points) {
-    ui.settle(20);
     for (int i = 0; i < points; ++i) {
         if (ui.isShown(board("resultDisplay")) || !ui.tap(board(plus))) return false;
         ui.advance(0.52);
@@ -118,7 +114,11 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QCOMPARE(shownText(ui, menu("editText1")), QStringLiteral("ANN"));
     QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("CID"));
     ui.settle();
-    ui.screenshot("mainmenu-names");
+    const QImage names = ui.screenshot("mainmenu-names");
+    CM_SHOWS(ui, covers(names, "menuButton", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsText(names, menu("editText1")));
+    CM_SHOWS(ui, drawsText(names, menu("editText2")));
+    CM_SHOWS(ui, covers(names, menu("readyBtn"), ui.theme("court"), 0.4));
     QVERIFY(press(ui, menu("readyBtn")));
     QVERIFY(!ui.isShown(menu("nameScreen")));
     QVERIFY(ui.isShown(menu("matchScreen")));
@@ -135,7 +135,15 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(ui.item(menu("set3"))->isEnabled());
     QVERIFY(!ui.item(menu("points15"))->isEnabled());
     ui.settle();
-    ui.screenshot("mainmenu-match");
+    const QImage match = ui.screenshot("mainmenu-match");
+    // The chosen tiles wear the court green and the light fill; the others neither.
+    CM_SHOWS(ui, covers(match, menu("doubleMatchBtn"), ui.theme("court"), 0.02));
+    CM_SHOWS(ui, coversAtMost(match, menu("singleMatchBtn"), ui.theme("court"), 0.002));
+    for (const char* chosen : {"set1", "points15"})
+        CM_SHOWS(ui, covers(match, menu(chosen), ui.theme("courtLight"), 0.4));
+    for (const char* open : {"set3", "points25"})
+        CM_SHOWS(ui, coversAtMost(match, menu(open), ui.theme("courtLight"), 0.05));
+    CM_SHOWS(ui, covers(match, menu("matchOkBtn"), ui.theme("court"), 0.4));
     QVERIFY(press(ui, menu("matchOkBtn")));
 
     QVERIFY(!ui.isShown(menu("doublePlayerOkBtn")));
@@ -149,7 +157,12 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(!ui.isShown(menu("team1PositionOkbtn")));
     QVERIFY(press(ui, menu("team1PositionLeftBtn")));
     ui.settle();
-    ui.screenshot("mainmenu-position");
+    const QImage position = ui.screenshot("mainmenu-position");
+    CM_SHOWS(ui, drawsText(position, menu("team1PositionTxt")));
+    // The chosen half of the court is filled in the side's colour.
+    CM_SHOWS(ui, covers(position, menu("team1PositionLeftBtn"), ui.theme("team1"), 0.05));
+    CM_SHOWS(ui, coversAtMost(position, menu("team1PositionRightBtn"), ui.theme("team1"), 0.002));
+    CM_SHOWS(ui, covers(position, menu("team1PositionOkbtn"), ui.theme("court"), 0.4));
     QVERIFY(press(ui, menu("team1PositionOkbtn")));
     QCOMPARE(shownText(ui, menu("team2PositionTxt")), QStringLiteral("POSITION OF CID Player."));
     QVERIFY(press(ui, menu("team2PositionRightBtn")));
@@ -168,7 +181,12 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(press(ui, menu("team2PositionOkbtn")));
     QVERIFY(press(ui, menu("team2TossBtn")));
     ui.settle();
-    ui.screenshot("mainmenu-toss");
+    const QImage toss = ui.screenshot("mainmenu-toss");
+    CM_SHOWS(ui, drawsText(toss, menu("tossTeam1")));
+    CM_SHOWS(ui, drawsText(toss, menu("tossTeam2")));
+    // The winner of the toss carries the shuttle.
+    CM_SHOWS(ui, covers(toss, menu("team2TossBtn"), ui.theme("shuttle"), 0.01));
+    CM_SHOWS(ui, coversAtMost(toss, menu("team1TossBtn"), ui.theme("shuttle"), 0.002));
     QVERIFY(press(ui, menu("tossOkBtn")));
 
     // CID won the toss and takes the court; ANN's side is left serve and receive.
@@ -181,7 +199,10 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(!ui.isShown(menu("choice2CourtBtn")));
     QVERIFY(press(ui, menu("choice2ReceiverBtn")));
     ui.settle();
-    ui.screenshot("mainmenu-choice2");
+    const QImage choice = ui.screenshot("mainmenu-choice2");
+    CM_SHOWS(ui, drawsText(choice, menu("choice2Screentitle")));
+    CM_SHOWS(ui, covers(choice, menu("choice2ReceiverBtn"), ui.theme("court"), 0.02));
+    CM_SHOWS(ui, coversAtMost(choice, menu("choice2ServeBtn"), ui.theme("court"), 0.002));
     QVERIFY(press(ui, menu("choice2OkBtn")));
 
     // The scoreboard of a one-set double to 11, CID's side serving.
@@ -191,18 +212,27 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     QVERIFY(ui.isShown(board("serveTxtB")));
     QVERIFY(!ui.isShown(board("serveTxtA")));
     ui.settle();
-    ui.screenshot("mainmenu-double-scoreboard");
+    const QImage scoreboard = ui.screenshot("mainmenu-double-scoreboard");
+    CM_SHOWS(ui, drawsText(scoreboard, board("description")));
+    CM_SHOWS(ui, drawsText(scoreboard, board("team1ScoreText")));
+    CM_SHOWS(ui, drawsText(scoreboard, board("team2ScoreText")));
+    // Team 2 received the choice of serve and gave it away: the badge is on its side.
+    CM_SHOWS(ui, covers(scoreboard, board("serveTxtB"), ui.theme("shuttle"), 0.3));
+    CM_SHOWS(ui, coversAtMost(scoreboard, board("serveTxtA"), ui.theme("shuttle"), 0.02));
 
     QVERIFY(winSet(ui, "team1Plus", 11));
     QVERIFY(ui.tap(board("resultOk")));
     ui.advance(0.52);
     QVERIFY(ui.isShown(board("shareScreen")));
-    QCOMPARE(shownText(ui, board("matchBetween")), QStringLiteral("ANN / BEA v/s CID / DOT  1 - 0"));
+    QCOMPARE(shownText(ui, board("matchBetween")),
+             QStringLiteral("ANN / BEA v/s CID / DOT  1 - 0"));
     QCOMPARE(shownText(ui, board("matchSingleOrDouble")), QStringLiteral("Double Match"));
     QCOMPARE(shownText(ui, board("tossOwnBy")),
              QStringLiteral("CID / DOT had won the toss and selected the court."));
     ui.settle();
-    ui.screenshot("mainmenu-double-summary");
+    const QImage doubleSummary = ui.screenshot("mainmenu-double-summary");
+    for (const char* line : {"matchBetween", "matchSingleOrDouble", "tossOwnBy"})
+        CM_SHOWS(ui, drawsText(doubleSummary, board(line)));
 }
 
 void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
@@ -215,7 +245,12 @@ void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
     back(ui);
     QVERIFY(ui.isShown(menu("confirmationScreen")));
     ui.settle();
-    ui.screenshot("mainmenu-leave");
+    const QImage leave = ui.screenshot("mainmenu-leave");
+    CM_SHOWS(ui, drawsText(leave, menu("confirmationText")));
+    CM_SHOWS(ui, drawsSomething(leave, menu("confirmationNoBtn")));
+    CM_SHOWS(ui, drawsSomething(leave, menu("confirmationYesBtn")));
+    // The question lies over the wizard, which is dimmed behind it.
+    CM_SHOWS(ui, coversAtMost(leave, "menuButton", ui.theme("court"), 0.02));
     // The question takes every touch while it is up: a tap on the OK beneath does nothing.
     QVERIFY(ui.tap(menu("readyBtn")));
     ui.advance(0.54);
@@ -267,7 +302,9 @@ void MainMenuUiTest::setsUpASingleMatchAndPlaysItToTheSummary() {
     QCOMPARE(shownText(ui, board("tossOwnBy")),
              QStringLiteral("TEAM 1 had won the toss and selected to serve."));
     ui.settle();
-    ui.screenshot("mainmenu-single-summary");
+    const QImage singleSummary = ui.screenshot("mainmenu-single-summary");
+    for (const char* line : {"matchBetween", "matchSingleOrDouble", "tossOwnBy"})
+        CM_SHOWS(ui, drawsText(singleSummary, board(line)));
 }
 
 // A typo mended in the middle of a name: the box hands every edit to the element, which gives
@@ -293,7 +330,6 @@ void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     UiHarness ui(onTheSetUpScreen());
     QVERIFY(ui.start());
     ui.advance(0.02);
-    ui.settle(20);
     QVERIFY(ui.tap("menuButton"));
     ui.advance(0.02);
     back(ui);

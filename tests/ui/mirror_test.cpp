@@ -13,6 +13,7 @@
 #include "platform/scripted_platform.h"
 #include "shell/host.h"
 #include "shell/screen_builder.h"
+#include "shell/sequence.h"
 #include "ui_harness.h"
 
 using namespace courtmark;
@@ -27,6 +28,7 @@ class Board : public Controller {
         handles("press", &Board::press);
         handles("leave", &Board::leave);
         handles("typed", &Board::typed);
+        handles("later", &Board::later);
     }
 
     // As a set clock does: the same text, frame after frame.
@@ -38,11 +40,18 @@ class Board : public Controller {
     }
     void leave() { host().requestSwitch(destination); }
     void typed() { lastTyped = name->text(); }
+    // As a rally's press is: carried out half a second after the tap.
+    void later() { delayedPress(); }
+    Sequence delayedPress() {
+        co_await seconds(0.5);
+        press();
+    }
 
     Element* box = nullptr;
     Element* score = nullptr;
     Element* clock = nullptr;
     Element* plus = nullptr;
+    Element* slowPlus = nullptr;
     Element* exit = nullptr;
     Element* name = nullptr;
     Element* cover = nullptr;
@@ -65,6 +74,7 @@ void buildOne(ScreenBuilder& b) {
     CM_FIELD(board, score, b.label(*board.box, "0"));
     CM_FIELD(board, clock, b.label(*board.box, "00:00"));
     CM_FIELD(board, plus, b.button(*board.box, board, "press"));
+    CM_FIELD(board, slowPlus, b.button(*board.box, board, "later"));
     CM_FIELD(board, exit, b.button(root, board, "leave"));
     CM_FIELD(board, name, b.inputField(root, board, "typed", 10));
     CM_FIELD(board, cover, b.panel(root, false));
@@ -138,6 +148,7 @@ class MirrorTest : public QObject {
     void eachRealChangeSignalsOnlyItself_data();
     void eachRealChangeSignalsOnlyItself();
     void tapsFollowTheCoresRouting();
+    void aDelayedPressIsPendingUntilItIsCarriedOut();
     void editsReachTheFieldAndItsHandler();
     void switchPointsViewsAtTheNewScreen();
     void switchToTheSameScreenRebuildsItsView();
@@ -231,6 +242,41 @@ void MirrorTest::tapsFollowTheCoresRouting() {
 
     // Labels have no handler: a tap on one is refused.
     QVERIFY(!f.view("board.score")->tap());
+}
+
+void MirrorTest::aDelayedPressIsPendingUntilItIsCarriedOut() {
+    Fixture f;
+    ElementView* slow = f.view("board.slowPlus");
+    QSignalSpy changes(slow, &ElementView::pendingChanged);
+    // A press carried out at once is never pending.
+    QVERIFY(f.view("board.plus")->tap());
+    QVERIFY(!f.view("board.plus")->pending());
+
+    QVERIFY(slow->tap());
+    QVERIFY(slow->pending());
+    QCOMPARE(f.board->presses, 1);
+    f.host.frameSeconds(0.3);
+    QVERIFY(slow->pending());
+    // It lands in the frame whose view sync shows the new score.
+    f.host.frameSeconds(0.25);
+    QCOMPARE(f.board->presses, 2);
+    QCOMPARE(f.view("board.score")->text(), QStringLiteral("2"));
+    QVERIFY(!slow->pending());
+    QCOMPARE(changes.count(), 2);
+
+    // A refused tap begins nothing.
+    f.board->slowPlus->setInteractable(false);
+    QVERIFY(!slow->tap());
+    QVERIFY(!slow->pending());
+    f.board->slowPlus->setInteractable(true);
+
+    // A press whose screen is left before it lands is dropped with it: nothing stays marked.
+    QVERIFY(slow->tap());
+    QVERIFY(slow->pending());
+    QVERIFY(f.view("board.exit")->tap());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.mirror.screen(), QStringLiteral("Two"));
+    QVERIFY(!slow->pending());
 }
 
 void MirrorTest::editsReachTheFieldAndItsHandler() {

@@ -1,17 +1,20 @@
 // Qt services of the app that have rules of their own: the back key as the frames see it, the
-// user's settings file over the shipped settings, the links the URL opener hands on, and the
-// app's own sounds.
+// user's settings file over the shipped settings, the links the URL opener hands on, the app's
+// own sounds, and the desktop share sheet's stand-in, which must not outlive the sheet.
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
+#include <memory>
 
+#include "deferred_sound.h"
 #include "frame_driver.h"
 #include "qt_services.h"
-#include "qt_sound.h"
 #include "share_services.h"
 #include "ui_harness.h"
 #include "user_settings.h"
@@ -28,6 +31,12 @@ class ServicesTest : public QObject {
     void theOpenerHandsOnNoLinkThatReadsAsAnOption_data();
     void theOpenerHandsOnNoLinkThatReadsAsAnOption();
     void soundsDecodeFromTheAppsResources();
+    void shareSheetStandInDiesWithTheSheet_data();
+    void shareSheetStandInDiesWithTheSheet();
+
+  public slots:
+    // Takes the share sheet's picture instead of the desktop's viewer.
+    void opened(const QUrl&) {}
 };
 
 // A script of key events and frames: D / U the Escape key goes down / up, d / u an
@@ -132,11 +141,41 @@ void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption() {
              (QStringList{QStringLiteral("opener"), encoded}));
 }
 
-// The build synthesises the clips; a bad file or a wrong resource path would leave the app
-// silent without a word. Decoding needs no audio device.
+// The build synthesises the clips into the sound module; a bad file, a wrong resource path or
+// a module the app cannot find would leave the app silent without a word. Decoding needs no
+// audio device. The music asked for before the module is there is not lost.
 void ServicesTest::soundsDecodeFromTheAppsResources() {
-    courtmark::QtSoundPlayer sound;
+    courtmark::DeferredSoundPlayer sound;
+    sound.startMusic();
+    QVERIFY(!sound.loaded());
+    QVERIFY(sound.load());
     QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
+    QCOMPARE(sound.musicStarts(), 1);
+}
+
+void ServicesTest::shareSheetStandInDiesWithTheSheet_data() {
+    QTest::addColumn<bool>("sheetKept");
+    QTest::addColumn<int>("standIns");
+    QTest::newRow("kept") << true << 1;
+    QTest::newRow("gone") << false << 0;
+}
+
+void ServicesTest::shareSheetStandInDiesWithTheSheet() {
+    QFETCH(bool, sheetKept);
+    QFETCH(int, standIns);
+    // The stand-in speaks only for an app at the front.
+    QWindow front;
+    front.show();
+    QVERIFY(QTest::qWaitForWindowActive(&front));
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "opened");
+    int called = 0;
+    auto sheet = std::make_unique<courtmark::QtShareSheet>();
+    sheet->setStandIn([&called] { ++called; }, 20);
+    sheet->share({"shared img.png", "", ""});
+    if (!sheetKept) sheet.reset();
+    QTest::qWait(200);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QCOMPARE(called, standIns);
 }
 
 CM_UI_TEST_MAIN(ServicesTest)

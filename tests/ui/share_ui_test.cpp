@@ -99,6 +99,7 @@ class ShareUiTest : public QObject {
   private slots:
     void summarySharesThePictureOfTheDetailsPanel();
     void linksMenuSharesTheAppAndOpensEveryLink();
+    void aPictureThatCannotBeWrittenIsNotShared();
 };
 
 void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
@@ -188,7 +189,11 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
     ui.settle(100);
     QVERIFY(ui.tap("menuButton"));
     ui.settle();
-    ui.screenshot("share-links-menu");
+    const QImage menu = ui.screenshot("share-links-menu");
+    // The sheet is up, every link drawn on it.
+    for (const char* button : {"shareButton", "rateButton", "moreAppsButton", "facebookButton",
+                               "twitterButton", "googlePlusButton", "instagramButton"})
+        CM_SHOWS(ui, drawsSomething(menu, QStringLiteral("socialShare.") + QLatin1String(button)));
 
     // Each link 0.5 s after its press, in the menu's order.
     const QStringList buttons = {"rateButton",    "moreAppsButton",   "facebookButton",
@@ -235,6 +240,37 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
     focusGoesAwayAndBack();
     ui.advance(0.1);
     QVERIFY(!ui.isShown("socialShare.shareImage"));
+}
+
+// A folder where the picture should go: the write fails, the panel says so on screen, no
+// share sheet is asked, and the panel closes by itself.
+void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
+    DesktopCatcher desktop;
+    QFile::remove(screenshotPath());
+    QVERIFY(QDir().mkpath(screenshotPath()));
+    UiHarness ui({.startScreen = "MainMenu", .record = {}});
+    QVERIFY(ui.start());
+    ui.settle(100);
+    QVERIFY(ui.tap("menuButton"));
+    ui.settle();
+    QVERIFY(!ui.isShown("shareApp.saveFailed"));
+    QVERIFY(ui.tap("socialShare.shareButton"));
+    // The write fails at the end of the frame that shows the panel; the next frame shows why.
+    ui.advance(0.52);
+    ui.settle();
+    QVERIFY(ui.isShown("socialShare.shareImage"));
+    QVERIFY(ui.isShown("shareApp.saveFailed"));
+    const QQuickItem* notice = ui.item("shareApp.saveFailed");
+    QCOMPARE(notice->property("text").toString(), QStringLiteral("Could not save the picture"));
+    const qreal dpr = ui.window()->devicePixelRatio();
+    const QRect area = deviceRect(notice, dpr);
+    QVERIFY(!area.isEmpty());
+    QVERIFY(QRect(QPoint(0, 0), (QSizeF(ui.window()->size()) * dpr).toSize()).contains(area));
+    QVERIFY(desktop.urls.isEmpty());
+    ui.advance(3.0);
+    QVERIFY(!ui.isShown("socialShare.shareImage"));
+    QVERIFY(desktop.urls.isEmpty());
+    QVERIFY(QDir(screenshotPath()).removeRecursively());
 }
 
 CM_UI_TEST_MAIN(ShareUiTest)

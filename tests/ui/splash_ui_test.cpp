@@ -1,7 +1,10 @@
 // The splash as a person sees it: the real views offscreen, the panels appearing as the core
 // reveals them, the chime and the music, and the move on to the set-up screen.
 
-#include "qt_sound.h"
+#include <QFile>
+#include <QNetworkInformation>
+
+#include "deferred_sound.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
@@ -16,6 +19,11 @@ bool isWhite(QRgb pixel) {
     return qRed(pixel) > 230 && qGreen(pixel) > 230 && qBlue(pixel) > 230;
 }
 
+bool mapped(const QByteArray& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
+}
+
 // A point of the emblem's disc that no drawing covers (its lower right).
 QPoint bareDiscPoint(const QQuickItem* logo, qreal devicePixelRatio) {
     const QPointF p = logo->mapToScene(QPointF(logo->width() * 0.75, logo->height() * 0.75));
@@ -28,8 +36,30 @@ class SplashUiTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void soundAndNetworkWaitForTheFirstFrame();
     void revealsThePanelsAndMovesOn();
 };
+
+// The first frame owes nothing to the audio stack, the network backend or the splash's
+// scene (its court, text and drawings): all of them come once it is out. The first test of the
+// program, so that nothing before it has loaded them.
+void SplashUiTest::soundAndNetworkWaitForTheFirstFrame() {
+    UiHarness ui;
+    QVERIFY(!mapped("libQt6Multimedia"));
+    QVERIFY(ui.app().start());
+    QVERIFY(!ui.app().sound().loaded());
+    QVERIFY(!mapped("libQt6Multimedia"));
+    QCOMPARE(QNetworkInformation::instance(), nullptr);
+    QCOMPARE(ui.item("SplashScript.myLogo"), nullptr);
+    // The music was asked for with the first screen; it starts once the sound is there.
+    QCOMPARE(ui.app().sound().musicStarts(), 1);
+
+    QVERIFY(QTest::qWaitForWindowExposed(ui.window()));
+    ui.draw();
+    QTRY_VERIFY(ui.app().sound().loaded());
+    QVERIFY(mapped("libQt6Multimedia"));
+    QTRY_VERIFY(ui.item("SplashScript.myLogo") != nullptr);
+}
 
 void SplashUiTest::revealsThePanelsAndMovesOn() {
     UiHarness ui({.startScreen = {}, .record = {{"Team1Name", std::string("LEFT OVER")}}});
@@ -83,7 +113,11 @@ void SplashUiTest::revealsThePanelsAndMovesOn() {
     QCOMPARE(ui.app().store().entries().size(), std::size_t(3));
     QCOMPARE(ui.app().sound().musicStarts(), 1);
     ui.settle();
-    ui.screenshot("splash-2-main-menu");
+    const QImage menu = ui.screenshot("splash-2-main-menu");
+    // The set-up screen's names card: its bar, its boxes and its OK.
+    CM_SHOWS(ui, covers(menu, "menuButton", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, covers(menu, "manager_mainMenu.readyBtn", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsSomething(menu, "manager_mainMenu.nameScreen"));
 }
 
 CM_UI_TEST_MAIN(SplashUiTest)

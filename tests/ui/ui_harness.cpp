@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QSet>
+#include <cstdlib>
 
 #include "core_mirror.h"
 #include "frame_driver.h"
@@ -28,7 +33,13 @@ TestEnvironment::TestEnvironment() {
     }
 }
 
+void UiHarness::AnimationClock::step(qint64 milliseconds) {
+    elapsed_ += milliseconds;
+    advance();
+}
+
 UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
+    animations_.install();
     AppOptions app;
     app.manualFrames = true;
     app.memoryStore = !options_.diskStore;
@@ -44,7 +55,11 @@ UiHarness::~UiHarness() = default;
 
 bool UiHarness::start() {
     if (!app_->start()) return false;
-    return QTest::qWaitForWindowExposed(window());
+    if (!QTest::qWaitForWindowExposed(window())) return false;
+    // What the views load once the first frame is out (the splash's panels) is there too.
+    draw();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 Host& UiHarness::host() {
@@ -65,8 +80,17 @@ bool UiHarness::isShown(const QString& name) const {
 }
 
 bool UiHarness::tap(const QString& name) {
+    // A card that has just come up is laid out when the window next draws.
+    draw();
     QQuickItem* target = item(name);
     if (target == nullptr || !target->isVisible() || !target->isEnabled()) return false;
+    // A positioner places an item that has just appeared when the window next draws; a finger
+    // comes after that, so the layout is brought up to date first: sizes from the item out,
+    // then places from the window in.
+    QList<QQuickItem*> chain;
+    for (QQuickItem* p = target; p != nullptr; p = p->parentItem()) chain.append(p);
+    for (QQuickItem* p : chain) p->ensurePolished();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->ensurePolished();
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(window(), Qt::LeftButton, {}, centre.toPoint());
     QCoreApplication::processEvents();
@@ -83,11 +107,31 @@ void UiHarness::backUp() {
 }
 
 void UiHarness::advance(double seconds) {
-    app_->frames().advance(seconds);
+    const Micros until = host().time() + toMicros(seconds);
+    while (host().time() < until) {
+        app_->frames().step(FrameDriver::kTestStep);
+        animations_.step(FrameDriver::kTestStep / 1000);
+        QCoreApplication::processEvents();
+        // Views a screen switch replaced are deleted later, as the event loop would.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    draw();
 }
 
 void UiHarness::settle(int milliseconds) {
-    QTest::qWait(milliseconds);
+    constexpr qint64 frame = FrameDriver::kTestStep / 1000;
+    for (qint64 passed = 0; passed < milliseconds; passed += frame) {
+        animations_.step(frame);
+        QCoreApplication::processEvents();
+    }
+    draw();
+}
+
+void UiHarness::draw() {
+    if (window() == nullptr) return;
+    // What the window's own update timer would deliver, delivered now.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
 }
 
 QImage UiHarness::screenshot(const QString& name) {
@@ -95,6 +139,105 @@ QImage UiHarness::screenshot(const QString& name) {
     QDir().mkpath(outputFolder());
     image.save(QDir(outputFolder()).filePath(name + QStringLiteral(".png")));
     return image;
+}
+
+QRect UiHarness::area(const QString& name) const {
+    const QQuickItem* found = item(name);
+    if (found == nullptr) return {};
+    const qreal ratio = window()->devicePixelRatio();
+    const QRectF scene = found->mapRectToScene(found->boundingRect());
+    return QRectF(scene.topLeft() * ratio, scene.size() * ratio).toAlignedRect();
+}
+
+QColor UiHarness::colourOf(const QString& name, const char* property) const {
+    const QQuickItem* found = item(name);
+    return found == nullptr ? QColor() : found->property(property).value<QColor>();
+}
+
+QColor UiHarness::theme(const char* name) const {
+    // Read as the views read it, in the window's own context, which imports the theme.
+    QQmlContext* context = window() == nullptr ? nullptr : qmlContext(window());
+    if (context == nullptr) return {};
+    QQmlExpression expression(context, window(), QStringLiteral("Theme.") + QLatin1String(name));
+    return expression.evaluate().value<QColor>();
+}
+
+double UiHarness::share(const QImage& image, const QRect& area, const QColor& colour,
+                        int tolerance) {
+    const QRect inside = area & image.rect();
+    if (inside.isEmpty() || !colour.isValid()) return 0;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    const auto near = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+    qint64 matching = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QRgb p = row[x];
+            if (near(qRed(p), colour.red()) && near(qGreen(p), colour.green()) &&
+                near(qBlue(p), colour.blue()))
+                ++matching;
+        }
+    }
+    return double(matching) / (qint64(inside.width()) * inside.height());
+}
+
+int UiHarness::colours(const QImage& image, const QRect& area) {
+    const QRect inside = area & image.rect();
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QSet<QRgb> seen;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) seen.insert(row[x] | 0xff000000u);
+    }
+    return int(seen.size());
+}
+
+bool UiHarness::drawsText(const QImage& shot, const QString& name) {
+    const QQuickItem* found = item(name);
+    const QString text = found == nullptr ? QString() : found->property("text").toString();
+    // Glyph edges are blended into the background: only the strokes' cores are the colour.
+    const double drawn = share(shot, area(name), colourOf(name), 48);
+    seen_ = QStringLiteral("%1: %2, text \"%3\", %4 of its area in %5")
+                .arg(name, found == nullptr     ? QStringLiteral("no item")
+                           : found->isVisible() ? QStringLiteral("shown")
+                                                : QStringLiteral("hidden"))
+                .arg(text)
+                .arg(drawn)
+                .arg(colourOf(name).name());
+    return found != nullptr && found->isVisible() && !text.isEmpty() && drawn >= 0.02;
+}
+
+bool UiHarness::drawsSomething(const QImage& shot, const QString& name) {
+    const QQuickItem* found = item(name);
+    const int count = colours(shot, area(name));
+    seen_ = QStringLiteral("%1: %2, %3 colours in its area")
+                .arg(name, found == nullptr     ? QStringLiteral("no item")
+                           : found->isVisible() ? QStringLiteral("shown")
+                                                : QStringLiteral("hidden"))
+                .arg(count);
+    return found != nullptr && found->isVisible() && count >= 8;
+}
+
+bool UiHarness::covers(const QImage& shot, const QString& name, const QColor& colour,
+                       double atLeast) {
+    const double drawn = share(shot, area(name), colour);
+    seen_ = QStringLiteral("%1: %2 of its area in %3, wanted at least %4")
+                .arg(name)
+                .arg(drawn)
+                .arg(colour.name())
+                .arg(atLeast);
+    return drawn >= atLeast;
+}
+
+bool UiHarness::coversAtMost(const QImage& shot, const QString& name, const QColor& colour,
+                             double atMost) {
+    const double drawn = share(shot, area(name), colour);
+    seen_ = QStringLiteral("%1: %2 of its area in %3, wanted at most %4")
+                .arg(name)
+                .arg(drawn)
+                .arg(colour.name())
+                .arg(atMost);
+    return !area(name).isEmpty() && drawn <= atMost;
 }
 
 QString UiHarness::outputFolder() {

@@ -15,8 +15,8 @@
 
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
+#include "screens/app_screens.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 #include "ui_harness.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include "history/match_history_manager.h"
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
+#include "screens/app_screens.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 
 namespace courtmark {
 namespace {
@@ -129,13 +129,13 @@ TEST_F(HistoryScreen, TheMatchInPlayIsNoHistoryYet) {
 }
 
 TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
-    scripted.setWritesFail(true);
+    scripted.setWriteFails(true);
     for (const char* button : {"exportCsvBtn", "exportJsonBtn"}) {
         tap(button);
         EXPECT_EQ(el("historyMessage").text(), "Could not save the file") << button;
     }
     EXPECT_EQ(scripted.count("share"), 0u);
-    scripted.setWritesFail(false);
+    scripted.setWriteFails(false);
     tap("exportCsvBtn");
     EXPECT_EQ(el("historyMessage").text(), "");
     ASSERT_EQ(scripted.shareRequests().size(), 1u);

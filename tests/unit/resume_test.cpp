@@ -11,11 +11,11 @@
 
 #include "matchlog/match_log.h"
 #include "platform/scripted_platform.h"
-#include "play/match_restore.h"
+#include "matchlog/match_restore.h"
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/scripted_platform.h"
 #include "platform/settings.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

@@ -9,7 +9,7 @@
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
 #include "shell/host.h"
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

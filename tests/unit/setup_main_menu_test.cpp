@@ -7,9 +7,9 @@
 #include <string>
 
 #include "platform/scripted_platform.h"
+#include "screens/app_screens.h"
 #include "setup/manager_main_menu.h"
 #include "shell/host.h"
-#include "shell/screens.h"
 
 namespace courtmark {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "setup/name_case.h"
+#include "text/name_case.h"
 
 namespace courtmark {
 namespace {

@@ -34,9 +34,9 @@ class CaptureProbe : public ScreenCapture {
 };
 
 Platform withCapture(const Platform& p, ScreenCapture& capture) {
-    return Platform{p.store,      p.matches, p.sound, p.keys, p.clock,
-                    p.network,    p.app,     capture, p.png,  p.files,
-                    p.shareSheet, p.android, p.urls,  p.ads,  p.settings};
+    return Platform{p.store, p.matches, p.sound,    p.keys,        p.clock,      p.network,
+                    p.app,   capture,   p.png,      p.files,       p.shareSheet, p.android,
+                    p.urls,  p.ads,     p.settings, p.preferences, p.speech,     p.wake};
 }
 
 // A summary with its two buttons and a hidden share-details panel.
@@ -160,6 +160,50 @@ TEST_F(ShareTest, EveryShowingAfterTheCloseRewritesTheOneFile) {
     }
     EXPECT_EQ(scripted.files().size(), 1u);
 }
+
+// A picture that cannot be taken or written is not shared: the panel says so, takes no
+// Android step, and closes by itself; the next share starts clean.
+struct FailureCase {
+    const char* name;
+    void (ScriptedPlatform::*fail)(bool);
+};
+
+class SaveFailure : public ShareTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveFailure, IsShownOnThePanelAndNothingIsShared) {
+    Element* notice = host.scene().findController("shareAppScore")->field("saveFailed");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->text(), "Could not save the picture");
+    scripted.setOnDevice(true);
+    (scripted.*GetParam().fail)(true);
+    pressShare();
+    host.frame(20000);
+    EXPECT_TRUE(notice->visible());
+    EXPECT_EQ(scripted.count("share"), 0u);
+    EXPECT_EQ(scripted.count("capture"), 0u);
+    EXPECT_TRUE(scripted.files().empty());
+    wait(1.0);
+    EXPECT_TRUE(androidCalls().empty());
+    EXPECT_TRUE(notice->visible());
+    wait(2.0);
+    EXPECT_FALSE(shareDetails->shown());
+    EXPECT_FALSE(notice->shown());
+    EXPECT_TRUE(mainMenuBtn->shown());
+    EXPECT_TRUE(shareBtn->shown());
+
+    (scripted.*GetParam().fail)(false);
+    pressShare();
+    EXPECT_FALSE(notice->visible());
+    host.frame(20000);
+    EXPECT_EQ(scripted.count("share"), 1u);
+    EXPECT_FALSE(notice->visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, SaveFailure,
+    ::testing::Values(FailureCase{"Capture", &ScriptedPlatform::setCaptureFails},
+                      FailureCase{"Write", &ScriptedPlatform::setWriteFails}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace courtmark

@@ -1,4 +1,4 @@
-#include "setup/name_case.h"
+#include "text/name_case.h"
 
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>

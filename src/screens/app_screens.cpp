@@ -1,4 +1,4 @@
-#include "shell/screens.h"
+#include "screens/app_screens.h"
 
 #include "history/history_layout.h"
 #include "play/game_play_layout.h"

@@ -1,6 +1,6 @@
-#include "play/summary_texts.h"
+#include "text/summary_texts.h"
 
-#include "setup/name_case.h"
+#include "text/name_case.h"
 
 namespace courtmark {
 

@@ -1,0 +1,66 @@
+#include "preferences_model.h"
+
+namespace courtmark {
+
+PreferencesModel::PreferencesModel(PreferenceStore& store, std::function<void()> applied)
+    : prefs_(store), applied_(std::move(applied)) {}
+
+QString PreferencesModel::look() const {
+    switch (prefs_.look()) {
+        case Look::Light:
+            return QStringLiteral("light");
+        case Look::Dark:
+            return QStringLiteral("dark");
+        case Look::System:
+            break;
+    }
+    return QStringLiteral("system");
+}
+
+bool PreferencesModel::dark() const {
+    const Look look = prefs_.look();
+    return look == Look::Dark || (look == Look::System && systemDark_);
+}
+
+void PreferencesModel::setMusic(bool on) {
+    if (on == music()) return;
+    prefs_.setMusic(on);
+    apply();
+}
+
+void PreferencesModel::setSounds(bool on) {
+    if (on == sounds()) return;
+    prefs_.setSounds(on);
+    apply();
+}
+
+void PreferencesModel::setScoreCalls(bool on) {
+    if (on == scoreCalls()) return;
+    prefs_.setScoreCalls(on);
+    apply();
+}
+
+void PreferencesModel::setKeepScreenOn(bool on) {
+    if (on == keepScreenOn()) return;
+    prefs_.setKeepScreenOn(on);
+    apply();
+}
+
+void PreferencesModel::setLook(const QString& value) {
+    if (value == look()) return;
+    if (!prefs_.setByName("look", value.toStdString())) return;
+    apply();
+}
+
+void PreferencesModel::setSystemDark(bool dark) {
+    if (dark == systemDark_) return;
+    systemDark_ = dark;
+    emit changed();
+}
+
+void PreferencesModel::apply() {
+    if (applied_) applied_();
+    emit changed();
+}
+
+}  // namespace courtmark

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+#include "platform/user_preferences.h"
+
+namespace courtmark {
+
+// The settings sheet's view of the user's choices ("preferences" in QML). Every change is
+// written to the preference store at once and handed to the core, which starts or stops the
+// music and keeps the screen on or lets it go.
+class PreferencesModel final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool music READ music WRITE setMusic NOTIFY changed)
+    Q_PROPERTY(bool sounds READ sounds WRITE setSounds NOTIFY changed)
+    Q_PROPERTY(bool scoreCalls READ scoreCalls WRITE setScoreCalls NOTIFY changed)
+    Q_PROPERTY(bool keepScreenOn READ keepScreenOn WRITE setKeepScreenOn NOTIFY changed)
+    // "system", "light" or "dark".
+    Q_PROPERTY(QString look READ look WRITE setLook NOTIFY changed)
+    // The look in effect: dark when chosen, or when the system's look is dark.
+    Q_PROPERTY(bool dark READ dark NOTIFY changed)
+
+  public:
+    PreferencesModel(PreferenceStore& store, std::function<void()> applied);
+
+    bool music() const { return prefs_.music(); }
+    bool sounds() const { return prefs_.sounds(); }
+    bool scoreCalls() const { return prefs_.scoreCalls(); }
+    bool keepScreenOn() const { return prefs_.keepScreenOn(); }
+    QString look() const;
+    bool dark() const;
+
+    void setMusic(bool on);
+    void setSounds(bool on);
+    void setScoreCalls(bool on);
+    void setKeepScreenOn(bool on);
+    void setLook(const QString& look);
+
+    // What the platform says of its own look; Qt here cannot tell, so light until told.
+    void setSystemDark(bool dark);
+
+  signals:
+    void changed();
+
+  private:
+    void apply();
+
+    UserPreferences prefs_;
+    std::function<void()> applied_;
+    bool systemDark_ = false;
+};
+
+}  // namespace courtmark

@@ -1,0 +1,46 @@
+#include "platform/user_preferences.h"
+
+#include <string>
+
+namespace courtmark {
+
+bool UserPreferences::read(std::string_view key, bool byDefault) const {
+    switch (store_.readInt(key)) {
+        case 1:
+            return true;
+        case 2:
+            return false;
+        default:
+            return byDefault;
+    }
+}
+
+Look UserPreferences::look() const {
+    const int value = store_.readInt(kLook);
+    return value == 1 ? Look::Light : value == 2 ? Look::Dark : Look::System;
+}
+
+bool UserPreferences::setByName(std::string_view name, std::string_view value) {
+    if (name == "look") {
+        if (value == "system")
+            setLook(Look::System);
+        else if (value == "light")
+            setLook(Look::Light);
+        else if (value == "dark")
+            setLook(Look::Dark);
+        else
+            return false;
+        return true;
+    }
+    if (value != "on" && value != "off") return false;
+    const std::string key = "pref." + std::string(name);
+    for (std::string_view known : {kMusic, kSounds, kScoreCalls, kKeepScreenOn}) {
+        if (key == known) {
+            write(known, value == "on");
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace courtmark

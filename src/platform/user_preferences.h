@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/preference_store.h"
+
+namespace courtmark {
+
+// The look of the app: the platform's own where it tells one, or light or dark.
+enum class Look { System = 0, Light = 1, Dark = 2 };
+
+// The user's choices of the settings sheet, read and written through a preference store of
+// their own: the match record lives in another store, whose reset (which deletes everything
+// in it) never reaches these. A switch is kept as 1 (on) or 2 (off); a missing key, which
+// reads 0, gives the switch's default, so a fresh install needs no writes.
+class UserPreferences {
+  public:
+    static constexpr std::string_view kMusic = "pref.music";
+    static constexpr std::string_view kSounds = "pref.sounds";
+    static constexpr std::string_view kScoreCalls = "pref.scoreCalls";
+    static constexpr std::string_view kKeepScreenOn = "pref.keepScreenOn";
+    static constexpr std::string_view kLook = "pref.look";
+
+    explicit UserPreferences(PreferenceStore& store) : store_(store) {}
+
+    bool music() const { return read(kMusic, true); }
+    bool sounds() const { return read(kSounds, true); }
+    bool scoreCalls() const { return read(kScoreCalls, false); }
+    bool keepScreenOn() const { return read(kKeepScreenOn, true); }
+    Look look() const;
+
+    void setMusic(bool on) { write(kMusic, on); }
+    void setSounds(bool on) { write(kSounds, on); }
+    void setScoreCalls(bool on) { write(kScoreCalls, on); }
+    void setKeepScreenOn(bool on) { write(kKeepScreenOn, on); }
+    void setLook(Look look) { store_.writeInt(kLook, static_cast<int>(look)); }
+
+    // Sets a switch or the look by its name (the key without "pref.": "music", "sounds",
+    // "scoreCalls", "keepScreenOn"; "look" takes "system", "light" or "dark"), as a script
+    // names it. False for an unknown name or value.
+    bool setByName(std::string_view name, std::string_view value);
+
+  private:
+    bool read(std::string_view key, bool byDefault) const;
+    void write(std::string_view key, bool on) { store_.writeInt(key, on ? 1 : 2); }
+
+    PreferenceStore& store_;
+};
+
+}  // namespace courtmark

@@ -1,0 +1,784 @@
+// Every screen and panel at every window size a phone or tablet gives the app: the real views
+// offscreen, each state reached by taps as a person reaches it, then laid out at each size of
+// the table and checked. Two visible texts, drawings or controls must not overlap, none may be
+// cut by the window, every text is plain text, every control takes a finger (at least 48 px,
+// and nothing lies over it), a panel's controls lie inside its card, the score digits fill at
+// least a third of their side, and the actions a state is for are in view without scrolling.
+// Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the
+// build's ui-output folder otherwise); COURTMARK_LAYOUT_DEBUG lists what each check saw.
+//
+// The views' own animations run on a virtual clock stepped by the test, so nothing waits for
+// real time and every picture shows the state at rest.
+
+#include <QAbstractAnimation>
+#include <QDesktopServices>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core_mirror.h"
+#include "record/match_record.h"
+#include "scene/element.h"
+#include "scene/element_path.h"
+#include "shell/host.h"
+#include "ui_harness.h"
+
+using courtmark::ui::UiHarness;
+
+namespace {
+
+// Animations advance only when the test says so.
+class VirtualAnimationClock : public QAnimationDriver {
+  public:
+    qint64 elapsed() const override { return now_; }
+    void step(int milliseconds) {
+        for (int t = 0; t < milliseconds; t += 16) {
+            now_ += 16;
+            advance();
+        }
+    }
+
+  private:
+    qint64 now_ = 0;
+};
+
+VirtualAnimationClock& animationClock() {
+    static VirtualAnimationClock* clock = [] {
+        auto* c = new VirtualAnimationClock;
+        c->install();
+        return c;
+    }();
+    return *clock;
+}
+
+struct Size {
+    const char* name;
+    int width;
+    int height;
+};
+
+const Size kSizes[] = {
+    {"360x640", 360, 640}, {"360x740", 360, 740}, {"360x800", 360, 800},   {"390x844", 390, 844},
+    {"393x873", 393, 873}, {"412x915", 412, 915}, {"428x926", 428, 926},   {"640x360", 640, 360},
+    {"800x360", 800, 360}, {"915x412", 915, 412}, {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
+};
+
+QString menu(const char* field) {
+    return QStringLiteral("manager_mainMenu.") + QLatin1String(field);
+}
+QString board(const char* field) {
+    return QStringLiteral("gamePlayManager.") + QLatin1String(field);
+}
+
+// ---- Reaching the states.
+
+// One run of the app from its start, through states in order. A state is reached by the
+// steps after the previous one; the run is kept while the table's rows go through its states.
+struct Journey {
+    std::unique_ptr<UiHarness> ui;
+    int reached = -1;
+    int path = -1;
+};
+
+void settleViews(UiHarness&) {
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        animationClock().step(120);
+    }
+    QCoreApplication::processEvents();
+}
+
+bool press(UiHarness& ui, const QString& name) {
+    settleViews(ui);
+    // The window lays out a card that has just come up when it next draws.
+    ui.window()->grabWindow();
+    if (!ui.tap(name)) {
+        qWarning("could not tap %s", qPrintable(name));
+        return false;
+    }
+    ui.advance(0.54);
+    return true;
+}
+
+bool type(UiHarness& ui, const QString& name, const QString& text) {
+    if (!press(ui, name)) return false;
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ui.advance(0.02);
+    return true;
+}
+
+void back(UiHarness& ui) {
+    ui.backDown();
+    ui.advance(0.04);
+    ui.backUp();
+    ui.advance(0.04);
+}
+
+// A rally to a side; an interval on the way is ended at once.
+bool rally(UiHarness& ui, const char* side) {
+    if (ui.isShown(board("intervalScreen"))) {
+        if (ui.isShown("intervalScript.interChangeScreen")) {
+            if (!press(ui, "intervalScript.interchangeOk")) return false;
+        } else if (!press(ui, "intervalScript.intervalCancel")) {
+            return false;
+        }
+    }
+    return press(ui, board(side));
+}
+
+bool rallies(UiHarness& ui, const char* side, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!rally(ui, side)) return false;
+    return true;
+}
+
+using Step = std::function<bool(UiHarness&)>;
+
+struct State {
+    const char* name;
+    Step reach;
+    // Items that must be wholly in view without scrolling in this state.
+    QStringList inView;
+};
+
+struct Path {
+    courtmark::ui::HarnessOptions options;
+    std::vector<State> states;
+};
+
+courtmark::ui::HarnessOptions setUp() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    return options;
+}
+
+courtmark::ui::HarnessOptions doubleOfThreeSets() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 2},
+                      {"Set", 3},
+                      {"noOfPoints", 21},
+                      {"Team1Name", std::string("MARGARETHE")},
+                      {"Teamd1Name", std::string("BEA")},
+                      {"Team2Name", std::string("CHRISTOPHER")},
+                      {"Teamd2Name", std::string("DANIELSSON")},
+                      {"positionTeam1", 1},
+                      {"positionTeam2", 2},
+                      {"serve", 1},
+                      {"trackServeA", 1},
+                      {"toss", 1},
+                      {"choiceSelected", 1}};
+    return options;
+}
+
+courtmark::ui::HarnessOptions singleOfOneSet() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 1},
+                      {"Set", 1},
+                      {"noOfPoints", 11},
+                      {"Team1Name", std::string("REDS")},
+                      {"Team2Name", std::string("BLUES")},
+                      {"serve", 1},
+                      {"trackServeA", 1},
+                      {"toss", 1},
+                      {"choiceSelected", 1}};
+    return options;
+}
+
+const std::vector<Path>& paths() {
+    static const std::vector<Path> all = [] {
+        const auto nothing = [](UiHarness&) { return true; };
+        std::vector<Path> p;
+        // The splash with all four of its panels up, just before the set-up screen follows.
+        p.push_back({{},
+                     {{"splash",
+                       [](UiHarness& ui) {
+                           ui.advance(5.5);
+                           return ui.screen() == QStringLiteral("Splash") &&
+                                  ui.isShown("SplashScript.develop");
+                       },
+                       {}}}});
+        p.push_back(
+            {setUp(),
+             {{"wizard-names",
+               [](UiHarness& ui) {
+                   return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
+                          type(ui, menu("editText2"), QStringLiteral("christopher"));
+               },
+               {menu("readyBtn")}},
+              // As the set-up screen comes up when the phone has no network.
+              {"wizard-offline",
+               [](UiHarness& ui) {
+                   courtmark::Element* notice =
+                       courtmark::findElement(ui.host().scene(), "manager_mainMenu.internetMenu");
+                   if (notice == nullptr) return false;
+                   notice->show();
+                   ui.advance(0.02);
+                   return ui.isShown(menu("internetMenu"));
+               },
+               {menu("readyBtn"), menu("internetOk")}},
+              {"menu-sheet",
+               [](UiHarness& ui) {
+                   if (!press(ui, menu("internetOk"))) return false;
+                   ui.advance(0.3);
+                   return !ui.isShown(menu("internetMenu")) && press(ui, "menuButton");
+               },
+               {"socialShare.shareButton", "socialShare.instagramButton"}},
+              {"wizard-match",
+               [](UiHarness& ui) {
+                   back(ui);
+                   return press(ui, menu("readyBtn")) && press(ui, menu("doubleMatchBtn"));
+               },
+               {menu("matchOkBtn")}},
+              {"wizard-partners",
+               [](UiHarness& ui) {
+                   return press(ui, menu("matchOkBtn")) &&
+                          type(ui, menu("editTextd1"), QStringLiteral("bea")) &&
+                          type(ui, menu("editTextd2"), QStringLiteral("danielsson"));
+               },
+               {menu("doublePlayerOkBtn")}},
+              {"wizard-team1-position",
+               [](UiHarness& ui) {
+                   return press(ui, menu("doublePlayerOkBtn")) &&
+                          press(ui, menu("team1PositionLeftBtn"));
+               },
+               {menu("team1PositionOkbtn")}},
+              {"wizard-team2-position",
+               [](UiHarness& ui) {
+                   return press(ui, menu("team1PositionOkbtn")) &&
+                          press(ui, menu("team2PositionRightBtn"));
+               },
+               {menu("team2PositionOkbtn")}},
+              {"wizard-toss",
+               [](UiHarness& ui) {
+                   return press(ui, menu("team2PositionOkbtn")) && press(ui, menu("team2TossBtn"));
+               },
+               {menu("tossOkBtn")}},
+              {"wizard-choice1",
+               [](UiHarness& ui) {
+                   return press(ui, menu("tossOkBtn")) && press(ui, menu("choice1CourtBtn"));
+               },
+               {menu("choice1OkBtn")}},
+              {"wizard-choice2",
+               [](UiHarness& ui) {
+                   return press(ui, menu("choice1OkBtn")) && press(ui, menu("choice2ReceiverBtn"));
+               },
+               {menu("choice2OkBtn")}},
+              {"wizard-leave",
+               [](UiHarness& ui) {
+                   for (int i = 0; i < 10 && !ui.isShown(menu("confirmationScreen")); ++i) {
+                       back(ui);
+                       ui.advance(1.1);
+                   }
+                   return ui.isShown(menu("confirmationScreen"));
+               },
+               {menu("confirmationNoBtn"), menu("confirmationYesBtn")}}}});
+        p.push_back({doubleOfThreeSets(),
+                     {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
+                      {"board-menu",
+                       [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
+                       {board("pointsButton"), board("mainMenuButton")}},
+                      {"serve-choice",
+                       [](UiHarness& ui) {
+                           return press(ui, board("pointsButton")) &&
+                                  press(ui, board("serveTeamB"));
+                       },
+                       {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
+                      {"board-rallies",
+                       [](UiHarness& ui) {
+                           return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
+                                  rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
+                       },
+                       {board("team1Minus"), board("team2Minus")}},
+                      {"board-pending",
+                       [](UiHarness& ui) {
+                           settleViews(ui);
+                           ui.window()->grabWindow();
+                           return ui.tap(board("team2Plus"));
+                       },
+                       {}},
+                      {"leave-match",
+                       [](UiHarness& ui) {
+                           ui.advance(0.54);
+                           back(ui);
+                           return ui.isShown(board("confirmationScreen"));
+                       },
+                       {board("confirmationNo"), board("confirmationYes")}},
+                      {"set-result",
+                       [](UiHarness& ui) {
+                           return press(ui, board("confirmationNo")) &&
+                                  rallies(ui, "team1Plus", 5) && rallies(ui, "team2Plus", 8) &&
+                                  rallies(ui, "team1Plus", 5);
+                       },
+                       {board("resultOk")}},
+                      {"board-second-set",
+                       [](UiHarness& ui) {
+                           return press(ui, board("resultOk")) && rallies(ui, "team2Plus", 3);
+                       },
+                       {board("team1Minus"), board("team2Minus")}},
+                      {"summary-three-sets",
+                       [](UiHarness& ui) {
+                           return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
+                                  rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
+                       },
+                       {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+        p.push_back(
+            {singleOfOneSet(),
+             {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
+              {"interval",
+               [](UiHarness& ui) {
+                   for (int i = 0; i < 10; ++i)
+                       if (!press(ui, board("team1Plus")) || !press(ui, board("team2Plus")))
+                           return false;
+                   return press(ui, board("team1Plus")) && ui.isShown(board("intervalScreen"));
+               },
+               {"intervalScript.intervalCancel"}},
+              {"interval-time-up",
+               [](UiHarness& ui) {
+                   ui.advance(60);
+                   return ui.isShown("intervalScript.okBtn");
+               },
+               {"intervalScript.okBtn", "intervalScript.intervalCancel"}},
+              {"change-ends",
+               [](UiHarness& ui) {
+                   return press(ui, "intervalScript.okBtn") &&
+                          ui.isShown("intervalScript.interChangeScreen");
+               },
+               {"intervalScript.interchangeOk"}},
+              {"match-result",
+               [](UiHarness& ui) {
+                   return press(ui, "intervalScript.interchangeOk") &&
+                          press(ui, board("team1Plus"));
+               },
+               {board("resultOk")}},
+              {"summary-one-set",
+               [](UiHarness& ui) { return press(ui, board("resultOk")); },
+               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
+              // While the picture is taken and handed on: the summary without its buttons.
+              {"summary-sharing",
+               [](UiHarness& ui) {
+                   return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
+               },
+               {board("finalResult")}}}});
+        return p;
+    }();
+    return all;
+}
+
+// ---- Looking at a laid-out window.
+
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Children in the order they are drawn: by z, then in their own order.
+QList<QQuickItem*> paintOrder(const QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+bool isAncestor(const QQuickItem* ancestor, const QQuickItem* item) {
+    for (const QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem())
+        if (p == ancestor) return true;
+    return false;
+}
+
+// Where a text's glyphs are, not its box: a centred line in a wide box takes its middle.
+QRectF textRect(const QQuickItem* text) {
+    const qreal cw = std::min<qreal>(text->property("contentWidth").toReal(), text->width());
+    const qreal ch = text->property("contentHeight").toReal();
+    const int h = text->property("effectiveHorizontalAlignment").isValid()
+                      ? text->property("effectiveHorizontalAlignment").toInt()
+                      : text->property("horizontalAlignment").toInt();
+    const int v = text->property("verticalAlignment").toInt();
+    qreal x = 0;
+    if (h & Qt::AlignRight) x = text->width() - cw;
+    if (h & Qt::AlignHCenter) x = (text->width() - cw) / 2;
+    qreal y = 0;
+    if (v & Qt::AlignBottom) y = text->height() - ch;
+    if (v & Qt::AlignVCenter) y = (text->height() - ch) / 2;
+    return text->mapRectToScene(QRectF(x, y, cw, ch));
+}
+
+struct Seen {
+    QQuickItem* item = nullptr;
+    bool control = false;
+    // A drawing: it may not lie over a text or a control, though drawings may make one
+    // picture together.
+    bool picture = false;
+    QRectF rect;      // the whole of it, in the window
+    QRectF shown;     // the part not cut off by a scrolling view
+    QRectF viewport;  // the scrolling view it lies in, or the window
+    int order = 0;    // in drawing order
+    QString label;
+};
+
+class LayoutCheck {
+  public:
+    LayoutCheck(UiHarness& ui) : ui_(ui), window_(QPointF(0, 0), ui.window()->size()) {}
+
+    QStringList run(const QStringList& inView, const QImage& image) {
+        walk(ui_.window()->contentItem(), window_, 1.0);
+        chooseLayer();
+        checkEach();
+        checkPairs();
+        checkPanelCards();
+        checkInView(inView);
+        checkScores(image);
+        return problems_;
+    }
+
+  private:
+    bool isControl(const QQuickItem* item) const {
+        if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput"))
+            return true;
+        const QString name = item->objectName();
+        if (name.isEmpty() || !name.contains(QLatin1Char('.'))) return false;
+        const courtmark::Element* e =
+            courtmark::findElement(ui_.host().scene(), name.toStdString());
+        return e != nullptr && e->kind() == courtmark::ElementKind::Button;
+    }
+
+    static QString describe(const QQuickItem* item) {
+        QString text = item->property("text").toString().left(24);
+        QString name = item->objectName();
+        for (const QQuickItem* p = item; name.isEmpty() && p != nullptr; p = p->parentItem())
+            name = p->objectName();
+        return QStringLiteral("%1 \"%2\" (%3)")
+            .arg(QString::fromLatin1(item->metaObject()->className()).section('_', 0, 0), text,
+                 name);
+    }
+
+    // A panel that shades the window: it has a touch shield over the whole of it.
+    bool isShade(const QQuickItem* item) const {
+        for (const QQuickItem* child : item->childItems()) {
+            if (child->isVisible() && child->inherits("QQuickMouseArea") &&
+                sceneRect(child).contains(window_.adjusted(1, 1, -1, -1)))
+                return true;
+        }
+        return false;
+    }
+
+    void walk(QQuickItem* item, QRectF clip, qreal opacity) {
+        if (!item->isVisible()) return;
+        opacity *= item->opacity();
+        if (opacity < 0.05) return;
+        const QRectF rect = sceneRect(item);
+        if (item->clip()) clip = clip.intersected(rect);
+        const int order = ++counter_;
+        if (isShade(item)) shades_.push_back({item, order});
+        const bool control = isControl(item);
+        const bool text =
+            item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty();
+        const bool picture =
+            item->inherits("QQuickImage") && !item->property("source").toUrl().isEmpty();
+        if (control || text || picture) {
+            Seen s;
+            s.item = item;
+            s.control = control;
+            s.picture = picture && !control;
+            s.rect = text && !control ? textRect(item) : rect;
+            s.shown = s.rect.intersected(clip);
+            s.viewport = clip;
+            s.order = order;
+            s.label = describe(item);
+            if (s.shown.width() > 0.5 && s.shown.height() > 0.5) seen_.push_back(s);
+        }
+        for (QQuickItem* child : paintOrder(item)) walk(child, clip, opacity);
+    }
+
+    // Beneath the topmost shade nothing can be reached: only it and what lies above it count.
+    void chooseLayer() {
+        if (qEnvironmentVariableIsSet("COURTMARK_LAYOUT_DEBUG"))
+            for (const auto& [shade, order] : shades_)
+                qInfo("shade %s at %d", qPrintable(describe(shade)), order);
+        if (qEnvironmentVariableIsSet("COURTMARK_LAYOUT_DEBUG"))
+            for (const Seen& s : seen_) qInfo("%d %s", s.order, qPrintable(s.label));
+        for (auto it = shades_.rbegin(); it != shades_.rend(); ++it) {
+            const QQuickItem* shade = it->first;
+            const bool hasContent = std::any_of(seen_.begin(), seen_.end(), [&](const Seen& s) {
+                return isAncestor(shade, s.item);
+            });
+            if (!hasContent) continue;
+            layer_ = shade;
+            const int from = it->second;
+            seen_.erase(std::remove_if(seen_.begin(), seen_.end(),
+                                       [&](const Seen& s) {
+                                           return s.order < from && !isAncestor(shade, s.item);
+                                       }),
+                        seen_.end());
+            return;
+        }
+    }
+
+    void problem(const QString& what) { problems_ << what; }
+
+    static QString rectText(const QRectF& r) {
+        return QStringLiteral("[%1,%2 %3x%4]")
+            .arg(r.x(), 0, 'f', 0)
+            .arg(r.y(), 0, 'f', 0)
+            .arg(r.width(), 0, 'f', 0)
+            .arg(r.height(), 0, 'f', 0);
+    }
+
+    // The item at a point that a finger would reach, the topmost first.
+    static QQuickItem* hit(QQuickItem* item, const QPointF& point) {
+        if (!item->isVisible()) return nullptr;
+        const QPointF local = item->mapFromScene(point);
+        if (item->clip() && !item->contains(local)) return nullptr;
+        const QList<QQuickItem*> children = paintOrder(item);
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if (QQuickItem* found = hit(*it, point)) return found;
+        if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local)) return item;
+        return nullptr;
+    }
+
+    void checkEach() {
+        const QRectF inside = window_.adjusted(-1, -1, 1, 1);
+        for (const Seen& s : seen_) {
+            if (!inside.contains(s.shown) || !inside.contains(s.viewport))
+                problem(s.label + " is cut by the window at " + rectText(s.rect));
+            // Names typed by a user are shown as typed, never as markup.
+            if (!s.control && !s.picture && s.item->property("textFormat").toInt() != 0)
+                problem(s.label + " is not plain text");
+            if (!s.control) continue;
+            if (s.rect.width() < 47.5 || s.rect.height() < 47.5)
+                problem(s.label + " is smaller than a finger: " + rectText(s.rect));
+            QQuickItem* top = hit(ui_.window()->contentItem(), s.shown.center());
+            if (top != nullptr && top != s.item && !isAncestor(s.item, top) &&
+                !isAncestor(top, s.item))
+                problem(s.label + " is covered by " + describe(top));
+        }
+    }
+
+    void checkPairs() {
+        for (size_t i = 0; i < seen_.size(); ++i) {
+            for (size_t j = i + 1; j < seen_.size(); ++j) {
+                const Seen& a = seen_[i];
+                const Seen& b = seen_[j];
+                if (isAncestor(a.item, b.item) || isAncestor(b.item, a.item)) continue;
+                if (a.picture && b.picture) continue;
+                const QRectF both = a.shown.intersected(b.shown);
+                if (both.width() <= 1 || both.height() <= 1) continue;
+                // A control may be the ground others stand on, if they lie wholly on it.
+                const Seen& lower = a.order < b.order ? a : b;
+                const Seen& upper = a.order < b.order ? b : a;
+                if (lower.control && lower.rect.adjusted(-1, -1, 1, 1).contains(upper.shown))
+                    continue;
+                problem(a.label + " " + rectText(a.shown) + " overlaps " + b.label + " " +
+                        rectText(b.shown));
+            }
+        }
+    }
+
+    // A panel's own texts and controls lie inside its card.
+    void checkPanelCards() {
+        if (layer_ == nullptr) return;
+        const QQuickItem* card = layer_->findChild<QQuickItem*>(QStringLiteral("panelCard"));
+        if (card == nullptr) return;
+        const QRectF face = sceneRect(card).adjusted(-1, -1, 1, 1);
+        if (!window_.adjusted(-1, -1, 1, 1).contains(face))
+            problem("the panel's card is cut by the window at " + rectText(face));
+        for (const Seen& s : seen_)
+            if (isAncestor(layer_, s.item) && !face.contains(s.shown))
+                problem(s.label + " lies outside its panel's card " + rectText(face));
+    }
+
+    void checkInView(const QStringList& names) {
+        for (const QString& name : names) {
+            const QQuickItem* item = ui_.item(name);
+            if (item == nullptr || !item->isVisible()) {
+                problem(name + " is not shown");
+                continue;
+            }
+            const auto it = std::find_if(seen_.begin(), seen_.end(),
+                                         [&](const Seen& s) { return s.item == item; });
+            if (it == seen_.end()) {
+                problem(name + " cannot be seen");
+                continue;
+            }
+            if (!it->shown.adjusted(-1, -1, 1, 1).contains(it->rect))
+                problem(name + " is partly scrolled out of view at " + rectText(it->rect));
+        }
+    }
+
+    // The digits of each side's score, as drawn: ink at least a third of the side's height.
+    void checkScores(const QImage& image) {
+        if (ui_.screen() != QStringLiteral("GamePlay") || layer_ != nullptr) return;
+        for (const char* side : {"team1", "team2"}) {
+            const QQuickItem* plus = ui_.item(board(side) + "Plus");
+            const QQuickItem* score = ui_.item(board(side) + "ScoreText");
+            if (plus == nullptr || score == nullptr || !score->isVisible()) {
+                problem(QStringLiteral("%1's score is not shown").arg(side));
+                continue;
+            }
+            const QColor ink = score->property("color").value<QColor>();
+            const QRect area = textRect(score).toAlignedRect().intersected(image.rect());
+            int top = -1;
+            int bottom = -1;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (std::abs(c.red() - ink.red()) + std::abs(c.green() - ink.green()) +
+                            std::abs(c.blue() - ink.blue()) <
+                        60) {
+                        if (top < 0) top = y;
+                        bottom = y;
+                        break;
+                    }
+                }
+            }
+            const qreal needed = plus->height() / 3;
+            if (top < 0)
+                problem(QStringLiteral("%1's score digits are blank").arg(side));
+            else if (bottom - top + 1 < needed)
+                problem(QStringLiteral("%1's score digits are %2 px high in a side of %3 px")
+                            .arg(side)
+                            .arg(bottom - top + 1)
+                            .arg(plus->height()));
+        }
+    }
+
+    UiHarness& ui_;
+    QRectF window_;
+    std::vector<Seen> seen_;
+    std::vector<std::pair<const QQuickItem*, int>> shades_;
+    const QQuickItem* layer_ = nullptr;
+    int counter_ = 0;
+    QStringList problems_;
+};
+
+QString shotFolder() {
+    const QString given = qEnvironmentVariable("COURTMARK_LAYOUT_SHOTS");
+    return given.isEmpty() ? UiHarness::outputFolder() + QStringLiteral("/layout") : given;
+}
+
+}  // namespace
+
+class LayoutMatrixUiTest : public QObject {
+    Q_OBJECT
+
+  public slots:
+    // What a share hands to the desktop goes nowhere.
+    void opened(const QUrl&) {}
+
+  private slots:
+    void initTestCase() {
+        animationClock();
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
+    }
+    void fitsEveryWindow_data();
+    void fitsEveryWindow();
+    void aPressShowsAtOnceUntilItLands();
+    void cleanupTestCase() {
+        journey_.ui.reset();
+        for (const char* scheme : {"file", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+  private:
+    // The app in the given state of the given path, reached from a fresh start if need be.
+    UiHarness* reach(int path, int state);
+    Journey journey_;
+};
+
+void LayoutMatrixUiTest::fitsEveryWindow_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (int p = 0; p < static_cast<int>(paths().size()); ++p) {
+        for (int s = 0; s < static_cast<int>(paths()[p].states.size()); ++s) {
+            for (const Size& size : kSizes) {
+                QTest::addRow("%s@%s", paths()[p].states[s].name, size.name)
+                    << p << s << size.width << size.height;
+            }
+        }
+    }
+}
+
+UiHarness* LayoutMatrixUiTest::reach(int path, int state) {
+    if (journey_.path != path || journey_.reached > state || !journey_.ui) {
+        journey_.ui.reset();
+        journey_.ui = std::make_unique<UiHarness>(paths()[path].options);
+        journey_.path = path;
+        journey_.reached = -1;
+        if (!journey_.ui->start()) return nullptr;
+        journey_.ui->window()->resize(412, 915);
+        journey_.ui->advance(0.04);
+    }
+    while (journey_.reached < state) {
+        const State& next = paths()[path].states[journey_.reached + 1];
+        if (!next.reach(*journey_.ui)) {
+            qWarning("could not reach %s", next.name);
+            journey_.ui.reset();
+            return nullptr;
+        }
+        ++journey_.reached;
+    }
+    return journey_.ui.get();
+}
+
+void LayoutMatrixUiTest::fitsEveryWindow() {
+    QFETCH(int, path);
+    QFETCH(int, state);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    UiHarness* ui = reach(path, state);
+    QVERIFY2(ui != nullptr, "the state could not be reached by taps");
+    const State& s = paths()[path].states[state];
+    ui->window()->resize(width, height);
+    settleViews(*ui);
+    const QImage image = ui->window()->grabWindow();
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(width, height));
+    QDir().mkpath(shotFolder());
+    image.save(QDir(shotFolder()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
+    const QStringList problems = LayoutCheck(*ui).run(s.inView, image);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
+}
+
+// A rally's press is carried out half a second later: the side shows it was taken at once,
+// and the mark goes when the point lands; the same for a point taken back.
+void LayoutMatrixUiTest::aPressShowsAtOnceUntilItLands() {
+    journey_.ui.reset();
+    UiHarness ui(singleOfOneSet());
+    QVERIFY(ui.start());
+    ui.advance(0.04);
+    settleViews(ui);
+    ui.window()->grabWindow();
+    const QString mark = QStringLiteral("team1PendingMark");
+    QVERIFY(!ui.isShown(mark));
+    QVERIFY(ui.tap(board("team1Plus")));
+    settleViews(ui);
+    QVERIFY(ui.isShown(mark));
+    QCOMPARE(ui.item(board("team1ScoreText"))->property("text").toString(), QStringLiteral("0"));
+    ui.screenshot("layout-press-pending");
+    ui.advance(0.3);
+    QVERIFY(ui.isShown(mark));
+    ui.advance(0.22);
+    settleViews(ui);
+    QCOMPARE(ui.item(board("team1ScoreText"))->property("text").toString(), QStringLiteral("1"));
+    QVERIFY(!ui.isShown(mark));
+
+    QVERIFY(ui.tap(board("team1Minus")));
+    settleViews(ui);
+    QVERIFY(ui.isShown(QStringLiteral("team1MinusPendingMark")));
+    ui.advance(0.52);
+    settleViews(ui);
+    QCOMPARE(ui.item(board("team1ScoreText"))->property("text").toString(), QStringLiteral("0"));
+    QVERIFY(!ui.isShown(QStringLiteral("team1MinusPendingMark")));
+    QVERIFY(!ui.isShown(mark));
+}
+
+CM_UI_TEST_MAIN(LayoutMatrixUiTest)
+#include "layout_matrix_ui_test.moc"
