@@ -117,6 +117,10 @@ class MatchLog {
     // continues it instead of starting it afresh); the break, if one was on, began then.
     bool takeUpSet() { return std::exchange(takeUp_, false); }
     std::optional<std::int64_t> breakOn() const { return breakOn_; }
+    // A game is over and the match goes on: the next game's screen begins with the break
+    // between games (once).
+    void breakBetweenGames() { gameBreak_ = true; }
+    bool takeGameBreak() { return std::exchange(gameBreak_, false); }
     // It will not be resumed: kept as abandoned.
     void abandonResumable(std::int64_t endedAt);
 
@@ -158,6 +162,7 @@ class MatchLog {
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
     bool takeUp_ = false;
+    bool gameBreak_ = false;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
     int set_ = 0;

@@ -8,10 +8,10 @@
 #include "matchlog/match_log.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
-#include "text/summary_texts.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -229,8 +229,7 @@ void gamePlayManager::adoptRecordPosition() {
                       record.get(key::trackServeB) == shown.run[1] &&
                       (serve == shownServe || (shownServe == 0 && serve != 1 && serve != 2));
     if (same) return;
-    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
-                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+    logPositionShown();
 }
 
 void gamePlayManager::stroke(rules::Stroke stroke) {
@@ -244,6 +243,8 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
+    // The game is under way: the break between games is over.
+    if (stroke.kind == rules::Stroke::Kind::Rally) gameBreakScreen->hide();
     const rules::SetState state = log.state(f);
     showState(state);
     announce(before, state, &stroke);
@@ -259,6 +260,7 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
 
 void gamePlayManager::showState(const rules::SetState& state) {
     MatchRecord& record = host().record();
+    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), state));
     record.set(key::teamAScore, state.score[0]);
     record.set(key::teamBScore, state.score[1]);
     record.set(key::trackServeA, state.run[0]);
@@ -395,6 +397,7 @@ void gamePlayManager::waitForresultOKBtnClick() {
     record.set(key::teamBScore, 0);
     // The switch waits for this step to end, so the next screen sees the raised set number.
     host().requestSwitch("GamePlay");
+    host().platform().matches.breakBetweenGames();
     record.add(key::currentSet, 1);
 }
 
@@ -504,17 +507,35 @@ void gamePlayManager::onActivate() {
 
     clockOrigin_ = host().time();
     clockStart_ = toMicros(static_cast<double>(time));
+    host().keepScreenOn(true);
     MatchLog& log = host().platform().matches;
+    if (log.takeGameBreak()) gameBreakScreen->show();
     if (log.takeUpSet()) {
         takeUpLoggedSet();
         return;
     }
     if (!log.inMatch()) log.beginMatch(setupInRecord());
-    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
-                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
-    host().keepScreenOn(true);
+    logPositionShown();
     const rules::SetState start = log.state(format());
+    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), start));
     announce(start, start, nullptr);
+}
+
+// The position the record and the labels show is where the set's rallies now start from.
+void gamePlayManager::logPositionShown() {
+    const MatchRecord& record = host().record();
+    host().platform().matches.beginSet(
+        record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
+        {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+}
+
+void gamePlayManager::swapPlayers(Side side) {
+    if (timeBool || !host().platform().matches.rallies().empty()) return;
+    const SideView v = sideView(side);
+    const std::string left = v.nameLeft->text();
+    v.nameLeft->setText(v.nameRight->text());
+    v.nameRight->setText(left);
+    logPositionShown();
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the

@@ -1,5 +1,7 @@
 #include "rules/rules.h"
 
+#include <algorithm>
+
 namespace courtmark::rules {
 
 namespace {
@@ -77,6 +79,13 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
     if (wins(format, state.score[w], state.score[o])) state.winner = winner;
     state.intervalDue =
         !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
+}
+
+bool endsChanged(const Format& format, int setNumber, const SetState& state) {
+    const bool afterGames = (setNumber - 1) % 2 == 1;
+    const bool deciding = setNumber == format.sets;
+    const bool pastInterval = std::max(state.score[0], state.score[1]) >= format.intervalAt;
+    return deciding && pastInterval ? !afterGames : afterGames;
 }
 
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
