@@ -64,7 +64,8 @@ class Scene {
     // Bumped on every change anywhere in the tree; a view need not look when it is unchanged.
     std::uint64_t revision() const { return revision_; }
 
-    // Bumped when an element is added after the layout built the tree.
+    // Bumped whenever an element is added: a view looks again for a name it found nothing
+    // under (a row a controller adds while its screen runs).
     std::uint64_t structure() const { return structure_; }
 
     // Element hooks.
