@@ -125,6 +125,9 @@ class MatchLog {
     // between games (once).
     void breakBetweenGames() { gameBreak_ = true; }
     bool takeGameBreak() { return std::exchange(gameBreak_, false); }
+    // The same sides again: the set-up screen opens at the toss with the match's set-up (once).
+    void askRematch() { rematch_ = true; }
+    bool takeRematch() { return std::exchange(rematch_, false); }
     // It will not be resumed: kept as abandoned.
     void abandonResumable(std::int64_t endedAt);
 
@@ -168,6 +171,7 @@ class MatchLog {
     bool takeUp_ = false;
     bool playedAny_ = false;
     bool gameBreak_ = false;
+    bool rematch_ = false;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
     int set_ = 0;

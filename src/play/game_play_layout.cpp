@@ -167,6 +167,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* tossOwnBy = b.label(*shareScreen);
     Element* mainMenuBtnOnFinal = b.button(*shareScreen, gp, "mainMenuBtn");
     Element* shareBtnOnFinal = b.button(*shareScreen, gp, "shareBtn");
+    Element* rematchBtn = b.button(*shareScreen, gp, "rematchBtn");
 
     Element* shareDetails = modalPanel(b, root);
 
@@ -257,6 +258,7 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("resultOk", resultOk);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);
     gp.gameBreakScreen = gp.expose("gameBreakScreen", gameBreakScreen);
+    gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
     gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
     gp.expose("mainMenuButton", mainMenuButton);
     gp.expose("serveTeamA", serveTeamA);

@@ -114,6 +114,7 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitForserveTeamAClick},
     {"serveTeamBClick", "waitForserveTeamBClick", kPressWait,
      &gamePlayManager::waitForserveTeamBClick},
+    {"rematchBtn", "waitForrematchBtnClick", kPressWait, &gamePlayManager::waitForrematchBtnClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -436,6 +437,28 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
     if (log.inMatch()) log.endMatch(MatchOutcome::Abandoned, host().platform().clock.nowMillis());
     log.forget();
     host().record().reset();
+    host().requestSwitch("MainMenu");
+}
+
+// The same sides and format again: a fresh record with the set-up of this match but its toss,
+// and the set-up screen at the toss.
+void gamePlayManager::waitForrematchBtnClick() {
+    MatchRecord& record = host().record();
+    const MatchSetup setup = setupInRecord();
+    MatchLog& log = host().platform().matches;
+    if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
+    log.forget();
+    record.reset();
+    record.set(key::match, setup.kind);
+    record.set(key::set, setup.sets);
+    record.set(key::noOfPoints, setup.points);
+    record.set(key::team1Name, setup.name[0]);
+    record.set(key::team2Name, setup.name[1]);
+    record.set(key::teamd1Name, setup.partner[0]);
+    record.set(key::teamd2Name, setup.partner[1]);
+    record.set(key::positionTeam1, setup.position[0]);
+    record.set(key::positionTeam2, setup.position[1]);
+    log.askRematch();
     host().requestSwitch("MainMenu");
 }
 

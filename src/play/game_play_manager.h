@@ -123,6 +123,8 @@ class gamePlayManager : public Controller {
     // Not the app's own either: the break between games, and the marker that the sides stand
     // at the ends they changed to (the court drawing turns round).
     Element* gameBreakScreen = nullptr;
+    // The summary's rematch button.
+    Element* rematchBtn = nullptr;
     Element* endsSwapped = nullptr;
 
   private:
@@ -144,6 +146,7 @@ class gamePlayManager : public Controller {
     void waitForserveOkClick();
     void waitForserveTeamAClick();
     void waitForserveTeamBClick();
+    void waitForrematchBtnClick();
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
