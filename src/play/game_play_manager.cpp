@@ -6,6 +6,7 @@
 #include <string>
 
 #include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
 #include "record/match_record.h"
@@ -449,15 +450,7 @@ void gamePlayManager::waitForrematchBtnClick() {
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
     record.reset();
-    record.set(key::match, setup.kind);
-    record.set(key::set, setup.sets);
-    record.set(key::noOfPoints, setup.points);
-    record.set(key::team1Name, setup.name[0]);
-    record.set(key::team2Name, setup.name[1]);
-    record.set(key::teamd1Name, setup.partner[0]);
-    record.set(key::teamd2Name, setup.partner[1]);
-    record.set(key::positionTeam1, setup.position[0]);
-    record.set(key::positionTeam2, setup.position[1]);
+    writeSides(record, setup);
     log.askRematch();
     host().requestSwitch("MainMenu");
 }
