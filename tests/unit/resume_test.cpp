@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -144,6 +145,35 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
     second.tap("team1Minus");
     EXPECT_EQ(second.host->record().get(key::teamAScore), 10);
     std::filesystem::remove(path);
+}
+
+// A history that cannot be read: the set-up screen says so once, the bad file is kept aside,
+// and a new match is kept in the fresh log.
+TEST(Resume, AnUnreadableHistoryIsToldOnceAndSetAside) {
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                      ("unreadable_" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "matches.sqlite").string();
+    std::ofstream(path) << "not a database at all";
+    AppRun run(path);
+    run.host->record().reset();
+    run.host->start("MainMenu");
+    EXPECT_TRUE(run.field("historyNotice").visible());
+    EXPECT_EQ(run.field("historyNoticeText").text(),
+              "The match history could not be read. It was set aside, and new matches will be "
+              "kept.");
+    run.tap("historyNoticeOk");
+    EXPECT_FALSE(run.field("historyNotice").visible());
+    // The set-up screen again (its own leave question answered No): nothing more is said.
+    run.host->switchNow("MainMenu");
+    EXPECT_FALSE(run.field("historyNotice").visible());
+    int aside = 0;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        aside += f.path().filename().string().starts_with("matches-unreadable-") ? 1 : 0;
+    EXPECT_EQ(aside, 1);
+    EXPECT_TRUE(run.matches.durable());
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
