@@ -7,6 +7,7 @@
 #include "play/interval_script.h"
 #include "share/share_layout.h"
 #include "shell/screen_builder.h"
+#include "text/app_texts.h"
 
 namespace courtmark {
 
@@ -136,7 +137,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* gameBreakScreen = b.panel(root, false);
     auto& gameBreakCtl = b.controller<gameBreak>(*gameBreakScreen);
     Element* breakTimeLeft = b.label(*gameBreakScreen, "120");
-    Element* breakChangeEnds = b.label(*gameBreakScreen, "Change ends");
+    Element* breakChangeEnds = b.label(*gameBreakScreen, std::string(texts::kChangeEnds));
     Element* breakSwap1 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam1Click");
     Element* breakSwap2 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam2Click");
     Element* breakStart = b.button(*gameBreakScreen, gameBreakCtl, "startGameClick");

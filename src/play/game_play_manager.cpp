@@ -9,9 +9,11 @@
 #include "matchlog/match_restore.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
+#include "play/serve_choice.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
+#include "text/app_texts.h"
 #include "text/summary_texts.h"
 
 namespace courtmark {
@@ -327,9 +329,9 @@ int gamePlayManager::trailSlot() const {
 // ---- Set and match decision.
 
 void gamePlayManager::setDecision(Side winner) {
-    stoppedClock_ = setClock();
+    clock_.stop(host().time());
     timeBool = true;
-    showClock(stoppedClock_);
+    showClock(setClock());
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     host().call(*this, "downScoreDisplay");
@@ -413,8 +415,8 @@ void gamePlayManager::fillSummary() {
                                                   record.get(key::ownTeamA),
                                                   record.get(key::ownTeamB)));
     const int kind = record.get(key::match);
-    if (kind == 1) matchSingleOrDouble->setText("Single Match");
-    if (kind == 2) matchSingleOrDouble->setText("Double Match");
+    if (kind == 1) matchSingleOrDouble->setText(std::string(texts::kSummarySingle));
+    if (kind == 2) matchSingleOrDouble->setText(std::string(texts::kSummaryDouble));
 
     const int toss = record.get(key::toss);
     if (toss != 1 && toss != 2) return;
@@ -469,24 +471,12 @@ void gamePlayManager::waitForresultPointsOKBtnClick() {
     serveTeamBName->setText(shownName(Side::Team2));
 }
 
-// The chosen server starts on a run of one, like the first server of the match, so that a
-// take-back of its first point won keeps the serve where it is.
-void gamePlayManager::chooseServe(Side server) {
-    MatchRecord& record = host().record();
-    serve1Image->setEnabled(server == Side::Team1);
-    serve2Image->setEnabled(server == Side::Team2);
-    const SideView v = sideView(server);
-    record.set(key::serve, v.serveValue);
-    record.set(v.run, 1);
-    record.set(v.otherRun, 0);
-}
-
 void gamePlayManager::waitForserveTeamAClick() {
-    chooseServe(Side::Team1);
+    chooseFirstServer(host().record(), *serve1Image, *serve2Image, 1);
 }
 
 void gamePlayManager::waitForserveTeamBClick() {
-    chooseServe(Side::Team2);
+    chooseFirstServer(host().record(), *serve1Image, *serve2Image, 2);
 }
 
 void gamePlayManager::waitForserveOkClick() {
@@ -500,8 +490,8 @@ void gamePlayManager::onActivate() {
     setUpDoubleNames();
 
     const int kind = record.get(key::match);
-    if (kind == 1) matchDescription->setText("SINGLE MATCH");
-    if (kind == 2) matchDescription->setText("DOUBLE MATCH");
+    if (kind == 1) matchDescription->setText(std::string(texts::kBoardSingle));
+    if (kind == 2) matchDescription->setText(std::string(texts::kBoardDouble));
 
     setUpServe();
 
@@ -523,8 +513,7 @@ void gamePlayManager::onActivate() {
 
     finalResultScreen->setText(description->text());
 
-    clockOrigin_ = host().time();
-    clockStart_ = toMicros(static_cast<double>(time));
+    clock_.start(host().time(), toMicros(static_cast<double>(time)));
     host().keepScreenOn(true);
     MatchLog& log = host().platform().matches;
     if (log.takeGameBreak()) gameBreakScreen->show();
@@ -560,7 +549,7 @@ void gamePlayManager::swapPlayers(Side side) {
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
     MatchLog& log = host().platform().matches;
-    clockStart_ = log.lastClock();
+    clock_.start(host().time(), log.lastClock());
     showState(log.state(format()));
     showClock(setClock());
     if (const auto began = log.breakOn()) {
@@ -640,7 +629,8 @@ void gamePlayManager::setUpDescription(Element& label) {
 
 void gamePlayManager::setUpCurrentSet() {
     const int n = host().record().get(key::currentSet);
-    if (const char* ending = ordinalEnding(n)) currentSet->setText(number(n) + ending + " Set.");
+    if (const char* ending = ordinalEnding(n))
+        currentSet->setText(number(n) + ending + std::string(texts::kSetCaptionEnd));
 }
 
 // ---- Once per frame.
@@ -671,18 +661,12 @@ void gamePlayManager::onFrame(float) {
     if (pointsButton != nullptr) pointsButton->setInteractable(a == 0 && b == 0);
 }
 
-// Exact frame time, so that a set of ninety minutes reads 01:30:00 at any frame rate.
 Micros gamePlayManager::setClock() const {
-    if (timeBool) return stoppedClock_;
-    return clockStart_ + host().time() - clockOrigin_;
+    return clock_.reading(host().time());
 }
 
-void gamePlayManager::showClock(Micros clock) {
-    const std::int64_t s = clock / 1000000;
-    const int hours = static_cast<int>(s / 3600);
-    showNumber(*hrLabel, hours, 2);
-    showNumber(*minLabel, static_cast<int>(s / 60) - 60 * hours, 2);
-    showNumber(*secLabel, static_cast<int>(s % 60), 2);
+void gamePlayManager::showClock(Micros reading) {
+    SetClock::show(reading, *hrLabel, *minLabel, *secLabel);
 }
 
 }  // namespace courtmark

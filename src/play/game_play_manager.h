@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "matchlog/match_log.h"
+#include "play/set_clock.h"
 #include "rules/rules.h"
 #include "scene/controller.h"
 #include "shell/delayed_action.h"
@@ -163,9 +164,9 @@ class gamePlayManager : public Controller {
     void showState(const rules::SetState& state);
     void showServe(Side server);
     void setArrows(Side server, int serverScore);
-    // The set clock in whole microseconds: its start reading plus the frame time since.
+    // The set clock's reading now, and its three labels.
     Micros setClock() const;
-    void showClock(Micros clock);
+    void showClock(Micros reading);
     // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
     int trailSlot() const;
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
@@ -185,7 +186,6 @@ class gamePlayManager : public Controller {
     void setUpDescription(Element& label);
     void setUpCurrentSet();
     void fillSummary();
-    void chooseServe(Side server);
     MatchSetup setupInRecord() const;
     // The side as the result and summary name it.
     std::string shownName(Side side) const;
@@ -193,11 +193,7 @@ class gamePlayManager : public Controller {
     void takeUpLoggedSet();
     void logPositionShown();
 
-    // Frame time when the screen started, the clock's reading then, and its reading when the
-    // set was decided.
-    Micros clockOrigin_ = 0;
-    Micros clockStart_ = 0;
-    Micros stoppedClock_ = 0;
+    SetClock clock_;
     // The interval panel is shown and the log knows the break began.
     bool breakShown_ = false;
 };

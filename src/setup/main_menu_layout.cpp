@@ -5,7 +5,7 @@
 #include "setup/manager_main_menu.h"
 #include "setup/setup_rules.h"
 #include "share/share_layout.h"
-#include "shell/app_texts.h"
+#include "text/app_texts.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {

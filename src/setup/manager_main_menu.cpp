@@ -11,7 +11,7 @@
 #include "record/match_record.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
-#include "shell/app_texts.h"
+#include "text/app_texts.h"
 #include "shell/host.h"
 #include "text/name_case.h"
 

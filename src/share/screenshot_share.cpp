@@ -1,6 +1,6 @@
 #include "share/screenshot_share.h"
 
-#include "shell/app_texts.h"
+#include "text/app_texts.h"
 #include "shell/host.h"
 
 namespace courtmark {

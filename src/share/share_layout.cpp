@@ -3,7 +3,7 @@
 #include "share/share_app.h"
 #include "share/share_app_score.h"
 #include "share/social_share.h"
-#include "shell/app_texts.h"
+#include "text/app_texts.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {

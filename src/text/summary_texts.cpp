@@ -1,39 +1,45 @@
 #include "text/summary_texts.h"
 
+#include "text/app_texts.h"
 #include "text/name_case.h"
 
 namespace courtmark {
 
 std::string sideName(int kind, const std::string& first, const std::string& partner) {
-    if (kind == 2 && !partner.empty()) return isolatedName(first) + " / " + isolatedName(partner);
+    if (kind == 2 && !partner.empty())
+        return isolatedName(first) + std::string(texts::kPartners) + isolatedName(partner);
     return isolatedName(first);
 }
 
 std::string resultMessage(int kind, const std::string& winner, bool endsMatch) {
     // A single player is no team.
-    return winner + (kind == 1 ? "" : " team") + " has won the " + (endsMatch ? "match." : "set.");
+    return winner + std::string(kind == 1 ? "" : texts::kTeamSuffix) +
+           std::string(texts::kHasWonThe) +
+           std::string(endsMatch ? texts::kTheMatch : texts::kTheSet);
 }
 
 std::string matchBetween(const std::string& side1, const std::string& side2, int won1, int won2) {
-    return side1 + " v/s " + side2 + "  " + std::to_string(won1) + " - " + std::to_string(won2);
+    return side1 + std::string(texts::kVersus) + side2 + std::string(texts::kBeforeSetsWon) +
+           std::to_string(won1) + std::string(texts::kSetsWonJoin) + std::to_string(won2);
 }
 
 std::optional<std::string> tossLine(const std::string& winner, int choice) {
     switch (choice) {
         case 1:
-            return winner + " had won the toss and selected to serve.";
+            return winner + std::string(texts::kTossServe);
         case 2:
-            return winner + " had won the toss and selected to receive.";
+            return winner + std::string(texts::kTossReceive);
         case 3:
-            return winner + " had won the toss and selected the court.";
+            return winner + std::string(texts::kTossCourt);
         default:
             return std::nullopt;
     }
 }
 
 std::optional<std::string> matchDescription(int sets, int points) {
-    if (sets == 1) return "1 Set of " + std::to_string(points) + " points.";
-    if (sets == 3) return "3 Sets of " + std::to_string(points) + " points.";
+    const std::string_view start = sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf;
+    if (sets != 1 && sets != 3) return std::nullopt;
+    return std::string(start) + std::to_string(points) + std::string(texts::kPointsEnd);
     return std::nullopt;
 }
 

@@ -11,12 +11,12 @@
 #include <set>
 
 #include "matchlog/match_log.h"
-#include "platform/scripted_platform.h"
 #include "matchlog/match_restore.h"
+#include "platform/scripted_platform.h"
 #include "record/match_record.h"
 #include "scene/element.h"
-#include "shell/host.h"
 #include "screens/app_screens.h"
+#include "shell/host.h"
 
 namespace courtmark {
 namespace {
@@ -150,8 +150,8 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
 // A history that cannot be read: the set-up screen says so once, the bad file is kept aside,
 // and a new match is kept in the fresh log.
 TEST(Resume, AnUnreadableHistoryIsToldOnceAndSetAside) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                      ("unreadable_" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / ("unreadable_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "matches.sqlite").string();

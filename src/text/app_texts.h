@@ -49,6 +49,38 @@ inline constexpr std::string_view kChooserTitle = "Share your high score";
 inline constexpr std::string_view kSaveFailed = "Could not save the picture";
 
 // ---- Scoreboard ----
-// The scoreboard's texts move here from its controller.
+
+// The match kind: in capitals on the board, in mixed case on the summary.
+inline constexpr std::string_view kBoardSingle = "SINGLE MATCH";
+inline constexpr std::string_view kBoardDouble = "DOUBLE MATCH";
+inline constexpr std::string_view kSummarySingle = "Single Match";
+inline constexpr std::string_view kSummaryDouble = "Double Match";
+// The set caption after its number and ordinal ending ("2nd Set."), with a full stop.
+inline constexpr std::string_view kSetCaptionEnd = " Set.";
+// The break between games tells the players to change ends.
+inline constexpr std::string_view kChangeEnds = "Change ends";
+
+// ---- Result and summary sentences ----
+
+// Joins a double side's two players ("LEE / PARK").
+inline constexpr std::string_view kPartners = " / ";
+// After the winner: a single player is no team. "won" mends the app's earlier misspelling.
+inline constexpr std::string_view kTeamSuffix = " team";
+inline constexpr std::string_view kHasWonThe = " has won the ";
+inline constexpr std::string_view kTheMatch = "match.";
+inline constexpr std::string_view kTheSet = "set.";
+// Between the sides, and before the sets won: " v/s " with its slash, two blanks before the
+// count ("LEE v/s KIM  2 - 1").
+inline constexpr std::string_view kVersus = " v/s ";
+inline constexpr std::string_view kBeforeSetsWon = "  ";
+inline constexpr std::string_view kSetsWonJoin = " - ";
+// The toss line after the winner's name, by the choice (serve, receive, the court).
+inline constexpr std::string_view kTossServe = " had won the toss and selected to serve.";
+inline constexpr std::string_view kTossReceive = " had won the toss and selected to receive.";
+inline constexpr std::string_view kTossCourt = " had won the toss and selected the court.";
+// The match description: "1 Set of 21 points.", "3 Sets of 15 points.".
+inline constexpr std::string_view kOneSetOf = "1 Set of ";
+inline constexpr std::string_view kThreeSetsOf = "3 Sets of ";
+inline constexpr std::string_view kPointsEnd = " points.";
 
 }  // namespace courtmark::texts
