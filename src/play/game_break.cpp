@@ -20,7 +20,7 @@ gameBreak::gameBreak() : Controller("gameBreak") {
 
 // Only a double side has two players to swap.
 void gameBreak::onActivate() {
-    const bool doubles = host().record().get(key::match) == 2;
+    const bool doubles = host().record().get(key::match) == value::kDoubleMatch;
     team1Swap->setShown(doubles);
     team2Swap->setShown(doubles);
 }

@@ -33,7 +33,7 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
     s.setWinner = now.winner;
     if (now.winner) s.matchWon = s.setsWon[rules::index(*now.winner)] + 1 >= s.format.setsToWin();
     s.names = {record.get(key::team1Name), record.get(key::team2Name)};
-    if (record.get(key::match) == 2)
+    if (record.get(key::match) == value::kDoubleMatch)
         s.partners = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
     platform.speech.say(scoreCall(s));
 }

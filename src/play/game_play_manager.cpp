@@ -207,7 +207,8 @@ rules::SetStart gamePlayManager::positionShown() const {
     rules::SetStart start;
     start.score = {record.get(key::teamAScore), record.get(key::teamBScore)};
     const int serve = record.get(key::serve);
-    if (serve == 1 || serve == 2) start.server = serve == 1 ? rules::Side::A : rules::Side::B;
+    if (serve == value::kTeam1 || serve == value::kTeam2)
+        start.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
     start.run = {record.get(key::trackServeA), record.get(key::trackServeB)};
     start.firstName = {record.get(key::team1Name), record.get(key::team2Name)};
     start.partnerName = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
@@ -226,12 +227,15 @@ void gamePlayManager::adoptRecordPosition() {
     MatchLog& log = host().platform().matches;
     const rules::SetState shown = log.state(format());
     const int serve = record.get(key::serve);
-    const int shownServe = !shown.server ? 0 : shown.server == rules::Side::A ? 1 : 2;
+    const int shownServe = !shown.server                    ? 0
+                           : shown.server == rules::Side::A ? value::kTeam1
+                                                            : value::kTeam2;
     const bool same = log.inSet() && record.get(key::teamAScore) == shown.score[0] &&
                       record.get(key::teamBScore) == shown.score[1] &&
                       record.get(key::trackServeA) == shown.run[0] &&
                       record.get(key::trackServeB) == shown.run[1] &&
-                      (serve == shownServe || (shownServe == 0 && serve != 1 && serve != 2));
+                      (serve == shownServe ||
+                       (shownServe == 0 && serve != value::kTeam1 && serve != value::kTeam2));
     if (same) return;
     logPositionShown();
 }
@@ -275,7 +279,7 @@ void gamePlayManager::showState(const rules::SetState& state) {
     team2ScoreText->setText(number(state.score[1]));
     if (state.server) {
         const Side server = *state.server == rules::Side::A ? Side::Team1 : Side::Team2;
-        record.set(key::serve, server == Side::Team1 ? 1 : 2);
+        record.set(key::serve, server == Side::Team1 ? value::kTeam1 : value::kTeam2);
         showServe(server);
         setArrows(server, state.score[rules::index(*state.server)]);
     }
@@ -415,12 +419,14 @@ void gamePlayManager::fillSummary() {
                                                   record.get(key::ownTeamA),
                                                   record.get(key::ownTeamB)));
     const int kind = record.get(key::match);
-    if (kind == 1) matchSingleOrDouble->setText(std::string(texts::kSummarySingle));
-    if (kind == 2) matchSingleOrDouble->setText(std::string(texts::kSummaryDouble));
+    if (kind == value::kSingleMatch)
+        matchSingleOrDouble->setText(std::string(texts::kSummarySingle));
+    if (kind == value::kDoubleMatch)
+        matchSingleOrDouble->setText(std::string(texts::kSummaryDouble));
 
     const int toss = record.get(key::toss);
-    if (toss != 1 && toss != 2) return;
-    if (const auto line = tossLine(shownName(toss == 1 ? Side::Team1 : Side::Team2),
+    if (toss != value::kTeam1 && toss != value::kTeam2) return;
+    if (const auto line = tossLine(shownName(toss == value::kTeam1 ? Side::Team1 : Side::Team2),
                                    record.get(key::choiceSelected)))
         tossOwnBy->setText(*line);
 }
@@ -472,11 +478,11 @@ void gamePlayManager::waitForresultPointsOKBtnClick() {
 }
 
 void gamePlayManager::waitForserveTeamAClick() {
-    chooseFirstServer(host().record(), *serve1Image, *serve2Image, 1);
+    chooseFirstServer(host().record(), *serve1Image, *serve2Image, value::kTeam1);
 }
 
 void gamePlayManager::waitForserveTeamBClick() {
-    chooseFirstServer(host().record(), *serve1Image, *serve2Image, 2);
+    chooseFirstServer(host().record(), *serve1Image, *serve2Image, value::kTeam2);
 }
 
 void gamePlayManager::waitForserveOkClick() {
@@ -490,8 +496,8 @@ void gamePlayManager::onActivate() {
     setUpDoubleNames();
 
     const int kind = record.get(key::match);
-    if (kind == 1) matchDescription->setText(std::string(texts::kBoardSingle));
-    if (kind == 2) matchDescription->setText(std::string(texts::kBoardDouble));
+    if (kind == value::kSingleMatch) matchDescription->setText(std::string(texts::kBoardSingle));
+    if (kind == value::kDoubleMatch) matchDescription->setText(std::string(texts::kBoardDouble));
 
     setUpServe();
 
@@ -572,10 +578,10 @@ void gamePlayManager::setUpDoubleNames() {
         const SideView v = sideView(side);
         const int position =
             record.get(side == Side::Team1 ? key::positionTeam1 : key::positionTeam2);
-        if (position == 1) {
+        if (position == value::kLeft) {
             v.nameLeft->setText(record.get(v.name));
             v.nameRight->setText(record.get(v.partnerName));
-        } else if (position == 2) {
+        } else if (position == value::kRight) {
             v.nameRight->setText(record.get(v.name));
             v.nameLeft->setText(record.get(v.partnerName));
         }
@@ -586,7 +592,7 @@ void gamePlayManager::setUpDoubleNames() {
 void gamePlayManager::setUpServe() {
     const int serve = host().record().get(key::serve);
     if (serve != 1 && serve != 2) return;
-    const Side server = serve == 1 ? Side::Team1 : Side::Team2;
+    const Side server = serve == value::kTeam1 ? Side::Team1 : Side::Team2;
     showServe(server);
     setArrows(server, 0);
 }

@@ -60,6 +60,21 @@ std::optional<TextKey> pointTrail(int slot, Trail side);
 
 }  // namespace key
 
+// The values the keys hold, one name each for every layer that reads or writes them.
+namespace value {
+inline constexpr int kSingleMatch = 1;  // "match"
+inline constexpr int kDoubleMatch = 2;
+inline constexpr int kOneSet = 1;  // "Set"
+inline constexpr int kThreeSets = 3;
+inline constexpr int kTeam1 = 1;  // "toss", "serve"
+inline constexpr int kTeam2 = 2;
+inline constexpr int kLeft = 1;  // "positionTeam1", "positionTeam2": the first-named player
+inline constexpr int kRight = 2;
+inline constexpr int kChoseServe = 1;  // "choiceSelected"
+inline constexpr int kChoseReceive = 2;
+inline constexpr int kChoseCourt = 3;
+}  // namespace value
+
 // The match record: a typed view of the preference store. Reads go to the store every time;
 // nothing is cached.
 class MatchRecord {

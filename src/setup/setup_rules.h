@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "record/match_record.h"
+
 // The values the set-up wizard's rules are written in: what it stores under the record's keys,
 // the longest name, and its waits. One name each, for the controller and its layout alike.
 namespace courtmark::setup {
@@ -9,26 +11,12 @@ namespace courtmark::setup {
 // The longest name, in 16-bit units, a name field takes; a longer text is left alone.
 inline constexpr std::size_t kNameLimit = 25;
 
-// "match"
-inline constexpr int kSingleMatch = 1;
-inline constexpr int kDoubleMatch = 2;
-// "Set": match lengths offered
-inline constexpr int kOneSet = 1;
-inline constexpr int kThreeSets = 3;
+// The record's values (kSingleMatch, kTeam1, kLeft, ...) are the record's own.
+using namespace value;
 // "noOfPoints": what the buttons FifteenPoints, TwentyFivePoints and Points15Click store
 inline constexpr int kElevenPoints = 11;
 inline constexpr int kTwentyOnePoints = 21;
 inline constexpr int kFifteenPoints = 15;
-// "positionTeam1", "positionTeam2": where the side's first-named player stands
-inline constexpr int kLeft = 1;
-inline constexpr int kRight = 2;
-// "toss" and "serve": a side
-inline constexpr int kTeam1 = 1;
-inline constexpr int kTeam2 = 2;
-// "choiceSelected": what the toss winner chose
-inline constexpr int kChoseServe = 1;
-inline constexpr int kChoseReceive = 2;
-inline constexpr int kChoseCourt = 3;
 
 // After a back step the key is ignored for this long.
 inline constexpr double kBackRearm = 1.0;
