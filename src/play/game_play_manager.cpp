@@ -571,7 +571,7 @@ void gamePlayManager::takeUpLoggedSet() {
 
 void gamePlayManager::setUpDoubleNames() {
     const MatchRecord& record = host().record();
-    if (record.get(key::match) != 2) return;
+    if (record.get(key::match) != value::kDoubleMatch) return;
     for (Element* label : {team1nameLeft, team1nameRight, team2nameLeft, team2nameRight})
         label->show();
     for (Side side : {Side::Team1, Side::Team2}) {
@@ -591,7 +591,7 @@ void gamePlayManager::setUpDoubleNames() {
 // Every set begins with the server in the right court: a score of 0 is even.
 void gamePlayManager::setUpServe() {
     const int serve = host().record().get(key::serve);
-    if (serve != 1 && serve != 2) return;
+    if (serve != value::kTeam1 && serve != value::kTeam2) return;
     const Side server = serve == value::kTeam1 ? Side::Team1 : Side::Team2;
     showServe(server);
     setArrows(server, 0);
@@ -660,8 +660,8 @@ void gamePlayManager::onFrame(float) {
     const int a = record.get(key::teamAScore);
     const int b = record.get(key::teamBScore);
     const int serve = record.get(key::serve);
-    team1Minus->setInteractable(a >= 1 && serve != 2);
-    team2Minus->setInteractable(b >= 1 && serve != 1);
+    team1Minus->setInteractable(a >= 1 && serve != value::kTeam2);
+    team2Minus->setInteractable(b >= 1 && serve != value::kTeam1);
     // A different target chosen once points have been played could leave a side already past
     // it, and the set could then never end.
     if (pointsButton != nullptr) pointsButton->setInteractable(a == 0 && b == 0);
