@@ -5,8 +5,8 @@
 #include "setup/manager_main_menu.h"
 #include "setup/setup_rules.h"
 #include "share/share_layout.h"
-#include "text/app_texts.h"
 #include "shell/screen_builder.h"
+#include "text/app_texts.h"
 
 namespace courtmark {
 

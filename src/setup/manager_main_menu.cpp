@@ -1,19 +1,18 @@
 #include "setup/manager_main_menu.h"
 
-#include "matchlog/match_log.h"
-#include "matchlog/match_restore.h"
-#include "text/summary_texts.h"
-
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "record/match_record.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
-#include "text/app_texts.h"
 #include "shell/host.h"
+#include "text/app_texts.h"
 #include "text/name_case.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 

@@ -1,7 +1,7 @@
 #include "share/screenshot_share.h"
 
-#include "text/app_texts.h"
 #include "shell/host.h"
+#include "text/app_texts.h"
 
 namespace courtmark {
 

@@ -3,8 +3,8 @@
 #include "share/share_app.h"
 #include "share/share_app_score.h"
 #include "share/social_share.h"
-#include "text/app_texts.h"
 #include "shell/screen_builder.h"
+#include "text/app_texts.h"
 
 namespace courtmark {
 
