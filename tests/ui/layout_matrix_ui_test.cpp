@@ -280,60 +280,58 @@ const std::vector<Path>& paths() {
                    return ui.isShown(menu("confirmationScreen"));
                },
                {menu("confirmationNoBtn"), menu("confirmationYesBtn")}}}});
-        p.push_back({doubleOfThreeSets(),
-                     {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
-                      {"board-menu",
-                       [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
-                       {board("pointsButton"), board("mainMenuButton")}},
-                      {"serve-choice",
-                       [](UiHarness& ui) {
-                           return press(ui, board("pointsButton")) &&
-                                  press(ui, board("serveTeamB"));
-                       },
-                       {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
-                      {"board-rallies",
-                       [](UiHarness& ui) {
-                           return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
-                                  rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
-                       },
-                       {board("team1Minus"), board("team2Minus")}},
-                      {"board-pending",
-                       [](UiHarness& ui) {
-                           settleViews(ui);
-                           ui.window()->grabWindow();
-                           return ui.tap(board("team2Plus"));
-                       },
-                       {}},
-                      {"leave-match",
-                       [](UiHarness& ui) {
-                           ui.advance(0.54);
-                           back(ui);
-                           return ui.isShown(board("confirmationScreen"));
-                       },
-                       {board("confirmationNo"), board("confirmationYes")}},
-                      {"set-result",
-                       [](UiHarness& ui) {
-                           return press(ui, board("confirmationNo")) &&
-                                  rallies(ui, "team1Plus", 5) && rallies(ui, "team2Plus", 8) &&
-                                  rallies(ui, "team1Plus", 5);
-                       },
-                       {board("resultOk")}},
-                      {"game-break",
-                       [](UiHarness& ui) {
-                           return press(ui, board("resultOk")) &&
-                                  ui.isShown(board("gameBreakScreen"));
-                       },
-                       {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
-                        board("team1Plus"), board("team2Plus")}},
-                      {"board-second-set",
-                       [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-                       {board("team1Minus"), board("team2Minus")}},
-                      {"summary-three-sets",
-                       [](UiHarness& ui) {
-                           return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
-                                  rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
-                       },
-                       {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+        p.push_back(
+            {doubleOfThreeSets(),
+             {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
+              {"board-menu",
+               [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
+               {board("pointsButton"), board("mainMenuButton")}},
+              {"serve-choice",
+               [](UiHarness& ui) {
+                   return press(ui, board("pointsButton")) && press(ui, board("serveTeamB"));
+               },
+               {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
+              {"board-rallies",
+               [](UiHarness& ui) {
+                   return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
+                          rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
+               },
+               {board("team1Minus"), board("team2Minus")}},
+              {"board-pending",
+               [](UiHarness& ui) {
+                   settleViews(ui);
+                   ui.window()->grabWindow();
+                   return ui.tap(board("team2Plus"));
+               },
+               {}},
+              {"leave-match",
+               [](UiHarness& ui) {
+                   ui.advance(0.54);
+                   back(ui);
+                   return ui.isShown(board("confirmationScreen"));
+               },
+               {board("confirmationNo"), board("confirmationYes")}},
+              {"set-result",
+               [](UiHarness& ui) {
+                   return press(ui, board("confirmationNo")) && rallies(ui, "team1Plus", 5) &&
+                          rallies(ui, "team2Plus", 8) && rallies(ui, "team1Plus", 5);
+               },
+               {board("resultOk")}},
+              {"game-break",
+               [](UiHarness& ui) {
+                   return press(ui, board("resultOk")) && ui.isShown(board("gameBreakScreen"));
+               },
+               {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
+                board("team1Plus"), board("team2Plus")}},
+              {"board-second-set",
+               [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
+               {board("team1Minus"), board("team2Minus")}},
+              {"summary-three-sets",
+               [](UiHarness& ui) {
+                   return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
+                          rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
+               },
+               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},

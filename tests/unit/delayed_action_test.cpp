@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
+#include "screens/app_screens.h"
 #include "shell/delayed_action.h"
 #include "shell/screen_builder.h"
-#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

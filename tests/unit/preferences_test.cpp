@@ -6,8 +6,8 @@
 #include "platform/scripted_platform.h"
 #include "platform/user_preferences.h"
 #include "record/match_record.h"
-#include "shell/host.h"
 #include "screens/app_screens.h"
+#include "shell/host.h"
 
 namespace courtmark {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/scripted_platform.h"
 #include "platform/settings.h"
-#include "shell/host.h"
 #include "screens/app_screens.h"
+#include "shell/host.h"
 
 namespace courtmark {
 namespace {

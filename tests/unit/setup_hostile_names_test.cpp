@@ -7,9 +7,9 @@
 
 #include "platform/scripted_platform.h"
 #include "record/match_record.h"
+#include "screens/app_screens.h"
 #include "setup/manager_main_menu.h"
 #include "shell/host.h"
-#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/scripted_platform.h"
+#include "screens/app_screens.h"
 #include "setup/manager_main_menu.h"
 #include "shell/host.h"
-#include "screens/app_screens.h"
 
 namespace courtmark {
 namespace {
