@@ -8,7 +8,7 @@ Item {
     id: screen
 
     readonly property bool landscape: width > height * 1.2
-    function el(name) { return core.element(name) }
+    function el(name) { return Core.element(name) }
 
     Rectangle {
         anchors.fill: parent

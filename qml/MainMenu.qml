@@ -7,7 +7,7 @@ import Courtmark
 Item {
     id: screen
 
-    function el(field) { return core.element("manager_mainMenu." + field) }
+    function el(field) { return Core.element("manager_mainMenu." + field) }
 
     readonly property bool doubles: el("doubleImage").enabled
     // The wizard's steps in order; a single match skips the partners and positions.

@@ -8,7 +8,7 @@ Item {
     id: dialog
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: dialog.name }
     property string title: ""
     property string message: ""
     default property alias content: body.data
@@ -21,8 +21,8 @@ Item {
     objectName: name
     anchors.fill: parent
     z: 100
-    visible: view ? view.visible : false
-    scale: view ? view.scale : 1
+    visible: view.visible
+    scale: view.scale
 
     opacity: visible ? 1 : 0
     Behavior on opacity {

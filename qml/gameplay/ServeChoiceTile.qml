@@ -10,8 +10,8 @@ Basic.AbstractButton {
     property string toggleName
     property string labelName
     property color accent: Theme.team1
-    readonly property var view: core.element(name)
-    readonly property var toggle: core.element(toggleName)
+    readonly property ElementBinding view: ElementBinding { name: tile.name }
+    readonly property ElementBinding toggle: ElementBinding { name: tile.toggleName }
     readonly property bool chosen: toggle.enabled
 
     objectName: name

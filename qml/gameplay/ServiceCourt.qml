@@ -111,7 +111,7 @@ Item {
         property string name
         property bool team1
         property bool leftCourt
-        readonly property var view: core.element(name)
+        readonly property ElementBinding view: ElementBinding { name: arrow.name }
         readonly property point from: court.courtSpot(leftCourt, team1)
         // Diagonally opposite: the receiver stands in the service court on its own same side.
         readonly property point to: court.courtSpot(leftCourt, !team1)

@@ -26,8 +26,8 @@ Item {
     property color tint: Theme.team1Light
     readonly property bool band: width > height * 1.5
 
-    readonly property var plus: core.element(plusName)
-    readonly property var minusView: core.element(minusName)
+    readonly property ElementBinding plus: ElementBinding { name: side.plusName }
+    readonly property ElementBinding minusView: ElementBinding { name: side.minusName }
     readonly property bool pressing: touch.pressed || plus.pending
     readonly property bool taking: minusTouch.pressed || minusView.pending
 

@@ -354,7 +354,7 @@ Item {
             // closes.
             CmCard {
                 width: parent.width
-                visible: core.element("shareApp.saveFailed").visible
+                visible: Core.element("shareApp.saveFailed").visible
                 CmLabel {
                     name: "shareApp.saveFailed"
                     width: parent.width

@@ -14,12 +14,12 @@ Item {
     property bool opened: false
     onOpenChanged: {
         opened = true
-        core.holdBack(sheet, open)
+        Core.holdBack(sheet, open)
     }
-    Component.onDestruction: core.holdBack(sheet, false)
+    Component.onDestruction: Core.holdBack(sheet, false)
     // Back closes the sheet before it steps the wizard back.
     Connections {
-        target: core
+        target: Core
         function onBackToView() { sheet.open = false }
     }
 

@@ -14,7 +14,7 @@ Item {
 
     width: parent ? parent.width : 300
     height: Math.max(choice.implicitHeight, words.implicitHeight + 24)
-    visible: tick.view ? tick.view.visible : false
+    visible: tick.view.visible
 
     CmPanel {
         id: tick

@@ -56,7 +56,7 @@ CmPanel {
                 color: Theme.ink
             }
             CmLabel {
-                visible: step.titleName !== "" && (view ? view.visible : false)
+                visible: step.titleName !== "" && view.visible
                 name: step.titleName
                 width: parent.width
                 font.pixelSize: Theme.fontTitle + 2
@@ -90,7 +90,7 @@ CmPanel {
                           : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
         CmButton {
             name: step.okName
-            visible: step.okName !== "" && (view ? view.visible : false)
+            visible: step.okName !== "" && view.visible
             x: step.wide ? 0 : (parent.width - width) / 2
             y: step.wide ? (parent.height - height) / 2 : Theme.spacing
             width: step.wide ? parent.width - Theme.margin : step.cardWidth
