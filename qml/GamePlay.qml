@@ -35,6 +35,7 @@ Item {
             variant: "text"
             fill: Theme.inkOnCourt
             onClicked: menu.open = true
+            Accessible.name: "Menu"
             Column {
                 anchors.centerIn: parent
                 spacing: 5
@@ -207,6 +208,8 @@ Item {
             team1nameRight: "gamePlayManager.team1nameRight"
             team2nameLeft: "gamePlayManager.team2nameLeft"
             team2nameRight: "gamePlayManager.team2nameRight"
+            team1Name: "gamePlayManager.team1Name"
+            team2Name: "gamePlayManager.team2Name"
         }
 
         TeamSide {
@@ -459,6 +462,7 @@ Item {
 
     CmDialog {
         name: "gamePlayManager.resultDisplay"
+        Accessible.name: screen.el("gamePlayManager.resultMessage").text
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Theme.icon("trophy")
@@ -505,6 +509,7 @@ Item {
         visible: screen.el("gamePlayManager.shareDetails").visible
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // A picture that could not be saved is not shared; the panel says so until it closes.
         CmCard {

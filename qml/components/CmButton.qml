@@ -39,6 +39,10 @@ Basic.Button {
 
     onClicked: view.tap()
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
+
     // The control places and sizes its content item itself, so the row is placed inside it:
     // centred in the button whatever its width, never over the leading padding.
     contentItem: Item {

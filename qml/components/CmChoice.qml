@@ -29,6 +29,13 @@ Basic.AbstractButton {
 
     onClicked: view.tap()
 
+    // One of a set, checked while chosen: read as its text and its line beneath.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: subtitle !== "" ? text + ", " + subtitle : text
+    Accessible.checkable: true
+    Accessible.checked: chosen
+    Accessible.onPressAction: clicked()
+
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: control.chosen ? Qt.rgba(control.accent.r, control.accent.g, control.accent.b, 0.12)

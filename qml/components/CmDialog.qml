@@ -19,6 +19,8 @@ Item {
     property real cardWidth: Math.min(width - 2 * Theme.margin, wide ? 560 : 380)
 
     objectName: name
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
     anchors.fill: parent
     z: 100
     visible: view.visible
@@ -36,6 +38,7 @@ Item {
     // Nothing under the scrim can be pressed while the panel is up.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         hoverEnabled: true
         preventStealing: true
         onWheel: wheel => wheel.accepted = true

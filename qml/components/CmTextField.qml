@@ -28,6 +28,9 @@ Basic.TextField {
         cursorPosition = Math.max(0, Math.min(at - (typed - length), length))
     }
 
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholderText
+
     implicitHeight: Theme.touch
     leftPadding: 16
     rightPadding: 16

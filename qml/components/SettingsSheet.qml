@@ -119,6 +119,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: sheet.open = false
     }
 
@@ -133,6 +134,7 @@ Item {
         // Touches on the sheet stay on the sheet.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         Flickable {
             anchors.fill: parent

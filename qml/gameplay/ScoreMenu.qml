@@ -25,6 +25,8 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+
+        Accessible.ignored: true
         onClicked: menu.open = false
     }
 

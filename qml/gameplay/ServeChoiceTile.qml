@@ -22,6 +22,13 @@ Basic.AbstractButton {
     focusPolicy: Qt.NoFocus
     onClicked: view.tap()
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: label.text
+    Accessible.checkable: true
+    Accessible.checked: toggle.enabled
+    Accessible.onPressAction: clicked()
+    readonly property ElementBinding label: ElementBinding { name: tile.labelName }
+
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: tile.chosen ? Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, 0.12)

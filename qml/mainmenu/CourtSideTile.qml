@@ -23,6 +23,12 @@ Basic.AbstractButton {
     focusPolicy: Qt.NoFocus
     onClicked: view.tap()
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: chosen
+    Accessible.onPressAction: clicked()
+
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: tile.chosen ? Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, 0.10)

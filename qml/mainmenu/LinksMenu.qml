@@ -95,6 +95,7 @@ Item {
             leftPadding: 0
             rightPadding: 0
             variant: "tonal"
+            Accessible.name: link.caption
 
             Text {
                 anchors.centerIn: parent
@@ -253,6 +254,7 @@ Item {
         // Nothing beneath can be pressed while the picture is on screen.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             preventStealing: true
         }
         Rectangle {

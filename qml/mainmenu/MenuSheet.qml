@@ -36,6 +36,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: sheet.open = false
     }
 
@@ -57,6 +58,7 @@ Item {
         // Touches on the sheet stay on the sheet.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // The grip.
         Rectangle {

@@ -23,6 +23,13 @@ Basic.AbstractButton {
     focusPolicy: Qt.NoFocus
     onClicked: view.tap()
 
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: caption + ": " + label.text
+    readonly property ElementBinding label: ElementBinding { name: tile.labelName }
+    Accessible.checkable: true
+    Accessible.checked: chosen
+    Accessible.onPressAction: clicked()
+
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: tile.chosen ? Qt.rgba(tile.accent.r, tile.accent.g, tile.accent.b, 0.12)

@@ -16,6 +16,10 @@ CmPanel {
     property string okName: ""
     property string okText: "OK"
     default property alias content: body.data
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: titleName !== "" ? titleView.text : title
+    readonly property ElementBinding titleView: ElementBinding { name: step.titleName }
     // On its side the OK stands beside the card, so the card keeps the whole height.
     readonly property bool wide: width > height * 1.3
     readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width

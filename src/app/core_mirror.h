@@ -18,8 +18,8 @@ class Host;
 class Scene;
 
 // The core as QML sees it (the singleton `Core` of the module Courtmark): the current screen's
-// name and a view of each element a view names. It is brought up to date once a frame and after each input,
-// and only when the element tree changed, so an idle screen costs QML nothing.
+// name and a view of each element a view names. It is brought up to date once a frame and after
+// each input, and only when the element tree changed, so an idle screen costs QML nothing.
 class CoreMirror : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)

@@ -22,11 +22,11 @@
 #include <memory>
 
 #include "core_mirror.h"
+#include "journeys.h"
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
-#include "journeys.h"
 #include "ui_harness.h"
 
 using namespace courtmark::ui;

@@ -18,12 +18,12 @@
 #include <QTest>
 #include <map>
 
+#include "core_mirror.h"
+#include "journeys.h"
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
 #include "screens/app_screens.h"
 #include "shell/host.h"
-#include "core_mirror.h"
-#include "journeys.h"
 #include "ui_harness.h"
 
 namespace {
@@ -195,7 +195,8 @@ void ViewBindingTest::everyNameAskedForIsInTheLayout() {
     // A path keeps to one screen's layout (the next set is the same screen built again), so
     // every name asked for since the path began belongs to it.
     const std::string& first = ui::paths()[path].options.startScreen;
-    QCOMPARE(app->screen(), first.empty() ? QStringLiteral("Splash") : QString::fromStdString(first));
+    QCOMPARE(app->screen(),
+             first.empty() ? QStringLiteral("Splash") : QString::fromStdString(first));
     QStringList unknown;
     for (const QString& name : app->app().mirror().askedNames()) {
         if (findElement(app->host().scene(), name.toStdString()) == nullptr) unknown.append(name);
