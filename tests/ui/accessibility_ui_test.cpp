@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <algorithm>
 #include <map>
 
 #include "journeys.h"
@@ -24,6 +25,8 @@ struct Node {
     QAccessible::Role role;
     QString name;
     QObject* object;
+    bool checkable;
+    bool checked;
 };
 
 // What a person operates: it must say what it does.
@@ -54,7 +57,8 @@ bool isPanel(QAccessible::Role role) {
 void walk(QAccessibleInterface* node, std::vector<Node>& seen, int depth, QString& dump) {
     if (node == nullptr || !node->isValid() || node->state().invisible) return;
     const QString name = node->text(QAccessible::Name);
-    seen.push_back({node->role(), name, node->object()});
+    seen.push_back({node->role(), name, node->object(), node->state().checkable != 0,
+                    node->state().checked != 0});
     dump += QString(depth * 2, QLatin1Char(' ')) +
             QStringLiteral("%1 \"%2\"\n").arg(static_cast<int>(node->role())).arg(name);
     for (int i = 0; i < node->childCount(); ++i) walk(node->child(i), seen, depth + 1, dump);
@@ -97,6 +101,21 @@ const std::map<QString, QStringList>& expectedNames() {
         {"interval", {"REDS 11", "BLUES 10"}},
     };
     return names;
+}
+
+// Options a reader must be told are chosen, and ones it must be told are not.
+struct Choice {
+    QString name;
+    bool chosen;
+};
+const std::map<QString, std::vector<Choice>>& expectedChoices() {
+    static const std::map<QString, std::vector<Choice>> choices = {
+        {"wizard-match",
+         {{"Double, Two players a side", true}, {"Single, One player a side", false}}},
+        {"wizard-team1-position", {{"Left", true}, {"Right", false}}},
+        {"serve-choice", {{"CHRISTOPHER / DANIELSSON", true}, {"MARGARETHE / BEA", false}}},
+    };
+    return choices;
 }
 
 }  // namespace
@@ -177,6 +196,18 @@ void AccessibilityUiTest::everyControlHasAName() {
         for (const QString& name : expected->second)
             QVERIFY2(said.contains(name),
                      qPrintable(QStringLiteral("\"%1\" is not said:\n%2").arg(name, dump)));
+    }
+    const auto choices = expectedChoices().find(QString::fromLatin1(QTest::currentDataTag()));
+    if (choices != expectedChoices().end()) {
+        for (const Choice& choice : choices->second) {
+            const auto it = std::find_if(seen.begin(), seen.end(),
+                                         [&](const Node& n) { return n.name == choice.name; });
+            QVERIFY2(it != seen.end(), qPrintable(choice.name + QStringLiteral(" is not said")));
+            QVERIFY2(it->checkable, qPrintable(choice.name + QStringLiteral(" is no choice")));
+            QVERIFY2(it->checked == choice.chosen,
+                     qPrintable(choice.name + (choice.chosen ? QStringLiteral(" is not chosen")
+                                                             : QStringLiteral(" is chosen"))));
+        }
     }
 }
 
