@@ -1,13 +1,19 @@
 // Opening the match history: every match of a database holding a hundred thousand rallies
 // read and derived into its list (names, set scores, durations). Goal: under 100 ms. Beside
-// it, reading the same rows without deriving anything, the floor the database sets.
+// it, reading the same rows without deriving anything, the floor the database sets; and the
+// whole history screen started on that database (its layout, a row of texts a match), whose
+// cost beyond the derived list is the screen's own.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "history/history_layout.h"
 #include "matchlog/match_history.h"
+#include "platform/memory_store.h"
+#include "platform/scripted_platform.h"
+#include "shell/host.h"
 
 namespace courtmark {
 namespace {
@@ -82,6 +88,22 @@ void BM_ReadRowsOnly(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(log.everything());
 }
 BENCHMARK(BM_ReadRowsOnly)->Unit(benchmark::kMillisecond);
+
+void BM_StartHistoryScreen(benchmark::State& state) {
+    MatchLog log(big().path);
+    MemoryStore store;
+    ScriptedPlatform platform(store, log);
+    Host host(platform.platform(), {{"History", buildHistory}});
+    host.record().reset();
+    for (auto _ : state) {
+        host.start("History");
+        benchmark::DoNotOptimize(host.scene().revision());
+    }
+    state.counters["rallies"] = static_cast<double>(log.entryCount());
+    const Controller* screen = host.scene().findController("matchHistory");
+    state.counters["rows"] = static_cast<double>(screen->field("historyList")->children().size());
+}
+BENCHMARK(BM_StartHistoryScreen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace courtmark

@@ -196,6 +196,7 @@ Item {
 
         ServiceCourt {
             id: court
+            endsName: "gamePlayManager.endsSwapped"
             x: screen.landscape ? board.sidesWidth + board.gap : 0
             y: screen.landscape ? 0 : team1.height + board.gap
             width: board.columnWidth
@@ -232,6 +233,7 @@ Item {
         // The sets of the match: one slot for a one-set match, three for best of three.
         Row {
             id: slots
+            visible: !gameBreak.visible
             x: court.x
             y: screen.landscape ? court.y + court.height + board.gap
                                 : team2.y + team2.height + board.gap
@@ -271,6 +273,7 @@ Item {
         // Every set's record and rally-by-rally trail; what does not fit scrolls.
         Rectangle {
             id: trails
+            visible: !gameBreak.visible
             readonly property int padding: 8
             x: court.x
             y: slots.y + slots.height + board.gap
@@ -327,6 +330,15 @@ Item {
                     CmLabel { name: "gamePlayManager.finalSet5BScore" }
                 }
             }
+        }
+
+        GameBreakCard {
+            id: gameBreak
+            name: "gamePlayManager.gameBreakScreen"
+            x: court.x
+            y: slots.y
+            width: court.width
+            height: board.height - y
         }
     }
 

@@ -1,7 +1,8 @@
 import QtQuick
 import Courtmark
 
-// The court from above, team 1's half on the left and team 2's on the right, the net between.
+// The court from above, the net between the halves: team 1's half on the left and team 2's on
+// the right, or the other way round while the sides stand at the ends they changed to.
 // A player faces the net, so team 1's right service court is the lower one of its half and
 // team 2's the upper one. The arrow runs from the server's court to the court it serves into,
 // diagonally across the net; in a double match each player's name stands on their court.
@@ -19,6 +20,9 @@ Item {
     // The sides' names, said with the serve where the court shows no player's name.
     property string team1Name
     property string team2Name
+    // The element shown while the sides stand at the ends they changed to.
+    property string endsName
+    readonly property bool swapped: endsName !== "" && Core.element(endsName).shown
 
     // The court's lines, as fractions of its length (13.4 m) and width (6.1 m).
     readonly property real shortService: 1.98 / 13.4
@@ -29,15 +33,17 @@ Item {
     // court's middle and leaves the front of each service court to the players' names.
     // Team 1's half is x < 0.5; "upper" is y < 0.5.
     function courtSpot(leftCourt, team1) {
-        // Team 1 faces right: its left hand is up. Team 2 faces left: its left hand is down.
-        const upper = team1 ? leftCourt : !leftCourt
-        return Qt.point(lines.x + (team1 ? 0.085 : 0.915) * lines.width,
+        // The side at the left end faces right: its left hand is up. The other faces left.
+        const atLeft = team1 !== court.swapped
+        const upper = atLeft ? leftCourt : !leftCourt
+        return Qt.point(lines.x + (atLeft ? 0.085 : 0.915) * lines.width,
                         lines.y + (upper ? 0.29 : 0.71) * lines.height)
     }
     function nameSpot(leftCourt, team1) {
-        const upper = team1 ? leftCourt : !leftCourt
+        const atLeft = team1 !== court.swapped
+        const upper = atLeft ? leftCourt : !leftCourt
         const front = 0.5 - shortService - 0.1
-        return Qt.point(lines.x + (team1 ? front : 1 - front) * lines.width,
+        return Qt.point(lines.x + (atLeft ? front : 1 - front) * lines.width,
                         lines.y + (upper ? 0.22 : 0.78) * lines.height)
     }
 
@@ -55,7 +61,7 @@ Item {
         width: 4
         height: lines.height - 8
         radius: 2
-        color: Theme.team1
+        color: court.swapped ? Theme.team2 : Theme.team1
     }
     Rectangle {
         anchors.left: lines.right
@@ -64,7 +70,7 @@ Item {
         width: 4
         height: lines.height - 8
         radius: 2
-        color: Theme.team2
+        color: court.swapped ? Theme.team1 : Theme.team2
     }
 
     Canvas {
@@ -132,6 +138,9 @@ Item {
 
         Canvas {
             anchors.fill: parent
+            // Drawn again when the ends change, as well.
+            readonly property point from: arrow.from
+            onFromChanged: requestPaint()
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
             onVisibleChanged: requestPaint()

@@ -78,7 +78,7 @@ Item {
     Flickable {
         anchors.top: band.bottom
         anchors.topMargin: -36
-        anchors.bottom: buttons.top
+        anchors.bottom: rematch.top
         anchors.bottomMargin: Theme.spacing
         width: parent.width
         contentHeight: cards.height + 8
@@ -246,6 +246,19 @@ Item {
             }
         }
         }
+    }
+
+    // The same sides again, over the two buttons; it leaves the picture with them.
+    CmButton {
+        id: rematch
+        name: "gamePlayManager.rematchBtn"
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: Theme.spacing
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        visible: summary.el("shareAppScore.mainMenuBtn").visible
+        variant: "tonal"
+        text: "Rematch"
     }
 
     Row {

@@ -146,6 +146,20 @@ Item {
                 }
             }
             CmButton {
+                name: "historyLink.historyButton"
+                width: actions.cell
+                variant: "tonal"
+                text: "Match history"
+                leftPadding: 56
+                Image {
+                    x: 22
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Theme.icon("racket")
+                    sourceSize.width: 24
+                    sourceSize.height: 24
+                }
+            }
+            CmButton {
                 name: "socialShare.rateButton"
                 width: actions.cell
                 variant: "tonal"

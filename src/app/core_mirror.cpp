@@ -61,12 +61,21 @@ ElementView* CoreMirror::element(const QString& name) {
 void CoreMirror::sync() {
     // A press lands on a frame that may change nothing else the views show.
     pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
-    const Scene& scene = host_.scene();
+    Scene& scene = host_.scene();
     if (!stale_ && &scene == syncedScene_ && scene.revision() == syncedRevision_) return;
+    // A name may come to exist while its screen runs (a row added to a list): a view asked
+    // for before that finds its element once the tree has grown.
+    const bool grown = scene.structure() != syncedStructure_;
     stale_ = false;
     syncedScene_ = &scene;
     syncedRevision_ = scene.revision();
-    for (ElementView* view : std::as_const(views_)) view->refresh();
+    syncedStructure_ = scene.structure();
+    for (ElementView* view : std::as_const(views_)) {
+        if (grown && !view->exists())
+            view->bind(findElement(scene, view->name().toStdString()));
+        else
+            view->refresh();
+    }
 }
 
 void CoreMirror::screenSwitched() {
@@ -80,6 +89,7 @@ void CoreMirror::screenSwitched() {
     stale_ = false;
     syncedScene_ = &scene;
     syncedRevision_ = scene.revision();
+    syncedStructure_ = scene.structure();
     ++switches_;
     if (inputDepth_ > 0)
         QMetaObject::invokeMethod(this, &CoreMirror::publishScreen, Qt::QueuedConnection);

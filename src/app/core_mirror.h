@@ -89,6 +89,7 @@ class CoreMirror : public QObject {
     int publishedSwitches_ = 0;
     const Scene* syncedScene_ = nullptr;
     std::uint64_t syncedRevision_ = 0;
+    std::uint64_t syncedStructure_ = 0;
     bool stale_ = true;
     // Taps and edits come from inside QML handlers; the view of the old screen must not be
     // torn down under them, so a switch they cause is announced once they have returned.

@@ -65,6 +65,8 @@ void ElementView::refresh() {
     update(this, modal_, e != nullptr && e->modal(), &ElementView::modalChanged);
     update(this, maxLength_, e == nullptr ? 0 : static_cast<int>(e->maxLength()),
            &ElementView::maxLengthChanged);
+    update(this, childCount_, e == nullptr ? 0 : static_cast<int>(e->children().size()),
+           &ElementView::childCountChanged);
 }
 
 void ElementView::tapBegan(std::uint64_t first, std::uint64_t end) {

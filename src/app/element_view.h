@@ -28,6 +28,8 @@ class ElementView : public QObject {
     Q_PROPERTY(QColor outline READ outline NOTIFY outlineChanged)
     Q_PROPERTY(bool modal READ modal NOTIFY modalChanged)
     Q_PROPERTY(int maxLength READ maxLength NOTIFY maxLengthChanged)
+    // How many children the element has: a view repeats over rows a controller adds.
+    Q_PROPERTY(int childCount READ childCount NOTIFY childCountChanged)
     // A tap on the element was taken and what it began is still waiting to be carried out
     // (a press's delayed action): the view shows the press as taken until it lands.
     Q_PROPERTY(bool pending READ pending NOTIFY pendingChanged)
@@ -46,6 +48,7 @@ class ElementView : public QObject {
     QColor outline() const { return outline_; }
     bool modal() const { return modal_; }
     int maxLength() const { return maxLength_; }
+    int childCount() const { return childCount_; }
     bool pending() const { return pending_; }
 
     // A finger on the element; false when the core refuses it (or there is no element).
@@ -78,6 +81,7 @@ class ElementView : public QObject {
     void outlineChanged();
     void modalChanged();
     void maxLengthChanged();
+    void childCountChanged();
     void pendingChanged();
 
   private:
@@ -95,6 +99,7 @@ class ElementView : public QObject {
     QColor outline_ = Qt::transparent;
     bool modal_ = false;
     int maxLength_ = 0;
+    int childCount_ = 0;
     bool pending_ = false;
     std::uint64_t pendingFirst_ = 0;
     std::uint64_t pendingEnd_ = 0;

@@ -51,6 +51,10 @@ std::int64_t QtDateClock::nowMillis() const {
     return QDateTime::currentMSecsSinceEpoch();
 }
 
+int QtDateClock::utcOffsetMinutes(std::int64_t millis) const {
+    return QDateTime::fromMSecsSinceEpoch(millis).offsetFromUtc() / 60;
+}
+
 LocalDate QtDateClock::today() const {
     const QDate date = QDate::currentDate();
     return {date.day(), date.month(), date.year()};

@@ -37,6 +37,7 @@ class QtDateClock final : public DateClock {
   public:
     LocalDate today() const override;
     std::int64_t nowMillis() const override;
+    int utcOffsetMinutes(std::int64_t millis) const override;
 };
 
 // Reachability from the system's network information; reachable when no backend can tell.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickWindow>
@@ -146,6 +147,14 @@ bool QtFiles::write(std::string_view path, const std::vector<std::uint8_t>& byte
         return false;
     }
     return file.commit();
+}
+
+std::optional<std::vector<std::uint8_t>> QtFiles::read(std::string_view path) {
+    QFile file(fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 // A desktop has no share sheet: the picture opens in whatever shows pictures, and the message

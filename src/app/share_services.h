@@ -37,6 +37,7 @@ class QtFiles : public Files {
     std::string cacheDirectory() override;
     std::string join(std::string_view directory, std::string_view name) const override;
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+    std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
 };
 
 // On a desktop: opens the picture with the desktop's handler and puts the text on the

@@ -193,6 +193,7 @@ bool MatchLog::openAt(const std::string& path) {
 void MatchLog::beginMatch(const MatchSetup& s) {
     // A new match supersedes one left in play by an earlier run.
     if (resumable_) abandonResumable(s.startedAt);
+    if (match_ != 0 && !playedAny_) remove(match_);
     forget();
     match_ = insertMatch(s, MatchOutcome::InPlay, 0);
 }
@@ -204,6 +205,7 @@ void MatchLog::forget() {
     rallies_.clear();
     derivedFor_.reset();
     takeUp_ = false;
+    playedAny_ = false;
     breakOn_.reset();
 }
 
@@ -244,6 +246,7 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
     if (s.winner) return false;
     rallies_.push_back(side);
     rules::playRally(format, start_, s, side);
+    playedAny_ = true;
     append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
 }
@@ -350,6 +353,7 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     if (!found) return found;
     forget();
     match_ = found->match.id;
+    playedAny_ = true;
     if (found->play.sets.empty()) return found;
     const SetReplay& last = found->play.sets.back();
     set_ = last.number;
@@ -450,38 +454,47 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
     return out;
 }
 
+// Two queries: the set starts (few, with their texts), then the entries (many, numbers only),
+// each start put in its place; a join would carry the starts' columns on every row.
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
-    Statement q(db_,
-                "SELECT e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms, s.points, s.won1, "
-                "s.won2, s.score1, "
-                "s.score2, s.server, s.run1, s.run2, s.first1, s.partner1, s.left1, s.right1, "
-                "s.first2, s.partner2, s.left2, s.right2, s.trail1, s.trail2 "
-                "FROM entries e LEFT JOIN set_starts s ON s.entry = e.id "
-                "WHERE ?1 = 0 OR e.match = ?1 ORDER BY e.match, e.id");
+    std::map<std::int64_t, LogEntry> starts;
+    Statement s(db_,
+                "SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
+                "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
+                "s.right2, s.trail1, s.trail2 FROM set_starts s JOIN entries e ON e.id = s.entry "
+                "WHERE ?1 = 0 OR e.match = ?1");
+    s.bind(match.value_or(0));
+    while (s.step()) {
+        LogEntry& e = starts[s.integer(0)];
+        e.points = s.number(1);
+        e.setsWon = {s.number(2), s.number(3)};
+        rules::SetStart& start = e.start;
+        start.score = {s.number(4), s.number(5)};
+        if (const int server = s.number(6)) start.server = sideOf(server);
+        start.run = {s.number(7), s.number(8)};
+        for (int i = 0; i < 2; ++i) {
+            start.firstName[i] = s.text(9 + 4 * i);
+            start.partnerName[i] = s.text(10 + 4 * i);
+            start.courts[i] = {s.text(11 + 4 * i), s.text(12 + 4 * i)};
+        }
+        start.trail = {s.text(17), s.text(18)};
+    }
+    Statement q(
+        db_,
+        "SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM entries e "
+        "WHERE ?1 = 0 OR e.match = ?1 ORDER BY e.id");
     q.bind(match.value_or(0));
     while (q.step()) {
         LogEntry e;
-        e.set = q.number(1);
-        e.kind = static_cast<LogEntry::Kind>(q.number(2));
-        e.side = sideOf(q.number(3));
-        e.clock = q.integer(4);
-        e.at = q.integer(5);
-        if (e.kind == LogEntry::Kind::SetStart) {
-            e.points = q.number(6);
-            e.setsWon = {q.number(7), q.number(8)};
-            rules::SetStart& s = e.start;
-            s.score = {q.number(9), q.number(10)};
-            if (const int server = q.number(11)) s.server = sideOf(server);
-            s.run = {q.number(12), q.number(13)};
-            for (int i = 0; i < 2; ++i) {
-                s.firstName[i] = q.text(14 + 4 * i);
-                s.partnerName[i] = q.text(15 + 4 * i);
-                s.courts[i] = {q.text(16 + 4 * i), q.text(17 + 4 * i)};
-            }
-            s.trail = {q.text(22), q.text(23)};
-        }
-        each(q.integer(0), std::move(e));
+        const auto start = starts.find(q.integer(0));
+        if (start != starts.end()) e = std::move(start->second);
+        e.set = q.number(2);
+        e.kind = static_cast<LogEntry::Kind>(q.number(3));
+        e.side = sideOf(q.number(4));
+        e.clock = q.integer(5);
+        e.at = q.integer(6);
+        each(q.integer(1), std::move(e));
     }
 }
 
@@ -496,6 +509,11 @@ std::vector<MatchLog::StoredLog> MatchLog::everything() const {
     for (StoredMatch& m : matches()) out.push_back({std::move(m), {}});
     std::map<std::int64_t, std::size_t> at;
     for (std::size_t i = 0; i < out.size(); ++i) at[out[i].match.id] = i;
+    Statement counts(db_, "SELECT match, count(*) FROM entries GROUP BY match");
+    while (counts.step()) {
+        if (const auto it = at.find(counts.integer(0)); it != at.end())
+            out[it->second].entries.reserve(static_cast<std::size_t>(counts.integer(1)));
+    }
     readEntries(std::nullopt, [&](std::int64_t match, LogEntry e) {
         if (const auto it = at.find(match); it != at.end())
             out[it->second].entries.push_back(std::move(e));

@@ -77,7 +77,11 @@ class MatchLog {
 
     // ---- The match in play in this run.
     bool inMatch() const { return match_ != 0; }
+    // A rally has been logged in the match in play (a match without one is only set up).
+    bool playedAny() const { return playedAny_; }
     std::int64_t matchId() const { return match_; }
+    // Begins a match; one in play here that has no rally yet is replaced (its set-up changed
+    // before any play).
     void beginMatch(const MatchSetup& setup);
     // The match is no longer the one in play here; the database keeps its outcome as it is.
     void forget();
@@ -117,6 +121,13 @@ class MatchLog {
     // continues it instead of starting it afresh); the break, if one was on, began then.
     bool takeUpSet() { return std::exchange(takeUp_, false); }
     std::optional<std::int64_t> breakOn() const { return breakOn_; }
+    // A game is over and the match goes on: the next game's screen begins with the break
+    // between games (once).
+    void breakBetweenGames() { gameBreak_ = true; }
+    bool takeGameBreak() { return std::exchange(gameBreak_, false); }
+    // The same sides again: the set-up screen opens at the toss with the match's set-up (once).
+    void askRematch() { rematch_ = true; }
+    bool takeRematch() { return std::exchange(rematch_, false); }
     // It will not be resumed: kept as abandoned.
     void abandonResumable(std::int64_t endedAt);
 
@@ -158,6 +169,9 @@ class MatchLog {
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
     bool takeUp_ = false;
+    bool playedAny_ = false;
+    bool gameBreak_ = false;
+    bool rematch_ = false;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
     int set_ = 0;

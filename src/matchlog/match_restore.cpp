@@ -26,8 +26,7 @@ int trailSlot(int matchLength, int set) {
 
 }  // namespace
 
-void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play) {
-    record.reset();
+void writeSides(MatchRecord& record, const MatchSetup& setup) {
     record.set(key::match, setup.kind);
     record.set(key::set, setup.sets);
     record.set(key::noOfPoints, setup.points);
@@ -35,10 +34,15 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
     record.set(key::team2Name, setup.name[1]);
     record.set(key::teamd1Name, setup.partner[0]);
     record.set(key::teamd2Name, setup.partner[1]);
-    record.set(key::toss, setup.toss);
-    record.set(key::choiceSelected, setup.choice);
     record.set(key::positionTeam1, setup.position[0]);
     record.set(key::positionTeam2, setup.position[1]);
+}
+
+void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play) {
+    record.reset();
+    writeSides(record, setup);
+    record.set(key::toss, setup.toss);
+    record.set(key::choiceSelected, setup.choice);
     record.set(key::serve, setup.firstServer);
     if (play.sets.empty()) return;
 

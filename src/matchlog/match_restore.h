@@ -11,4 +11,8 @@ namespace courtmark {
 // The record is reset first; the scoreboard then continues from the log.
 void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play);
 
+// Writes who plays and how: the kind, the format, the names with partners and where the
+// partners start. Not the toss or the serve.
+void writeSides(MatchRecord& record, const MatchSetup& setup);
+
 }  // namespace courtmark

@@ -1,6 +1,8 @@
 #include "platform/scripted_platform.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 namespace courtmark {
 
@@ -80,6 +82,16 @@ bool ScriptedPlatform::write(std::string_view path, const std::vector<std::uint8
     const auto slash = path.rfind('/');
     record("capture", std::string(slash == std::string_view::npos ? path : path.substr(slash + 1)));
     return true;
+}
+
+std::optional<std::vector<std::uint8_t>> ScriptedPlatform::read(std::string_view path) {
+    if (const auto it = written_.find(path); it != written_.end()) return it->second;
+    std::ifstream file{std::string(path), std::ios::binary};
+    if (!file) return std::nullopt;
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                    std::istreambuf_iterator<char>()};
+    if (file.bad()) return std::nullopt;
+    return bytes;
 }
 
 void ScriptedPlatform::share(const ShareRequest& request) {

@@ -96,6 +96,8 @@ class ScriptedPlatform final : SoundPlayer,
     std::string cacheDirectory() override { return "cache"; }
     std::string join(std::string_view directory, std::string_view name) const override;
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
+    // A file this run wrote, else the file on disk.
+    std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
     void share(const ShareRequest& request) override;
     void newIntent() override;
     void setAction(std::string_view intentField) override;

@@ -4,6 +4,7 @@
 // a scripted one (scripted_platform.h) that records what was asked of it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ class DateClock {
     virtual LocalDate today() const = 0;
     // The wall-clock time, milliseconds since 1970 (UTC): when a match began and ended.
     virtual std::int64_t nowMillis() const = 0;
+    // How far local time was ahead of UTC at that instant, in minutes. A platform that cannot
+    // tell shows UTC.
+    virtual int utcOffsetMinutes(std::int64_t millis) const {
+        (void)millis;
+        return 0;
+    }
 };
 
 class NetworkStatus {
@@ -84,6 +91,8 @@ class Files {
     virtual std::string join(std::string_view directory, std::string_view name) const = 0;
     // Creates or replaces the file.
     virtual bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) = 0;
+    // The whole file; nothing when it cannot be read.
+    virtual std::optional<std::vector<std::uint8_t>> read(std::string_view path) = 0;
 };
 
 struct ShareRequest {

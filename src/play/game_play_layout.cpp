@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "play/game_break.h"
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
 #include "share/share_layout.h"
@@ -131,6 +132,18 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* serveTeamBName = b.label(*serveScreen);
     Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
 
+    // The break between games: not modal, the first rally ends it.
+    Element* gameBreakScreen = b.panel(root, false);
+    auto& gameBreakCtl = b.controller<gameBreak>(*gameBreakScreen);
+    Element* breakTimeLeft = b.label(*gameBreakScreen, "120");
+    Element* breakChangeEnds = b.label(*gameBreakScreen, "Change ends");
+    Element* breakSwap1 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam1Click");
+    Element* breakSwap2 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam2Click");
+    Element* breakStart = b.button(*gameBreakScreen, gameBreakCtl, "startGameClick");
+    Element* breakClick = b.sound(*gameBreakScreen);
+    // Shown while the sides stand at the ends they changed to.
+    Element* endsSwapped = b.panel(root, false);
+
     Element* intervalScreen = modalPanel(b, root);
     auto& interval = b.controller<intervalScript>(*intervalScreen);
     Element* timeOutTxt = b.label(*intervalScreen, "60");
@@ -154,6 +167,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* tossOwnBy = b.label(*shareScreen);
     Element* mainMenuBtnOnFinal = b.button(*shareScreen, gp, "mainMenuBtn");
     Element* shareBtnOnFinal = b.button(*shareScreen, gp, "shareBtn");
+    Element* rematchBtn = b.button(*shareScreen, gp, "rematchBtn");
 
     Element* shareDetails = modalPanel(b, root);
 
@@ -243,11 +257,22 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("resultMessage", resultMessage);
     gp.expose("resultOk", resultOk);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);
+    gp.gameBreakScreen = gp.expose("gameBreakScreen", gameBreakScreen);
+    gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
+    gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
     gp.expose("mainMenuButton", mainMenuButton);
     gp.expose("serveTeamA", serveTeamA);
     gp.expose("serveTeamB", serveTeamB);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
+
+    CM_FIELD(gameBreakCtl, timeLeftTxt, breakTimeLeft);
+    CM_FIELD(gameBreakCtl, changeEndsTxt, breakChangeEnds);
+    CM_FIELD(gameBreakCtl, team1Swap, breakSwap1);
+    CM_FIELD(gameBreakCtl, team2Swap, breakSwap2);
+    CM_FIELD(gameBreakCtl, btnClickSound, breakClick);
+    gameBreakCtl.board = &gp;
+    gameBreakCtl.expose("startGame", breakStart);
 
     CM_FIELD(interval, timeOutTxt, timeOutTxt);
     CM_FIELD(interval, okBtn, intervalOk);

@@ -6,12 +6,13 @@
 #include <string>
 
 #include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
-#include "text/summary_texts.h"
 #include "record/match_record.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -114,6 +115,7 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitForserveTeamAClick},
     {"serveTeamBClick", "waitForserveTeamBClick", kPressWait,
      &gamePlayManager::waitForserveTeamBClick},
+    {"rematchBtn", "waitForrematchBtnClick", kPressWait, &gamePlayManager::waitForrematchBtnClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -229,13 +231,14 @@ void gamePlayManager::adoptRecordPosition() {
                       record.get(key::trackServeB) == shown.run[1] &&
                       (serve == shownServe || (shownServe == 0 && serve != 1 && serve != 2));
     if (same) return;
-    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
-                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+    logPositionShown();
 }
 
 void gamePlayManager::stroke(rules::Stroke stroke) {
-    // A decided set is final: presses still waiting at its decision change nothing.
-    if (timeBool) return;
+    // A decided set is final: presses still waiting at its decision change nothing. While the
+    // serve choice is open the set waits for its first server: a press made before it opened
+    // is not played into it.
+    if (timeBool || serveScreen->shown()) return;
     adoptRecordPosition();
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
@@ -244,6 +247,8 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
+    // The game is under way: the break between games is over.
+    if (stroke.kind == rules::Stroke::Kind::Rally) gameBreakScreen->hide();
     const rules::SetState state = log.state(f);
     showState(state);
     announce(before, state, &stroke);
@@ -259,6 +264,7 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
 
 void gamePlayManager::showState(const rules::SetState& state) {
     MatchRecord& record = host().record();
+    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), state));
     record.set(key::teamAScore, state.score[0]);
     record.set(key::teamBScore, state.score[1]);
     record.set(key::trackServeA, state.run[0]);
@@ -395,6 +401,7 @@ void gamePlayManager::waitForresultOKBtnClick() {
     record.set(key::teamBScore, 0);
     // The switch waits for this step to end, so the next screen sees the raised set number.
     host().requestSwitch("GamePlay");
+    host().platform().matches.breakBetweenGames();
     record.add(key::currentSet, 1);
 }
 
@@ -431,6 +438,20 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
     if (log.inMatch()) log.endMatch(MatchOutcome::Abandoned, host().platform().clock.nowMillis());
     log.forget();
     host().record().reset();
+    host().requestSwitch("MainMenu");
+}
+
+// The same sides and format again: a fresh record with the set-up of this match but its toss,
+// and the set-up screen at the toss.
+void gamePlayManager::waitForrematchBtnClick() {
+    MatchRecord& record = host().record();
+    const MatchSetup setup = setupInRecord();
+    MatchLog& log = host().platform().matches;
+    if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
+    log.forget();
+    record.reset();
+    writeSides(record, setup);
+    log.askRematch();
     host().requestSwitch("MainMenu");
 }
 
@@ -504,17 +525,35 @@ void gamePlayManager::onActivate() {
 
     clockOrigin_ = host().time();
     clockStart_ = toMicros(static_cast<double>(time));
+    host().keepScreenOn(true);
     MatchLog& log = host().platform().matches;
+    if (log.takeGameBreak()) gameBreakScreen->show();
     if (log.takeUpSet()) {
         takeUpLoggedSet();
         return;
     }
-    if (!log.inMatch()) log.beginMatch(setupInRecord());
-    log.beginSet(record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
-                 {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
-    host().keepScreenOn(true);
+    if (!log.inMatch() || !log.playedAny()) log.beginMatch(setupInRecord());
+    logPositionShown();
     const rules::SetState start = log.state(format());
+    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), start));
     announce(start, start, nullptr);
+}
+
+// The position the record and the labels show is where the set's rallies now start from.
+void gamePlayManager::logPositionShown() {
+    const MatchRecord& record = host().record();
+    host().platform().matches.beginSet(
+        record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
+        {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+}
+
+void gamePlayManager::swapPlayers(Side side) {
+    if (timeBool || !host().platform().matches.rallies().empty()) return;
+    const SideView v = sideView(side);
+    const std::string left = v.nameLeft->text();
+    v.nameLeft->setText(v.nameRight->text());
+    v.nameRight->setText(left);
+    logPositionShown();
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
@@ -608,6 +647,9 @@ void gamePlayManager::setUpCurrentSet() {
 
 void gamePlayManager::onFrame(float) {
     if (host().platform().keys.backHeld()) confirmationScreen->show();
+
+    // A write to the record from outside the rules is where the set's rallies go on from.
+    if (!timeBool) adoptRecordPosition();
 
     if (breakShown_ && !intervalScreen->shown()) {
         breakShown_ = false;

@@ -18,6 +18,11 @@ class gamePlayManager : public Controller {
   public:
     gamePlayManager();
 
+    enum class Side { Team1, Team2 };
+    // Before the first serve of a game, a double side's two players change service courts:
+    // either player of a side may serve or receive first.
+    void swapPlayers(Side side);
+
     void onActivate() override;
     void onFrame(float dt) override;
 
@@ -115,9 +120,14 @@ class gamePlayManager : public Controller {
     // Not a field of the app's own: the menu button bound to resultPointsOKBtn. The layout
     // offers it at 0-0 only, through its interactable flag; nothing hides it.
     Element* pointsButton = nullptr;
+    // Not the app's own either: the break between games, and the marker that the sides stand
+    // at the ends they changed to (the court drawing turns round).
+    Element* gameBreakScreen = nullptr;
+    // The summary's rematch button.
+    Element* rematchBtn = nullptr;
+    Element* endsSwapped = nullptr;
 
   private:
-    enum class Side { Team1, Team2 };
     struct SideView;
     SideView sideView(Side side) const;
 
@@ -136,6 +146,7 @@ class gamePlayManager : public Controller {
     void waitForserveOkClick();
     void waitForserveTeamAClick();
     void waitForserveTeamBClick();
+    void waitForrematchBtnClick();
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
@@ -180,6 +191,7 @@ class gamePlayManager : public Controller {
     std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
+    void logPositionShown();
 
     // Frame time when the screen started, the clock's reading then, and its reading when the
     // set was decided.

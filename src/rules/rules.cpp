@@ -1,5 +1,7 @@
 #include "rules/rules.h"
 
+#include <algorithm>
+
 namespace courtmark::rules {
 
 namespace {
@@ -21,13 +23,18 @@ void changeCourts(Courts& courts, const std::string& first, const std::string& p
     }
 }
 
-SetState stateAt(const SetStart& start) {
+// A start that already stands won (a score written from outside) is a decided set: no rally
+// follows it.
+SetState stateAt(const Format& format, const SetStart& start) {
     SetState state;
     state.score = start.score;
     state.server = start.server;
     state.run = start.run;
     state.courts = start.courts;
     state.trail = start.trail;
+    for (Side side : {Side::A, Side::B})
+        if (wins(format, start.score[index(side)], start.score[index(otherSide(side))]))
+            state.winner = side;
     return state;
 }
 
@@ -79,8 +86,15 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
         !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
 }
 
+bool endsChanged(const Format& format, int setNumber, const SetState& state) {
+    const bool afterGames = (setNumber - 1) % 2 == 1;
+    const bool deciding = setNumber == format.sets;
+    const bool pastInterval = std::max(state.score[0], state.score[1]) >= format.intervalAt;
+    return deciding && pastInterval ? !afterGames : afterGames;
+}
+
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
-    SetState state = stateAt(start);
+    SetState state = stateAt(format, start);
     for (Side winner : rallies) playRally(format, start, state, winner);
     return state;
 }
@@ -88,7 +102,7 @@ SetState playSet(const Format& format, const SetStart& start, std::span<const Si
 std::vector<Side> countedRallies(const Format& format, const SetStart& start,
                                  std::span<const Stroke> strokes) {
     std::vector<Side> counted;
-    SetState state = stateAt(start);
+    SetState state = stateAt(format, start);
     for (const Stroke& stroke : strokes) {
         if (state.winner) continue;
         if (stroke.kind == Stroke::Kind::Rally) {

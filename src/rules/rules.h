@@ -89,6 +89,11 @@ struct SetState {
 // once the set is decided.
 void playRally(const Format& format, const SetStart& start, SetState& state, Side winner);
 
+// Whether the sides stand at the ends they swapped to: they change ends after every game, and
+// in the deciding game when the leading score first reaches the interval point. `setNumber`
+// counts from 1.
+bool endsChanged(const Format& format, int setNumber, const SetState& state);
+
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
 // set is decided are not counted.
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies);

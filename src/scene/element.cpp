@@ -36,7 +36,7 @@ Element* Element::child(std::size_t index) const {
 
 Element* Element::addChild(ElementKind kind) {
     children_.push_back(std::make_unique<Element>(*scene_, kind, this));
-    scene_->elementChanged();
+    scene_->elementAdded();
     return children_.back().get();
 }
 

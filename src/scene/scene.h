@@ -64,8 +64,16 @@ class Scene {
     // Bumped on every change anywhere in the tree; a view need not look when it is unchanged.
     std::uint64_t revision() const { return revision_; }
 
+    // Bumped whenever an element is added: a view looks again for a name it found nothing
+    // under (a row a controller adds while its screen runs).
+    std::uint64_t structure() const { return structure_; }
+
     // Element hooks.
     void elementChanged() { ++revision_; }
+    void elementAdded() {
+        ++revision_;
+        ++structure_;
+    }
     void shownChanged(Element& element, bool wasVisible);
 
   private:
@@ -79,6 +87,7 @@ class Scene {
     std::vector<Controller*> ordered_;
     VisibilityListener* listener_ = nullptr;
     std::uint64_t revision_ = 0;
+    std::uint64_t structure_ = 0;
 };
 
 }  // namespace courtmark

@@ -1,5 +1,6 @@
 #include "screens/app_screens.h"
 
+#include "history/history_layout.h"
 #include "play/game_play_layout.h"
 #include "setup/main_menu_layout.h"
 #include "shell/splash_script.h"
@@ -11,6 +12,7 @@ ScreenRegistry appScreens() {
         {kFirstScreen, buildSplash},
         {"MainMenu", buildMainMenu},
         {"GamePlay", buildGamePlay},
+        {"History", buildHistory},
     };
 }
 

@@ -5,7 +5,8 @@
 namespace courtmark {
 
 // The app's screens by name, put together above every screen's layer (the app and the
-// script tool start their host with them): "Splash" (the first), "MainMenu" and "GamePlay".
+// script tool start their host with them): "Splash" (the first), "MainMenu", "GamePlay" and
+// "History".
 ScreenRegistry appScreens();
 
 inline constexpr const char* kFirstScreen = "Splash";

@@ -1,5 +1,6 @@
 #include "setup/main_menu_layout.h"
 
+#include "history/history_link.h"
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
 #include "setup/setup_rules.h"
@@ -163,6 +164,7 @@ void buildMainMenu(ScreenBuilder& b) {
     // its controllers keep running while the sheet is closed.
     Element* linksMenu = b.panel(root, true);
     buildSocialLinks(b, *linksMenu);
+    attachHistoryLink(b, *linksMenu);
 
     // Over the wizard: the leave confirmation takes every tap while it is up; the internet
     // notice does not, so a match can be set up without a network.

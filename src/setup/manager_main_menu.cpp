@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "record/match_record.h"
-#include "text/name_case.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
 #include "shell/app_texts.h"
 #include "shell/host.h"
+#include "text/name_case.h"
 
 namespace courtmark {
 
@@ -208,12 +208,39 @@ void manager_mainMenu::onActivate() {
     waitforShow();
     MatchLog& log = host().platform().matches;
     if (log.resumable()) offerResume();
+    if (log.takeRematch()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !log.problemTold()) {
         historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
         historyNotice->show();
         log.tellProblem();
     }
+}
+
+// ---- Rematch ----
+
+// The record holds the last match's set-up: its names fill the fields as if typed, its kind
+// is chosen, and the wizard opens at the toss; back walks through every card as ever.
+void manager_mainMenu::openAtToss() {
+    const MatchRecord& record = host().record();
+    const auto fill = [](Element& field, bool& empty, const std::string& name) {
+        field.setText(name);
+        empty = name.empty();
+    };
+    fill(*editText1, team1, record.get(key::team1Name));
+    fill(*editText2, team2, record.get(key::team2Name));
+    fill(*editTextd1, teamd1, record.get(key::teamd1Name));
+    fill(*editTextd2, teamd2, record.get(key::teamd2Name));
+    const bool doubles = record.get(key::match) == kDoubleMatch;
+    singleImage->setEnabled(!doubles);
+    doubleImage->setEnabled(doubles);
+    team1PositionLeft->setEnabled(record.get(key::positionTeam1) == kLeft);
+    team1PositionRight->setEnabled(record.get(key::positionTeam1) == kRight);
+    team2PositionLeft->setEnabled(record.get(key::positionTeam2) == kLeft);
+    team2PositionRight->setEnabled(record.get(key::positionTeam2) == kRight);
+    nameScreen->hide();
+    tossScreen->show();
+    rotationDetailsdata();
 }
 
 // ---- Resume ----

@@ -157,6 +157,7 @@ class manager_mainMenu : public Controller {
     void waitForNewMatchClick();
     void waitForHistoryNoticeOkClick();
     void offerResume();
+    void openAtToss();
 
     // Timed sequences of the controller's own.
     Sequence waitforShow();

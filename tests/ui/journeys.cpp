@@ -251,10 +251,15 @@ const std::vector<Path>& paths() {
                                   rallies(ui, "team1Plus", 5);
                        },
                        {board("resultOk")}},
-                      {"board-second-set",
+                      {"game-break",
                        [](UiHarness& ui) {
-                           return press(ui, board("resultOk")) && rallies(ui, "team2Plus", 3);
+                           return press(ui, board("resultOk")) &&
+                                  ui.isShown(board("gameBreakScreen"));
                        },
+                       {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
+                        board("team1Plus"), board("team2Plus")}},
+                      {"board-second-set",
+                       [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
                        {board("team1Minus"), board("team2Minus")}},
                       {"summary-three-sets",
                        [](UiHarness& ui) {

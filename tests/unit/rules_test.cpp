@@ -288,5 +288,25 @@ TEST(Match, IsBestOfThreeWithTheServeAndRunsCarriedOver) {
     EXPECT_EQ(state.winner, A);
 }
 
+// Ends change after every game, and in the deciding game at the interval point.
+TEST(Ends, ChangeAfterEachGameAndAtTheIntervalOfTheDecider) {
+    const auto at = [](int points, int sets, int set, int a, int b) {
+        SetState s;
+        s.score = {a, b};
+        return endsChanged(format(points, sets), set, s);
+    };
+    EXPECT_FALSE(at(21, 3, 1, 15, 3));
+    EXPECT_TRUE(at(21, 3, 2, 0, 0));
+    EXPECT_TRUE(at(21, 3, 2, 20, 19));
+    EXPECT_FALSE(at(21, 3, 3, 10, 4));
+    EXPECT_TRUE(at(21, 3, 3, 11, 4));
+    EXPECT_TRUE(at(21, 3, 3, 4, 11));
+    EXPECT_FALSE(at(15, 3, 3, 7, 7));
+    EXPECT_TRUE(at(15, 3, 3, 8, 7));
+    // A one-set match: its set is the decider.
+    EXPECT_FALSE(at(11, 1, 1, 10, 10));
+    EXPECT_TRUE(at(11, 1, 1, 11, 10));
+}
+
 }  // namespace
 }  // namespace courtmark::rules

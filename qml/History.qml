@@ -1,0 +1,226 @@
+import QtQuick
+import Courtmark
+
+// The match history: every kept match, newest first, one card each. A card opens the match as
+// its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
+// out as CSV or JSON through the share sheet, and a JSON export comes back in. Back (Escape
+// on a desktop) leaves a summary for the list, and the list for the set-up.
+Item {
+    id: screen
+
+    function el(field) { return Core.element("matchHistory." + field) }
+    readonly property int rows: el("historyList").childCount
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Rectangle {
+        id: bar
+        width: parent.width
+        height: 64
+        color: Theme.court
+
+        CmButton {
+            name: "matchHistory.backBtn"
+            x: 4
+            anchors.verticalCenter: parent.verticalCenter
+            width: Theme.touch
+            height: Theme.touch
+            leftPadding: 0
+            rightPadding: 0
+            variant: "text"
+            fill: Theme.inkOnCourt
+            // A chevron in the bar's ink.
+            Item {
+                anchors.centerIn: parent
+                width: 16
+                height: 20
+                Rectangle {
+                    x: 2; y: 5; width: 13; height: 3; radius: 1.5
+                    color: Theme.inkOnCourt
+                    rotation: -45
+                }
+                Rectangle {
+                    x: 2; y: 12; width: 13; height: 3; radius: 1.5
+                    color: Theme.inkOnCourt
+                    rotation: 45
+                }
+            }
+        }
+        Text {
+            x: Theme.touch + 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "Match history"
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+            color: Theme.inkOnCourt
+        }
+    }
+
+    // Only the cards in view are made: a long history costs what a screenful does.
+    CmPanel {
+        name: "matchHistory.historyList"
+        fade: false
+        anchors.top: bar.bottom
+        anchors.bottom: tools.top
+        width: parent.width
+
+        ListView {
+            id: list
+            objectName: "historyListView"
+            anchors.fill: parent
+            clip: true
+            topMargin: Theme.spacing
+            bottomMargin: Theme.spacing
+            spacing: 8
+            boundsBehavior: Flickable.StopAtBounds
+            model: screen.rows
+            delegate: HistoryRow {
+                required property int index
+                x: Theme.margin / 2
+                width: ListView.view.width - Theme.margin
+                path: "matchHistory.historyList/" + index
+            }
+        }
+    }
+
+    CmLabel {
+        name: "matchHistory.emptyText"
+        width: parent.width - 2 * Theme.margin
+        x: Theme.margin
+        y: bar.height + 3 * Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.fontBody
+        color: Theme.inkSoft
+    }
+
+    Rectangle {
+        id: tools
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: toolColumn.implicitHeight + 2 * Theme.spacing
+        color: Theme.surface
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.line
+        }
+
+        Column {
+            id: toolColumn
+            x: Theme.margin / 2
+            y: Theme.spacing
+            width: parent.width - Theme.margin
+            spacing: 8
+
+            CmLabel {
+                name: "matchHistory.historyMessage"
+                width: parent.width
+                visible: text !== ""
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontSmall + 1
+                font.weight: Font.DemiBold
+                color: Theme.courtDark
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                CmButton {
+                    name: "matchHistory.exportCsvBtn"
+                    width: (parent.width - parent.spacing) / 2
+                    leftPadding: 8
+                    rightPadding: 8
+                    variant: "tonal"
+                    text: "Export CSV"
+                }
+                CmButton {
+                    name: "matchHistory.exportJsonBtn"
+                    width: (parent.width - parent.spacing) / 2
+                    leftPadding: 8
+                    rightPadding: 8
+                    variant: "tonal"
+                    text: "Export JSON"
+                }
+            }
+            Row {
+                width: parent.width
+                spacing: 8
+                CmTextField {
+                    name: "matchHistory.importPath"
+                    width: parent.width - importButton.width - parent.spacing
+                    placeholderText: "Path of a JSON export"
+                    font.pixelSize: Theme.fontSmall
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
+                }
+                CmButton {
+                    id: importButton
+                    name: "matchHistory.importBtn"
+                    width: 112
+                    leftPadding: 8
+                    rightPadding: 8
+                    text: "Import"
+                }
+            }
+        }
+    }
+
+    HistorySummary {}
+
+    // The share runs while this is up: it draws nothing, so the picture is the summary's, and
+    // keeps fingers off until the share is done.
+    Item {
+        objectName: "matchHistory.shareDetails"
+        anchors.fill: parent
+        z: 100
+        visible: screen.el("shareDetails").visible
+        MouseArea {
+            anchors.fill: parent
+        }
+        // A picture that could not be saved is not shared; the panel says so until it closes.
+        CmCard {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 360)
+            visible: Core.element("shareAppScore.saveFailed").visible
+            CmLabel {
+                name: "shareAppScore.saveFailed"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.fontButton
+                font.weight: Font.DemiBold
+                color: Theme.danger
+            }
+        }
+    }
+
+    CmDialog {
+        name: "matchHistory.deleteConfirmation"
+        CmLabel {
+            name: "matchHistory.deleteText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+        }
+        Row {
+            width: parent.width
+            height: Theme.touch
+            spacing: Theme.spacing
+            CmButton {
+                name: "matchHistory.deleteNoBtn"
+                width: (parent.width - parent.spacing) / 2
+                variant: "tonal"
+                text: "No"
+            }
+            CmButton {
+                name: "matchHistory.deleteYesBtn"
+                width: (parent.width - parent.spacing) / 2
+                fill: Theme.danger
+                text: "Yes"
+            }
+        }
+    }
+}

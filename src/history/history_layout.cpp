@@ -1,0 +1,119 @@
+#include "history/history_layout.h"
+
+#include "history/match_history_manager.h"
+#include "share/share_layout.h"
+#include "shell/screen_builder.h"
+
+namespace courtmark {
+
+namespace {
+
+// The longest path an import takes, in 16-bit units.
+constexpr std::size_t kPathUnits = 1024;
+
+Element* modalPanel(ScreenBuilder& b, Element& parent) {
+    Element* panel = b.panel(parent, false);
+    panel->setModal(true);
+    return panel;
+}
+
+}  // namespace
+
+// Built in stacking order: the summary over the list, the share panel over the summary.
+void buildHistory(ScreenBuilder& b) {
+    b.musicKeeper();
+    Element& root = b.root();
+    auto& h = b.controller<matchHistory>(root);
+
+    Element* clickSound = b.sound(root);
+
+    Element& bar = *b.panel(root);
+    Element* backBtn = b.button(bar, h, "BackClick");
+
+    Element* list = b.panel(root);
+    Element* empty = b.label(root, "No matches kept yet.");
+    Element* message = b.label(root);
+
+    Element& tools = *b.panel(root);
+    Element* exportCsvBtn = b.button(tools, h, "ExportCsvClick");
+    Element* exportJsonBtn = b.button(tools, h, "ExportJsonClick");
+    Element* importPath = b.inputField(tools, h, "ImportPathChanged", kPathUnits);
+    Element* importBtn = b.button(tools, h, "ImportClick");
+
+    Element* confirmation = modalPanel(b, root);
+    Element* confirmationText = b.label(*confirmation, "Delete this match?");
+    Element* yes = b.button(*confirmation, h, "DeleteYesClick");
+    Element* no = b.button(*confirmation, h, "DeleteNoClick");
+
+    Element* summary = modalPanel(b, root);
+    Element* finalResult = b.label(*summary);
+    Element* setAndDate = b.label(*summary);
+    Element* matchBetween = b.label(*summary);
+    Element* matchSingleOrDouble = b.label(*summary);
+    Element* description = b.label(*summary);
+    Element* tossOwnBy = b.label(*summary);
+    struct SetRecord {
+        Element* panel;
+        Element* score;
+        Element* duration;
+        Element* trailA;
+        Element* trailB;
+    };
+    SetRecord sets[3];
+    for (SetRecord& s : sets) {
+        s.panel = b.panel(*summary, false);
+        s.score = b.label(*s.panel);
+        s.duration = b.label(*s.panel);
+        s.trailA = b.label(*s.panel);
+        s.trailB = b.label(*s.panel);
+    }
+    Element* summaryBack = b.button(*summary, h, "SummaryBackClick");
+    Element* share = b.button(*summary, h, "ShareClick");
+
+    Element* shareDetails = modalPanel(b, root);
+
+    CM_FIELD(h, btnClickSound, clickSound);
+    CM_FIELD(h, historyList, list);
+    CM_FIELD(h, emptyText, empty);
+    CM_FIELD(h, historyMessage, message);
+    CM_FIELD(h, importPath, importPath);
+    CM_FIELD(h, deleteConfirmation, confirmation);
+    CM_FIELD(h, deleteText, confirmationText);
+    CM_FIELD(h, summaryScreen, summary);
+    CM_FIELD(h, finalResult, finalResult);
+    CM_FIELD(h, setAndDate, setAndDate);
+    CM_FIELD(h, matchBetween, matchBetween);
+    CM_FIELD(h, matchSingleOrDouble, matchSingleOrDouble);
+    CM_FIELD(h, finalResultScreen, description);
+    CM_FIELD(h, tossOwnBy, tossOwnBy);
+    CM_FIELD(h, set1, sets[0].panel);
+    CM_FIELD(h, set2, sets[1].panel);
+    CM_FIELD(h, set3, sets[2].panel);
+    CM_FIELD(h, scoreShare1, sets[0].score);
+    CM_FIELD(h, scoreShare2, sets[1].score);
+    CM_FIELD(h, scoreShare3, sets[2].score);
+    CM_FIELD(h, TimeDisplaySet1, sets[0].duration);
+    CM_FIELD(h, TimeDisplaySet2, sets[1].duration);
+    CM_FIELD(h, TimeDisplaySet3, sets[2].duration);
+    CM_FIELD(h, finalSet1AScore, sets[0].trailA);
+    CM_FIELD(h, finalSet1BScore, sets[0].trailB);
+    CM_FIELD(h, finalSet2AScore, sets[1].trailA);
+    CM_FIELD(h, finalSet2BScore, sets[1].trailB);
+    CM_FIELD(h, finalSet3AScore, sets[2].trailA);
+    CM_FIELD(h, finalSet3BScore, sets[2].trailB);
+    CM_FIELD(h, summaryBackBtn, summaryBack);
+    CM_FIELD(h, shareBtnOnFinal, share);
+    CM_FIELD(h, shareDetails, shareDetails);
+
+    // The buttons no field names, which views and scripts reach by these names.
+    h.expose("backBtn", backBtn);
+    h.expose("exportCsvBtn", exportCsvBtn);
+    h.expose("exportJsonBtn", exportJsonBtn);
+    h.expose("importBtn", importBtn);
+    h.expose("deleteYesBtn", yes);
+    h.expose("deleteNoBtn", no);
+
+    attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+}
+
+}  // namespace courtmark

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "matchlog/match_history.h"
+#include "scene/controller.h"
+#include "shell/sequence.h"
+
+namespace courtmark {
+
+// The history screen "History": every finished or abandoned match of the log, newest first,
+// one row each; a row opens the match as its summary, read-only, or deletes it after a
+// confirmation. It exports the whole history as CSV or JSON through the share sheet and
+// imports a JSON export. The record is never touched: leaving goes back to the set-up as it
+// stood.
+//
+// The rows are built when the screen starts, as children of `historyList`, each a panel of
+// labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
+// 6 delete). A row is never removed from the tree, since views hold its elements: a deleted
+// match moves the rows below it up and hides the last one.
+class matchHistory : public Controller {
+  public:
+    matchHistory();
+
+    void onActivate() override;
+    void onFrame(float dt) override;
+
+    // Handlers bound by the layout: the click sound at once, the work after its wait.
+    void BackClick();
+    void ExportCsvClick();
+    void ExportJsonClick();
+    void ImportClick();
+    void ImportPathChanged() {}
+    void DeleteYesClick();
+    void DeleteNoClick();
+    void SummaryBackClick();
+    void ShareClick();
+    // What the row buttons run.
+    void OpenClick(std::size_t row);
+    void DeleteClick(std::size_t row);
+
+    Element* btnClickSound = nullptr;
+    // The list: its rows, the text shown when there are none, what an export or an import
+    // has to say, and the path of the file an import reads.
+    Element* historyList = nullptr;
+    Element* emptyText = nullptr;
+    Element* historyMessage = nullptr;
+    Element* importPath = nullptr;
+    Element* deleteConfirmation = nullptr;
+    Element* deleteText = nullptr;
+    // The summary of one match, as the scoreboard shows it when a match ends.
+    Element* summaryScreen = nullptr;
+    Element* finalResult = nullptr;
+    Element* setAndDate = nullptr;
+    Element* matchBetween = nullptr;
+    Element* matchSingleOrDouble = nullptr;
+    Element* finalResultScreen = nullptr;
+    Element* tossOwnBy = nullptr;
+    Element* set1 = nullptr;
+    Element* set2 = nullptr;
+    Element* set3 = nullptr;
+    Element* scoreShare1 = nullptr;
+    Element* scoreShare2 = nullptr;
+    Element* scoreShare3 = nullptr;
+    Element* TimeDisplaySet1 = nullptr;
+    Element* TimeDisplaySet2 = nullptr;
+    Element* TimeDisplaySet3 = nullptr;
+    Element* finalSet1AScore = nullptr;
+    Element* finalSet1BScore = nullptr;
+    Element* finalSet2AScore = nullptr;
+    Element* finalSet2BScore = nullptr;
+    Element* finalSet3AScore = nullptr;
+    Element* finalSet3BScore = nullptr;
+    Element* summaryBackBtn = nullptr;
+    Element* shareBtnOnFinal = nullptr;
+    // Carries `shareAppScore`: showing it shares a picture of the summary.
+    Element* shareDetails = nullptr;
+
+    // The matches the rows show, in their order.
+    const std::vector<HistoryEntry>& entries() const { return entries_; }
+
+  private:
+    Sequence waitForBackClick();
+    Sequence waitForExportClick(bool json);
+    Sequence waitForImportClick();
+    Sequence waitForDeleteYesClick();
+    Sequence waitForDeleteNoClick();
+    Sequence waitForSummaryBackClick();
+    Sequence waitForShareClick();
+    Sequence waitForOpenClick(std::size_t row);
+    Sequence waitForDeleteClick(std::size_t row);
+
+    void load();
+    void showRows();
+    Element& addRow();
+    void fillSummary(const HistoryEntry& entry);
+    // Writes the text to NAME in the cache directory and hands the file to the share sheet.
+    void exportFile(const char* name, const std::string& text);
+    int utcOffset(std::int64_t millis) const;
+
+    std::vector<HistoryEntry> entries_;
+    std::size_t pendingDelete_ = 0;
+    bool built_ = false;
+    // The back key acts once per press: held over frames it must not leave the summary and
+    // then the screen.
+    bool backWasHeld_ = false;
+};
+
+inline constexpr const char* kCsvExportName = "courtmark-matches.csv";
+inline constexpr const char* kJsonExportName = "courtmark-matches.json";
+
+}  // namespace courtmark

@@ -1,0 +1,294 @@
+// The match history on the real views offscreen, as a person reaches it: the set-up screen's
+// menu opens it, every kept match is a card with its date, sides, set scores and duration,
+// a card opens the summary, the bin deletes after a Yes, and the exports go to the share
+// sheet as files in the cache folder. Screenshots of the list and of a summary, at a small
+// phone's size, are checked for the texts drawn where the cards say they are.
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "matchlog/match_log.h"
+#include "shell/host.h"
+#include "ui_harness.h"
+
+using courtmark::ui::UiHarness;
+
+namespace {
+
+using namespace courtmark;
+
+// 20-12-2026 18:05 UTC, and the same day's 19:40.
+constexpr std::int64_t kFirstStart = 1797789900000;
+constexpr std::int64_t kSecondStart = 1797795600000;
+
+// A match kept in the log as the scoreboard keeps it: its set-up, each set begun, a rally a
+// letter ("A" team 1, "B" team 2, "|" the next set), a second of set clock per rally. Rallies
+// past a set's end do not count.
+void keep(MatchLog& log, MatchSetup setup, const std::string& rallies, MatchOutcome outcome) {
+    std::int64_t now = setup.startedAt;
+    log.setWallClock([&now] { return now; });
+    log.beginMatch(setup);
+    const rules::Format format = *rules::formatFor(setup.points, setup.sets);
+    std::array<int, 2> won{0, 0};
+    int set = 1;
+    Micros clock = 0;
+    const auto begin = [&] {
+        rules::SetStart start;
+        start.server = rules::Side::A;
+        start.firstName = setup.name;
+        start.partnerName = setup.partner;
+        log.beginSet(set, start, setup.points, won, 0);
+        clock = 0;
+    };
+    begin();
+    for (char c : rallies) {
+        if (c == '|') {
+            const auto& s = log.state(format);
+            ++won[s.score[0] > s.score[1] ? 0 : 1];
+            ++set;
+            begin();
+            continue;
+        }
+        clock += 1000000;
+        now += 1000;
+        log.rally(format, c == 'A' ? rules::Side::A : rules::Side::B, clock);
+    }
+    log.endMatch(outcome, now);
+    log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
+}
+
+std::string times(int n, char c) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
+
+QString localStart(std::int64_t millis) {
+    return QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+}
+
+// Dark ink somewhere inside the item's area of the picture: its text was drawn there.
+bool inkDrawnIn(const QImage& image, const QQuickItem* item) {
+    const qreal dpr = image.devicePixelRatio();
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect area = QRectF(scene.topLeft() * dpr, scene.size() * dpr).toAlignedRect() &
+                       QRect(QPoint(0, 0), image.size());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.lightness() < 110) return true;
+        }
+    }
+    return false;
+}
+
+// An item by its objectName through the visual tree: a Repeater's cards are children of the
+// list's items, not of the window's object tree.
+QQuickItem* findItem(QQuickItem* from, const QString& name) {
+    if (from == nullptr) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Wholly inside the window: nothing of it is cut off at a small size.
+bool insideWindow(const QQuickItem* item, const QQuickWindow* window) {
+    const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, window->width(), window->height()).contains(scene);
+}
+
+class DesktopCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    DesktopCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "opened"); }
+    ~DesktopCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+  public slots:
+    void opened(const QUrl& url) { urls.append(url); }
+};
+
+}  // namespace
+
+class HistoryUiTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void listOpensDeletesAndExports();
+};
+
+void HistoryUiTest::listOpensDeletesAndExports() {
+    DesktopCatcher desktop;
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    UiHarness ui(options);
+    MatchLog& log = ui.host().platform().matches;
+    keep(log,
+         {.kind = 2,
+          .sets = 3,
+          .points = 21,
+          .name = {"ANN", "CID"},
+          .partner = {"BEA", "DOT"},
+          .toss = 2,
+          .choice = 3,
+          .position = {1, 2},
+          .firstServer = 1,
+          .startedAt = kFirstStart},
+         times(15, 'B') + times(21, 'A') + "|" + times(18, 'A') + times(21, 'B') + "|" +
+             times(19, 'B') + times(21, 'A'),
+         MatchOutcome::Finished);
+    keep(log,
+         {.kind = 1,
+          .sets = 1,
+          .points = 11,
+          .name = {"LEE", "KIM"},
+          .partner = {},
+          .toss = 1,
+          .choice = 1,
+          .position = {0, 0},
+          .firstServer = 1,
+          .startedAt = kSecondStart},
+         "AAB", MatchOutcome::Abandoned);
+
+    QVERIFY(ui.start());
+    ui.window()->resize(360, 640);
+    ui.settle(100);
+    QVERIFY(ui.tap(QStringLiteral("menuButton")));
+    ui.settle();
+    QVERIFY(ui.tap(QStringLiteral("historyLink.historyButton")));
+    ui.advance(0.6);
+    QCOMPARE(ui.screen(), QStringLiteral("History"));
+    ui.settle();
+
+    const auto item = [&](const QString& name) {
+        QQuickItem* found = ui.item(name);
+        return found != nullptr ? found : findItem(ui.window()->contentItem(), name);
+    };
+    const auto shown = [&](const QString& name) {
+        const QQuickItem* found = item(name);
+        return found != nullptr && found->isVisible();
+    };
+    // A finger on the item's centre.
+    const auto tap = [&](const QString& name) {
+        QQuickItem* target = item(name);
+        if (target == nullptr || !target->isVisible() || !target->isEnabled()) return false;
+        const QPointF centre =
+            target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(ui.window(), Qt::LeftButton, {}, centre.toPoint());
+        QCoreApplication::processEvents();
+        return true;
+    };
+    const auto text = [&](const QString& name) {
+        const QQuickItem* found = item(name);
+        return found == nullptr ? QStringLiteral("<none>") : found->property("text").toString();
+    };
+    const QString row0 = QStringLiteral("matchHistory.historyList/0/");
+    const QString row1 = QStringLiteral("matchHistory.historyList/1/");
+    QCOMPARE(text(row0 + "0"), localStart(kSecondStart));
+    QCOMPARE(text(row0 + "1"), QStringLiteral("LEE v/s KIM"));
+    QCOMPARE(text(row0 + "2"), QStringLiteral("2 : 1"));
+    QCOMPARE(text(row0 + "3"), QStringLiteral("00:00:03"));
+    QVERIFY(shown(row0 + "4"));
+    QCOMPARE(text(row0 + "4"), QStringLiteral("abandoned"));
+    QCOMPARE(text(row1 + "0"), localStart(kFirstStart));
+    QCOMPARE(text(row1 + "1"), QStringLiteral("ANN / BEA v/s CID / DOT"));
+    QCOMPARE(text(row1 + "2"), QStringLiteral("21 : 15  18 : 21  21 : 19"));
+    QCOMPARE(text(row1 + "3"), QStringLiteral("00:01:55"));
+    QVERIFY(!shown(row1 + "4"));
+    QVERIFY(!shown(QStringLiteral("matchHistory.emptyText")));
+
+    const QImage list = ui.screenshot(QStringLiteral("history-list"));
+    QCOMPARE(list.width(), qRound(360 * list.devicePixelRatio()));
+    for (const QString& name : {row0 + "0", row0 + "1", row0 + "2", row0 + "3", row0 + "4",
+                                row1 + "1", row1 + "2", row1 + "3"}) {
+        QVERIFY2(insideWindow(item(name), ui.window()), qPrintable(name));
+        QVERIFY2(inkDrawnIn(list, item(name)), qPrintable(name));
+    }
+    for (const char* button :
+         {"matchHistory.historyList/0/6", "matchHistory.exportCsvBtn", "matchHistory.exportJsonBtn",
+          "matchHistory.importBtn", "matchHistory.importPath", "matchHistory.backBtn"}) {
+        const QQuickItem* found = item(QString::fromLatin1(button));
+        QVERIFY2(found != nullptr && insideWindow(found, ui.window()), button);
+        QVERIFY2(found->height() >= 48 && found->width() >= 48, button);
+    }
+
+    // The finished match as its summary.
+    QVERIFY(tap(row1 + "5"));
+    ui.advance(0.6);
+    ui.settle();
+    QVERIFY(shown(QStringLiteral("matchHistory.summaryScreen")));
+    QCOMPARE(text(QStringLiteral("matchHistory.finalResult")),
+             QStringLiteral("ANN / BEA team has won the match."));
+    QCOMPARE(text(QStringLiteral("matchHistory.matchBetween")),
+             QStringLiteral("ANN / BEA v/s CID / DOT  2 - 1"));
+    QCOMPARE(text(QStringLiteral("matchHistory.tossOwnBy")),
+             QStringLiteral("CID / DOT had won the toss and selected the court."));
+    const QImage summary = ui.screenshot(QStringLiteral("history-summary"));
+    for (const char* label :
+         {"matchHistory.finalResult", "matchHistory.matchBetween", "matchHistory.tossOwnBy"})
+        QVERIFY2(inkDrawnIn(summary, item(QString::fromLatin1(label))), label);
+
+    // Back: the list again.
+    ui.backDown();
+    ui.advance(0.1);
+    ui.backUp();
+    ui.advance(0.1);
+    ui.settle();
+    QVERIFY(!shown(QStringLiteral("matchHistory.summaryScreen")));
+    QCOMPARE(ui.screen(), QStringLiteral("History"));
+
+    // The CSV export: a file in the cache folder, opened as the desktop's share.
+    QVERIFY(tap(QStringLiteral("matchHistory.exportCsvBtn")));
+    ui.advance(0.6);
+    const QString csv = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                        QStringLiteral("/courtmark-matches.csv");
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readLine().startsWith("started,ended,outcome"));
+    QCOMPARE(desktop.urls.size(), 1);
+    QCOMPARE(desktop.urls.last(), QUrl::fromLocalFile(csv));
+
+    // Delete the abandoned match: the finished one moves up.
+    QVERIFY(tap(row0 + "6"));
+    ui.advance(0.6);
+    ui.settle();
+    QVERIFY(shown(QStringLiteral("matchHistory.deleteConfirmation")));
+    QCOMPARE(text(QStringLiteral("matchHistory.deleteText")), QStringLiteral("Delete this match?"));
+    QVERIFY(tap(QStringLiteral("matchHistory.deleteYesBtn")));
+    ui.advance(0.6);
+    ui.settle();
+    QCOMPARE(text(row0 + "1"), QStringLiteral("ANN / BEA v/s CID / DOT"));
+    QVERIFY(!shown(QStringLiteral("matchHistory.historyList/1")));
+    QCOMPARE(log.matches().size(), std::size_t{1});
+
+    // The JSON export comes back in: deleted, the match is imported again as a new card.
+    QVERIFY(tap(QStringLiteral("matchHistory.exportJsonBtn")));
+    ui.advance(0.6);
+    QVERIFY(tap(row0 + "6"));
+    ui.advance(0.6);
+    QVERIFY(tap(QStringLiteral("matchHistory.deleteYesBtn")));
+    ui.advance(0.6);
+    ui.settle();
+    QVERIFY(shown(QStringLiteral("matchHistory.emptyText")));
+    QVERIFY(tap(QStringLiteral("matchHistory.importBtn")));
+    ui.advance(0.6);
+    ui.settle();
+    QCOMPARE(text(QStringLiteral("matchHistory.historyMessage")), QStringLiteral("Added 1 match"));
+    QVERIFY(shown(row0 + "1"));
+    QCOMPARE(text(row0 + "2"), QStringLiteral("21 : 15  18 : 21  21 : 19"));
+    ui.screenshot(QStringLiteral("history-imported"));
+
+    // Back leaves for the set-up.
+    ui.backDown();
+    ui.advance(0.1);
+    ui.backUp();
+    ui.advance(0.1);
+    QCOMPARE(ui.screen(), QStringLiteral("MainMenu"));
+}
+
+CM_UI_TEST_MAIN(HistoryUiTest)
+#include "history_ui_test.moc"
