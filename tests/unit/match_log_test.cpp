@@ -162,12 +162,15 @@ TEST(MatchLog, AKillAtAnyInstantLosesNoAppendedRally) {
             }
         }
         close(pipeFds[1]);
-        // Let it get going, then kill it mid-stride.
+        // Let it get going (on a loaded machine the child may take longer than the sleep to
+        // open the log: wait for its first rally), then kill it mid-stride.
+        char first = 0;
+        ASSERT_EQ(read(pipeFds[0], &first, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(20000 + random() % 60000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        long reported = 0;
+        long reported = 1;
         char buffer[4096];
         for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) reported += n;
         close(pipeFds[0]);
