@@ -32,6 +32,7 @@ Item {
             rightPadding: 0
             variant: "text"
             fill: Theme.inkOnCourt
+            Accessible.name: "Back"
             // A chevron in the bar's ink.
             Item {
                 anchors.centerIn: parent
@@ -179,6 +180,7 @@ Item {
         visible: screen.el("shareDetails").visible
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // A picture that could not be saved is not shared; the panel says so until it closes.
         CmCard {
@@ -198,6 +200,7 @@ Item {
 
     CmDialog {
         name: "matchHistory.deleteConfirmation"
+        Accessible.name: screen.el("deleteText").text
         CmLabel {
             name: "matchHistory.deleteText"
             width: parent.width

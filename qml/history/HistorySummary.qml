@@ -18,6 +18,7 @@ Item {
     // Nothing beneath can be pressed.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
     }
     Rectangle {
         anchors.fill: parent

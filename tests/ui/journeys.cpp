@@ -1,8 +1,14 @@
 #include "journeys.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTest>
+#include <array>
+#include <string>
 
+#include "matchlog/match_log.h"
+#include "platform/platform.h"
+#include "rules/rules.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
@@ -125,6 +131,76 @@ HarnessOptions singleOfOneSet() {
     return options;
 }
 
+namespace {
+
+// A match kept in the log as the scoreboard keeps it: its set-up, each set begun, a rally a
+// letter ("A" team 1, "B" team 2, "|" the next set).
+void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
+          MatchOutcome outcome) {
+    std::int64_t now = setup.startedAt;
+    log.setWallClock([&now] { return now; });
+    log.beginMatch(setup);
+    const rules::Format format = *rules::formatFor(setup.points, setup.sets);
+    std::array<int, 2> won{0, 0};
+    int set = 1;
+    Micros clock = 0;
+    const auto begin = [&] {
+        rules::SetStart start;
+        start.server = rules::Side::A;
+        start.firstName = setup.name;
+        start.partnerName = setup.partner;
+        log.beginSet(set, start, setup.points, won, 0);
+        clock = 0;
+    };
+    begin();
+    for (char c : rallies) {
+        if (c == '|') {
+            const auto& s = log.state(format);
+            ++won[s.score[0] > s.score[1] ? 0 : 1];
+            ++set;
+            begin();
+            continue;
+        }
+        clock += 1000000;
+        now += 1000;
+        log.rally(format, c == 'A' ? rules::Side::A : rules::Side::B, clock);
+    }
+    log.endMatch(outcome, now);
+    log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
+}
+
+void keepMatches(MatchLog& log) {
+    const std::string a21(21, 'A'), b21(21, 'B');
+    keep(log,
+         {.kind = 2,
+          .sets = 3,
+          .points = 21,
+          .name = {"ANN", "CID"},
+          .partner = {"BEA", "DOT"},
+          .toss = 2,
+          .choice = 3,
+          .position = {1, 2},
+          .firstServer = 1,
+          .startedAt = 1797789900000},
+         std::string(15, 'B') + a21 + "|" + std::string(18, 'A') + b21 + "|" +
+             std::string(19, 'B') + a21,
+         MatchOutcome::Finished);
+    keep(log,
+         {.kind = 1,
+          .sets = 1,
+          .points = 11,
+          .name = {"LEE", "KIM"},
+          .partner = {},
+          .toss = 1,
+          .choice = 1,
+          .position = {0, 0},
+          .firstServer = 1,
+          .startedAt = 1797795600000},
+         "AAB", MatchOutcome::Abandoned);
+}
+
+}  // namespace
+
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
         const auto nothing = [](UiHarness&) { return true; };
@@ -213,60 +289,58 @@ const std::vector<Path>& paths() {
                    return ui.isShown(menu("confirmationScreen"));
                },
                {menu("confirmationNoBtn"), menu("confirmationYesBtn")}}}});
-        p.push_back({doubleOfThreeSets(),
-                     {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
-                      {"board-menu",
-                       [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
-                       {board("pointsButton"), board("mainMenuButton")}},
-                      {"serve-choice",
-                       [](UiHarness& ui) {
-                           return press(ui, board("pointsButton")) &&
-                                  press(ui, board("serveTeamB"));
-                       },
-                       {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
-                      {"board-rallies",
-                       [](UiHarness& ui) {
-                           return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
-                                  rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
-                       },
-                       {board("team1Minus"), board("team2Minus")}},
-                      {"board-pending",
-                       [](UiHarness& ui) {
-                           settleViews(ui);
-                           ui.window()->grabWindow();
-                           return ui.tap(board("team2Plus"));
-                       },
-                       {}},
-                      {"leave-match",
-                       [](UiHarness& ui) {
-                           ui.advance(0.54);
-                           back(ui);
-                           return ui.isShown(board("confirmationScreen"));
-                       },
-                       {board("confirmationNo"), board("confirmationYes")}},
-                      {"set-result",
-                       [](UiHarness& ui) {
-                           return press(ui, board("confirmationNo")) &&
-                                  rallies(ui, "team1Plus", 5) && rallies(ui, "team2Plus", 8) &&
-                                  rallies(ui, "team1Plus", 5);
-                       },
-                       {board("resultOk")}},
-                      {"game-break",
-                       [](UiHarness& ui) {
-                           return press(ui, board("resultOk")) &&
-                                  ui.isShown(board("gameBreakScreen"));
-                       },
-                       {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
-                        board("team1Plus"), board("team2Plus")}},
-                      {"board-second-set",
-                       [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-                       {board("team1Minus"), board("team2Minus")}},
-                      {"summary-three-sets",
-                       [](UiHarness& ui) {
-                           return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
-                                  rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
-                       },
-                       {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+        p.push_back(
+            {doubleOfThreeSets(),
+             {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
+              {"board-menu",
+               [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
+               {board("pointsButton"), board("mainMenuButton")}},
+              {"serve-choice",
+               [](UiHarness& ui) {
+                   return press(ui, board("pointsButton")) && press(ui, board("serveTeamB"));
+               },
+               {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
+              {"board-rallies",
+               [](UiHarness& ui) {
+                   return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
+                          rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
+               },
+               {board("team1Minus"), board("team2Minus")}},
+              {"board-pending",
+               [](UiHarness& ui) {
+                   settleViews(ui);
+                   ui.window()->grabWindow();
+                   return ui.tap(board("team2Plus"));
+               },
+               {}},
+              {"leave-match",
+               [](UiHarness& ui) {
+                   ui.advance(0.54);
+                   back(ui);
+                   return ui.isShown(board("confirmationScreen"));
+               },
+               {board("confirmationNo"), board("confirmationYes")}},
+              {"set-result",
+               [](UiHarness& ui) {
+                   return press(ui, board("confirmationNo")) && rallies(ui, "team1Plus", 5) &&
+                          rallies(ui, "team2Plus", 8) && rallies(ui, "team1Plus", 5);
+               },
+               {board("resultOk")}},
+              {"game-break",
+               [](UiHarness& ui) {
+                   return press(ui, board("resultOk")) && ui.isShown(board("gameBreakScreen"));
+               },
+               {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
+                board("team1Plus"), board("team2Plus")}},
+              {"board-second-set",
+               [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
+               {board("team1Minus"), board("team2Minus")}},
+              {"summary-three-sets",
+               [](UiHarness& ui) {
+                   return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
+                          rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
+               },
+               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
@@ -305,6 +379,26 @@ const std::vector<Path>& paths() {
                    return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
+        // Two kept matches: a finished double of three sets, and a single left after three
+        // rallies.
+        HarnessOptions history;
+        history.startScreen = "History";
+        p.push_back({history,
+                     {{"history-list", nothing, {"matchHistory.backBtn"}},
+                      {"history-summary",
+                       [](UiHarness& ui) {
+                           return press(ui, QStringLiteral("matchHistory.historyList/1/5")) &&
+                                  ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
+                       },
+                       {}},
+                      {"history-delete",
+                       [](UiHarness& ui) {
+                           back(ui);
+                           ui.advance(0.6);
+                           return press(ui, QStringLiteral("matchHistory.historyList/0/6"));
+                       },
+                       {}}},
+                     [](UiHarness& ui) { keepMatches(ui.host().platform().matches); }});
         return p;
     }();
     return all;
@@ -316,6 +410,7 @@ UiHarness* Journey::reach(int path, int state) {
         ui_ = std::make_unique<UiHarness>(paths()[path].options);
         path_ = path;
         reached_ = -1;
+        if (paths()[path].prepare) paths()[path].prepare(*ui_);
         if (!ui_->start()) return nullptr;
         ui_->window()->resize(412, 915);
         ui_->advance(0.04);

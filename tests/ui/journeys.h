@@ -56,6 +56,8 @@ struct State {
 struct Path {
     HarnessOptions options;
     std::vector<State> states;
+    // What is kept before the app starts (matches in the log); nothing when empty.
+    std::function<void(UiHarness&)> prepare = {};
 };
 
 HarnessOptions setUp();
@@ -63,7 +65,7 @@ HarnessOptions doubleOfThreeSets();
 HarnessOptions singleOfOneSet();
 
 // Every path, in order: the splash, the set-up wizard, a double match of three sets, a single
-// match of one set.
+// match of one set, the match history.
 const std::vector<Path>& paths();
 
 // One run of the app through a path's states. A state is reached by the steps after the
