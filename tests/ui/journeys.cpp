@@ -131,10 +131,6 @@ HarnessOptions singleOfOneSet() {
     return options;
 }
 
-namespace {
-
-// A match kept in the log as the scoreboard keeps it: its set-up, each set begun, a rally a
-// letter ("A" team 1, "B" team 2, "|" the next set).
 void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
           MatchOutcome outcome) {
     std::int64_t now = setup.startedAt;
@@ -168,6 +164,8 @@ void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
     log.endMatch(outcome, now);
     log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
 }
+
+namespace {
 
 void keepMatches(MatchLog& log) {
     const std::string a21(21, 'A'), b21(21, 'B');

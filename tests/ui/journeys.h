@@ -9,8 +9,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "matchlog/match_log.h"
 #include "ui_harness.h"
 
 namespace courtmark::ui {
@@ -59,6 +61,11 @@ struct Path {
     // What is kept before the app starts (matches in the log); nothing when empty.
     std::function<void(UiHarness&)> prepare = {};
 };
+
+// A match kept in the log as the scoreboard keeps it: its set-up, each set begun, a rally a
+// letter ("A" team 1, "B" team 2, "|" the next set), a second of set clock per rally. Rallies
+// past a set's end do not count.
+void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies, MatchOutcome outcome);
 
 HarnessOptions setUp();
 HarnessOptions doubleOfThreeSets();
