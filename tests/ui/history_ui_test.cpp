@@ -15,20 +15,14 @@
 #include "shell/host.h"
 #include "ui_harness.h"
 
-using courtmark::ui::keep;
 using courtmark::ui::UiHarness;
 
 namespace {
 
 using namespace courtmark;
 
-// 20-12-2026 18:05 UTC, and the same day's 19:40.
-constexpr std::int64_t kFirstStart = 1797789900000;
-constexpr std::int64_t kSecondStart = 1797795600000;
-
-std::string times(int n, char c) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
+constexpr std::int64_t kFirstStart = courtmark::ui::kKeptDoubleStart;
+constexpr std::int64_t kSecondStart = courtmark::ui::kKeptSingleStart;
 
 QString localStart(std::int64_t millis) {
     return QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
@@ -93,32 +87,7 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     options.startScreen = "MainMenu";
     UiHarness ui(options);
     MatchLog& log = ui.host().platform().matches;
-    keep(log,
-         {.kind = 2,
-          .sets = 3,
-          .points = 21,
-          .name = {"ANN", "CID"},
-          .partner = {"BEA", "DOT"},
-          .toss = 2,
-          .choice = 3,
-          .position = {1, 2},
-          .firstServer = 1,
-          .startedAt = kFirstStart},
-         times(15, 'B') + times(21, 'A') + "|" + times(18, 'A') + times(21, 'B') + "|" +
-             times(19, 'B') + times(21, 'A'),
-         MatchOutcome::Finished);
-    keep(log,
-         {.kind = 1,
-          .sets = 1,
-          .points = 11,
-          .name = {"LEE", "KIM"},
-          .partner = {},
-          .toss = 1,
-          .choice = 1,
-          .position = {0, 0},
-          .firstServer = 1,
-          .startedAt = kSecondStart},
-         "AAB", MatchOutcome::Abandoned);
+    courtmark::ui::keepTwoMatches(log);
 
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);

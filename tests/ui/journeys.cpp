@@ -165,9 +165,7 @@ void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
     log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
 }
 
-namespace {
-
-void keepMatches(MatchLog& log) {
+void keepTwoMatches(MatchLog& log) {
     const std::string a21(21, 'A'), b21(21, 'B');
     keep(log,
          {.kind = 2,
@@ -179,7 +177,7 @@ void keepMatches(MatchLog& log) {
           .choice = 3,
           .position = {1, 2},
           .firstServer = 1,
-          .startedAt = 1797789900000},
+          .startedAt = kKeptDoubleStart},
          std::string(15, 'B') + a21 + "|" + std::string(18, 'A') + b21 + "|" +
              std::string(19, 'B') + a21,
          MatchOutcome::Finished);
@@ -193,11 +191,9 @@ void keepMatches(MatchLog& log) {
           .choice = 1,
           .position = {0, 0},
           .firstServer = 1,
-          .startedAt = 1797795600000},
+          .startedAt = kKeptSingleStart},
          "AAB", MatchOutcome::Abandoned);
 }
-
-}  // namespace
 
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
@@ -377,8 +373,6 @@ const std::vector<Path>& paths() {
                    return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
-        // Two kept matches: a finished double of three sets, and a single left after three
-        // rallies.
         HarnessOptions history;
         history.startScreen = "History";
         p.push_back({history,
@@ -396,7 +390,7 @@ const std::vector<Path>& paths() {
                            return press(ui, QStringLiteral("matchHistory.historyList/0/6"));
                        },
                        {}}},
-                     [](UiHarness& ui) { keepMatches(ui.host().platform().matches); }});
+                     [](UiHarness& ui) { keepTwoMatches(ui.host().platform().matches); }});
         return p;
     }();
     return all;

@@ -7,6 +7,7 @@
 #include <QAnimationDriver>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +67,13 @@ struct Path {
 // letter ("A" team 1, "B" team 2, "|" the next set), a second of set clock per rally. Rallies
 // past a set's end do not count.
 void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies, MatchOutcome outcome);
+
+// Two kept matches: a finished double of three sets (ANN / BEA v/s CID / DOT, 21-15 18-21
+// 21-19), begun at kKeptDoubleStart, and a single left after three rallies (LEE v/s KIM),
+// begun at kKeptSingleStart (20-12-2026 18:05 and 19:40 UTC).
+constexpr std::int64_t kKeptDoubleStart = 1797789900000;
+constexpr std::int64_t kKeptSingleStart = 1797795600000;
+void keepTwoMatches(MatchLog& log);
 
 HarnessOptions setUp();
 HarnessOptions doubleOfThreeSets();
