@@ -8,7 +8,7 @@ Item {
     id: screen
 
     readonly property bool landscape: width > height * 1.2
-    function el(name) { return core.element(name) }
+    function el(name) { return Core.element(name) }
 
     Rectangle {
         anchors.fill: parent
@@ -35,6 +35,7 @@ Item {
             variant: "text"
             fill: Theme.inkOnCourt
             onClicked: menu.open = true
+            Accessible.name: "Menu"
             Column {
                 anchors.centerIn: parent
                 spacing: 5
@@ -208,6 +209,8 @@ Item {
             team1nameRight: "gamePlayManager.team1nameRight"
             team2nameLeft: "gamePlayManager.team2nameLeft"
             team2nameRight: "gamePlayManager.team2nameRight"
+            team1Name: "gamePlayManager.team1Name"
+            team2Name: "gamePlayManager.team2Name"
         }
 
         TeamSide {
@@ -471,6 +474,7 @@ Item {
 
     CmDialog {
         name: "gamePlayManager.resultDisplay"
+        Accessible.name: screen.el("gamePlayManager.resultMessage").text
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             source: Theme.icon("trophy")
@@ -517,6 +521,7 @@ Item {
         visible: screen.el("gamePlayManager.shareDetails").visible
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // A picture that could not be saved is not shared; the panel says so until it closes.
         CmCard {

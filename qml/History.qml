@@ -8,7 +8,7 @@ import Courtmark
 Item {
     id: screen
 
-    function el(field) { return core.element("matchHistory." + field) }
+    function el(field) { return Core.element("matchHistory." + field) }
     readonly property int rows: el("historyList").childCount
 
     Rectangle {
@@ -32,6 +32,7 @@ Item {
             rightPadding: 0
             variant: "text"
             fill: Theme.inkOnCourt
+            Accessible.name: "Back"
             // A chevron in the bar's ink.
             Item {
                 anchors.centerIn: parent
@@ -179,12 +180,13 @@ Item {
         visible: screen.el("shareDetails").visible
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // A picture that could not be saved is not shared; the panel says so until it closes.
         CmCard {
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.margin, 360)
-            visible: core.element("shareAppScore.saveFailed").visible
+            visible: Core.element("shareAppScore.saveFailed").visible
             CmLabel {
                 name: "shareAppScore.saveFailed"
                 width: parent.width
@@ -198,6 +200,7 @@ Item {
 
     CmDialog {
         name: "matchHistory.deleteConfirmation"
+        Accessible.name: screen.el("deleteText").text
         CmLabel {
             name: "matchHistory.deleteText"
             width: parent.width

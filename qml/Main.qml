@@ -23,12 +23,12 @@ Window {
 
         function reload() {
             source = ""
-            if (core.screen !== "")
-                source = Qt.resolvedUrl(core.screen + ".qml")
+            if (Core.screen !== "")
+                source = Qt.resolvedUrl(Core.screen + ".qml")
         }
 
         Connections {
-            target: core
+            target: Core
             function onSwitchesChanged() {
                 screenView.reload()
             }

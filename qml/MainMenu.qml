@@ -7,7 +7,7 @@ import Courtmark
 Item {
     id: screen
 
-    function el(field) { return core.element("manager_mainMenu." + field) }
+    function el(field) { return Core.element("manager_mainMenu." + field) }
 
     readonly property bool doubles: el("doubleImage").enabled
     // The wizard's steps in order; a single match skips the partners and positions.
@@ -69,6 +69,7 @@ Item {
             variant: "text"
             fill: Theme.inkOnCourt
             onClicked: sheet.open = true
+            Accessible.name: "Menu"
             // Three bars.
             Column {
                 anchors.centerIn: parent
@@ -413,6 +414,7 @@ Item {
     // Told once: the history could not be read, was set aside, and new matches are kept.
     CmDialog {
         name: "manager_mainMenu.historyNotice"
+        Accessible.name: screen.el("historyNoticeText").text
         CmLabel {
             name: "manager_mainMenu.historyNoticeText"
             width: parent.width
@@ -434,6 +436,7 @@ Item {
 
     CmDialog {
         name: "manager_mainMenu.confirmationScreen"
+        Accessible.name: screen.el("confirmationText").text
         CmLabel {
             name: "manager_mainMenu.confirmationText"
             width: parent.width

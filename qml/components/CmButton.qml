@@ -9,7 +9,7 @@ Basic.Button {
     id: control
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: control.name }
 
     // "filled", "tonal", "outlined" or "text".
     property string variant: "filled"
@@ -22,12 +22,12 @@ Basic.Button {
     property int fontSize: Theme.fontButton
     property real radius: Math.min(Theme.radius, height / 2)
     // Pressed, or taken and waiting to be carried out: the press shows until it lands.
-    readonly property bool held: down || (view ? view.pending : false)
+    readonly property bool held: down || view.pending
 
     objectName: name
-    visible: view ? view.visible : true
-    enabled: view ? view.interactable : true
-    scale: view ? view.scale : 1
+    visible: view.visible
+    enabled: view.interactable
+    scale: view.scale
     implicitHeight: Theme.touch
     implicitWidth: Math.max(Theme.touch * 2, contentItem.implicitWidth + leftPadding + rightPadding)
     leftPadding: 24
@@ -37,7 +37,11 @@ Basic.Button {
     font.weight: Font.DemiBold
     focusPolicy: Qt.NoFocus
 
-    onClicked: if (view) view.tap()
+    onClicked: view.tap()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: clicked()
 
     // The control places and sizes its content item itself, so the row is placed inside it:
     // centred in the button whatever its width, never over the leading padding.
@@ -88,7 +92,7 @@ Basic.Button {
             return control.held ? Qt.darker(base, 1.18) : base
         }
         border.width: control.showOutline || control.variant === "outlined" ? 2 : 0
-        border.color: control.showOutline && control.view ? control.view.outline
+        border.color: control.showOutline && control.view.exists ? control.view.outline
                       : (control.enabled ? control.fill : Theme.disabled)
         Behavior on color {
             ColorAnimation { duration: Theme.pressMs }

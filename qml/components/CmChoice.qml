@@ -11,28 +11,35 @@ Basic.AbstractButton {
     id: control
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: control.name }
     property string toggleName: ""
-    readonly property var toggleView: toggleName !== "" ? core.element(toggleName) : null
-    property bool chosen: toggleView ? toggleView.enabled : false
+    readonly property ElementBinding toggleView: ElementBinding { name: control.toggleName }
+    property bool chosen: toggleView.enabled
     property string subtitle: ""
     property string iconName: ""
     property color accent: Theme.court
 
     objectName: name
-    visible: view ? view.visible : true
-    enabled: view ? view.interactable : true
-    scale: view ? view.scale : 1
+    visible: view.visible
+    enabled: view.interactable
+    scale: view.scale
     implicitHeight: Math.max(Theme.touch + 8, row.implicitHeight + 24)
     implicitWidth: 280
     focusPolicy: Qt.NoFocus
 
-    onClicked: if (view) view.tap()
+    onClicked: view.tap()
+
+    // One of a set, checked while chosen: read as its text and its line beneath.
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: subtitle !== "" ? text + ", " + subtitle : text
+    Accessible.checkable: true
+    Accessible.checked: chosen
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4
         color: control.chosen ? Qt.rgba(control.accent.r, control.accent.g, control.accent.b, 0.12)
-                              : (control.down || (control.view && control.view.pending)
+                              : (control.down || control.view.pending
                                  ? Theme.surfaceSunk : Theme.surface)
         border.width: control.chosen ? 3 : 1.5
         border.color: control.chosen ? control.accent : Theme.line

@@ -8,7 +8,7 @@ Item {
     id: dialog
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: dialog.name }
     property string title: ""
     property string message: ""
     default property alias content: body.data
@@ -19,10 +19,12 @@ Item {
     property real cardWidth: Math.min(width - 2 * Theme.margin, wide ? 560 : 380)
 
     objectName: name
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title
     anchors.fill: parent
     z: 100
-    visible: view ? view.visible : false
-    scale: view ? view.scale : 1
+    visible: view.visible
+    scale: view.scale
 
     opacity: visible ? 1 : 0
     Behavior on opacity {
@@ -36,6 +38,7 @@ Item {
     // Nothing under the scrim can be pressed while the panel is up.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         hoverEnabled: true
         preventStealing: true
         onWheel: wheel => wheel.accepted = true

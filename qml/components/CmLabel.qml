@@ -8,12 +8,12 @@ Text {
     id: label
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: label.name }
 
     objectName: name
-    visible: view ? view.visible : true
-    scale: view ? view.scale : 1
-    text: view ? view.text : ""
+    visible: view.visible
+    scale: view.scale
+    text: view.text
     textFormat: Text.PlainText
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontBody

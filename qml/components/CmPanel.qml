@@ -7,12 +7,12 @@ Item {
     id: panel
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: panel.name }
     property bool fade: true
 
     objectName: name
-    visible: view ? view.visible : true
-    scale: view ? view.scale : 1
+    visible: view.visible
+    scale: view.scale
 
     opacity: visible ? 1 : 0
     Behavior on opacity {

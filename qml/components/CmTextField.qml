@@ -9,14 +9,14 @@ Basic.TextField {
     id: field
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: field.name }
 
     objectName: name
-    visible: view ? view.visible : true
-    scale: view ? view.scale : 1
-    text: view ? view.text : ""
+    visible: view.visible
+    scale: view.scale
+    text: view.text
     onTextEdited: {
-        if (!view)
+        if (!view.exists)
             return
         // The element hands the text back in capitals, and taking it would put the cursor at
         // the end: the next letter of a name mended in the middle belongs where the cursor was.
@@ -27,6 +27,9 @@ Basic.TextField {
         view.edit(text)
         cursorPosition = Math.max(0, Math.min(at - (typed - length), length))
     }
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholderText
 
     implicitHeight: Theme.touch
     leftPadding: 16

@@ -9,10 +9,10 @@ Item {
     id: sheet
 
     property bool open: false
-    onOpenChanged: core.holdBack(sheet, open)
-    Component.onDestruction: core.holdBack(sheet, false)
+    onOpenChanged: Core.holdBack(sheet, open)
+    Component.onDestruction: Core.holdBack(sheet, false)
     Connections {
-        target: core
+        target: Core
         function onBackToView() { sheet.open = false }
         // A new screen starts with the sheet closed.
         function onSwitchesChanged() { sheet.open = false }
@@ -119,6 +119,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: sheet.open = false
     }
 
@@ -133,6 +134,7 @@ Item {
         // Touches on the sheet stay on the sheet.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         Flickable {
             anchors.fill: parent

@@ -9,13 +9,13 @@ Item {
     property bool open: false
     property string pointsName
     property string mainMenuName
-    readonly property var points: core.element(pointsName)
+    readonly property ElementBinding points: ElementBinding { name: menu.pointsName }
 
-    onOpenChanged: core.holdBack(menu, open)
-    Component.onDestruction: core.holdBack(menu, false)
+    onOpenChanged: Core.holdBack(menu, open)
+    Component.onDestruction: Core.holdBack(menu, false)
     // Back closes the menu before it asks to leave the match.
     Connections {
-        target: core
+        target: Core
         function onBackToView() { menu.open = false }
     }
 
@@ -25,6 +25,8 @@ Item {
 
     MouseArea {
         anchors.fill: parent
+
+        Accessible.ignored: true
         onClicked: menu.open = false
     }
 

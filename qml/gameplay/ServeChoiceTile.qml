@@ -10,8 +10,8 @@ Basic.AbstractButton {
     property string toggleName
     property string labelName
     property color accent: Theme.team1
-    readonly property var view: core.element(name)
-    readonly property var toggle: core.element(toggleName)
+    readonly property ElementBinding view: ElementBinding { name: tile.name }
+    readonly property ElementBinding toggle: ElementBinding { name: tile.toggleName }
     readonly property bool chosen: toggle.enabled
 
     objectName: name
@@ -21,6 +21,13 @@ Basic.AbstractButton {
     implicitHeight: Theme.touch + 12
     focusPolicy: Qt.NoFocus
     onClicked: view.tap()
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: label.text
+    Accessible.checkable: true
+    Accessible.checked: toggle.enabled
+    Accessible.onPressAction: clicked()
+    readonly property ElementBinding label: ElementBinding { name: tile.labelName }
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4

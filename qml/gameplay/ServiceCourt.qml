@@ -17,9 +17,12 @@ Item {
     property string team1nameRight
     property string team2nameLeft
     property string team2nameRight
+    // The sides' names, said with the serve where the court shows no player's name.
+    property string team1Name
+    property string team2Name
     // The element shown while the sides stand at the ends they changed to.
     property string endsName
-    readonly property bool swapped: endsName !== "" && core.element(endsName).shown
+    readonly property bool swapped: endsName !== "" && Core.element(endsName).shown
 
     // The court's lines, as fractions of its length (13.4 m) and width (6.1 m).
     readonly property real shortService: 1.98 / 13.4
@@ -117,7 +120,15 @@ Item {
         property string name
         property bool team1
         property bool leftCourt
-        readonly property var view: core.element(name)
+        // The label of the server's service court: the name the court shows there.
+        property string serverName
+        readonly property ElementBinding view: ElementBinding { name: arrow.name }
+        readonly property ElementBinding server: ElementBinding { name: arrow.serverName }
+        readonly property ElementBinding side: ElementBinding {
+            name: arrow.team1 ? court.team1Name : court.team2Name
+        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "Serve: " + (server.text !== "" ? server.text : side.text) + (leftCourt ? ", left court" : ", right court")
         readonly property point from: court.courtSpot(leftCourt, team1)
         // Diagonally opposite: the receiver stands in the service court on its own same side.
         readonly property point to: court.courtSpot(leftCourt, !team1)
@@ -180,10 +191,10 @@ Item {
         }
     }
 
-    ServeArrow { name: court.teamALeftArrow; team1: true; leftCourt: true }
-    ServeArrow { name: court.teamARightArrow; team1: true; leftCourt: false }
-    ServeArrow { name: court.teamBLeftArrow; team1: false; leftCourt: true }
-    ServeArrow { name: court.teamBRightArrow; team1: false; leftCourt: false }
+    ServeArrow { name: court.teamALeftArrow; serverName: court.team1nameLeft; team1: true; leftCourt: true }
+    ServeArrow { name: court.teamARightArrow; serverName: court.team1nameRight; team1: true; leftCourt: false }
+    ServeArrow { name: court.teamBLeftArrow; serverName: court.team2nameLeft; team1: false; leftCourt: true }
+    ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
 
     // A player's name on their service court.
     component CourtName: CmLabel {

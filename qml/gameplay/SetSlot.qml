@@ -8,8 +8,8 @@ Item {
     property string name
     property string captionName
     property string scoreName
-    readonly property var view: core.element(name)
-    readonly property bool played: core.element(scoreName).text !== ""
+    readonly property ElementBinding view: ElementBinding { name: slot.name }
+    readonly property bool played: Core.element(scoreName).text !== ""
 
     objectName: name
     visible: view.visible
@@ -37,7 +37,7 @@ Item {
         CmLabel {
             name: slot.scoreName
             // An unplayed set's score takes no room: the dash stands in its place.
-            visible: (view ? view.visible : false) && slot.played
+            visible: view.visible && slot.played
             anchors.horizontalCenter: parent.horizontalCenter
             width: slot.width - 8
             horizontalAlignment: Text.AlignHCenter

@@ -16,9 +16,9 @@ Item {
     // False for a second showing of the same set elsewhere: the names stay with the first.
     property bool bindsNames: true
 
-    readonly property var view: core.element(name)
-    readonly property var trailA: core.element(trailAName)
-    readonly property var trailB: core.element(trailBName)
+    readonly property ElementBinding view: ElementBinding { name: record.name }
+    readonly property ElementBinding trailA: ElementBinding { name: record.trailAName }
+    readonly property ElementBinding trailB: ElementBinding { name: record.trailBName }
     // Lines that wrap onto rows instead of scrolling: for a picture, where nothing scrolls.
     property bool wraps: false
 
@@ -26,7 +26,7 @@ Item {
     readonly property var entries: visible ? pairs(trailA.text, trailB.text) : []
     readonly property var aligned: [entries.map(e => " " + e.a).join(""),
                                     entries.map(e => " " + e.b).join("")]
-    readonly property bool played: core.element(scoreName).text !== ""
+    readonly property bool played: Core.element(scoreName).text !== ""
     readonly property int rowChars: Math.max(8, Math.floor(scroller.width / mono.advanceWidth))
     readonly property var rows: wraps ? chunks(entries, rowChars) : []
 
@@ -135,7 +135,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: tags.width - 13
-                            text: core.element(modelData.name).text
+                            text: Core.element(modelData.name).text
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily

@@ -7,8 +7,8 @@ import Courtmark
 Item {
     id: summary
 
-    readonly property var view: core.element("gamePlayManager.shareScreen")
-    function el(name) { return core.element(name) }
+    readonly property ElementBinding view: ElementBinding { name: "gamePlayManager.shareScreen" }
+    function el(name) { return Core.element(name) }
 
     objectName: "gamePlayManager.shareScreen"
     anchors.fill: parent
@@ -18,6 +18,7 @@ Item {
     // Nothing beneath can be pressed.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
     }
     Rectangle {
         anchors.fill: parent

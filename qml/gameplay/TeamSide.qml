@@ -26,8 +26,10 @@ Item {
     property color tint: Theme.team1Light
     readonly property bool band: width > height * 1.5
 
-    readonly property var plus: core.element(plusName)
-    readonly property var minusView: core.element(minusName)
+    readonly property ElementBinding plus: ElementBinding { name: side.plusName }
+    readonly property ElementBinding minusView: ElementBinding { name: side.minusName }
+    // The side's name as the core shows it: what a screen reader says of the side's controls.
+    readonly property ElementBinding teamName: ElementBinding { name: side.nameName }
     readonly property bool pressing: touch.pressed || plus.pending
     readonly property bool taking: minusTouch.pressed || minusView.pending
 
@@ -42,6 +44,9 @@ Item {
         radius: Theme.radius
         visible: side.plus.visible
         enabled: side.plus.interactable
+        Accessible.role: Accessible.Button
+        Accessible.name: "Plus one for " + side.teamName.text
+        Accessible.onPressAction: side.plus.tap()
         color: side.pressing ? Qt.darker(side.tint, 1.1) : side.tint
         border.width: side.plus.pending ? 4 : 2
         border.color: side.plus.pending ? side.accent
@@ -63,6 +68,8 @@ Item {
         id: marker
         name: side.markerName
         fade: false
+        // The court's serve arrow says who serves and from where.
+        Accessible.ignored: true
         x: side.band ? parent.width - width - side.edge : side.edge
         y: side.band ? parent.height - height - 8 : side.edge
         width: side.band ? serveRow.implicitWidth + 20 : parent.width - 2 * side.edge
@@ -179,6 +186,9 @@ Item {
         radius: height / 2
         visible: side.minusView.visible
         enabled: side.minusView.interactable
+        Accessible.role: Accessible.Button
+        Accessible.name: "Take back " + side.teamName.text + "'s last point"
+        Accessible.onPressAction: side.minusView.tap()
         color: !enabled ? Theme.disabled : (side.taking ? Qt.darker(side.accent, 1.3) : side.accent)
         opacity: enabled || side.taking ? 1 : 0.6
         Image {
@@ -257,6 +267,8 @@ Item {
     CmLabel {
         id: score
         name: side.scoreName
+        Accessible.role: Accessible.StaticText
+        Accessible.name: side.teamName.text + " " + text
         anchors.centerIn: scoreRoom
         wrapMode: Text.NoWrap
         // A line is about 1.17 of the type's size; two digits about 1.4 of it wide.

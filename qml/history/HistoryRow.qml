@@ -9,8 +9,8 @@ Item {
     id: row
 
     property string path: ""
-    readonly property var view: core.element(path)
-    function part(i) { return core.element(path + "/" + i) }
+    readonly property ElementBinding view: ElementBinding { name: row.path }
+    function part(i) { return Core.element(path + "/" + i) }
 
     objectName: path
     visible: view.visible
@@ -34,6 +34,8 @@ Item {
             variant: "text"
             text: ""
             background: Item {}
+            // The card's own words, as the core wrote them: the sides, the start, the score.
+            Accessible.name: row.part(1).text + ", " + row.part(0).text + ", " + row.part(2).text
         }
 
         Column {
@@ -106,6 +108,7 @@ Item {
         CmButton {
             id: remove
             name: row.path + "/6"
+            Accessible.name: "Delete " + row.part(1).text
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

@@ -7,8 +7,8 @@ import Courtmark
 Item {
     id: summary
 
-    readonly property var view: core.element("matchHistory.summaryScreen")
-    function el(name) { return core.element(name) }
+    readonly property ElementBinding view: ElementBinding { name: "matchHistory.summaryScreen" }
+    function el(name) { return Core.element(name) }
 
     objectName: "matchHistory.summaryScreen"
     anchors.fill: parent
@@ -18,6 +18,7 @@ Item {
     // Nothing beneath can be pressed.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
     }
     Rectangle {
         anchors.fill: parent

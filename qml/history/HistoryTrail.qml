@@ -14,9 +14,9 @@ Column {
     property string trailAName
     property string trailBName
 
-    readonly property var view: core.element(name)
-    readonly property var entries: visible ? pairs(core.element(trailAName).text,
-                                                   core.element(trailBName).text) : []
+    readonly property ElementBinding view: ElementBinding { name: trail.name }
+    readonly property var entries: visible ? pairs(Core.element(trailAName).text,
+                                                   Core.element(trailBName).text) : []
     readonly property int rowChars: Math.max(8, Math.floor(width / mono.advanceWidth))
     readonly property var rows: chunks(entries, rowChars)
 
@@ -72,7 +72,7 @@ Column {
             color: Theme.ink
         }
         Text {
-            text: core.element(trail.scoreName).text
+            text: Core.element(trail.scoreName).text
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -80,7 +80,7 @@ Column {
             color: Theme.court
         }
         Text {
-            text: core.element(trail.durationName).text
+            text: Core.element(trail.durationName).text
             textFormat: Text.PlainText
             font.family: "DejaVu Sans Mono"
             font.pixelSize: Theme.fontSmall - 1

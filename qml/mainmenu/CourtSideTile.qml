@@ -8,20 +8,26 @@ Basic.AbstractButton {
     id: tile
 
     property string name: ""
-    readonly property var view: name !== "" ? core.element(name) : null
+    readonly property ElementBinding view: ElementBinding { name: tile.name }
     property string toggleName: ""
-    readonly property var toggleView: toggleName !== "" ? core.element(toggleName) : null
-    readonly property bool chosen: toggleView ? toggleView.enabled : false
+    readonly property ElementBinding toggleView: ElementBinding { name: tile.toggleName }
+    readonly property bool chosen: toggleView.enabled
     property bool leftCourt: true
     property color accent: Theme.team1
 
     objectName: name
-    visible: view ? view.visible : true
-    enabled: view ? view.interactable : true
+    visible: view.visible
+    enabled: view.interactable
     implicitWidth: 150
     implicitHeight: 176
     focusPolicy: Qt.NoFocus
-    onClicked: if (view) view.tap()
+    onClicked: view.tap()
+
+    Accessible.role: Accessible.RadioButton
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: chosen
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: Theme.radiusSmall + 4

@@ -95,6 +95,7 @@ Item {
             leftPadding: 0
             rightPadding: 0
             variant: "tonal"
+            Accessible.name: link.caption
 
             Text {
                 anchors.centerIn: parent
@@ -267,6 +268,7 @@ Item {
         // Nothing beneath can be pressed while the picture is on screen.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
             preventStealing: true
         }
         Rectangle {
@@ -368,7 +370,7 @@ Item {
             // closes.
             CmCard {
                 width: parent.width
-                visible: core.element("shareApp.saveFailed").visible
+                visible: Core.element("shareApp.saveFailed").visible
                 CmLabel {
                     name: "shareApp.saveFailed"
                     width: parent.width

@@ -14,12 +14,12 @@ Item {
     property bool opened: false
     onOpenChanged: {
         opened = true
-        core.holdBack(sheet, open)
+        Core.holdBack(sheet, open)
     }
-    Component.onDestruction: core.holdBack(sheet, false)
+    Component.onDestruction: Core.holdBack(sheet, false)
     // Back closes the sheet before it steps the wizard back.
     Connections {
-        target: core
+        target: Core
         function onBackToView() { sheet.open = false }
     }
 
@@ -36,6 +36,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: sheet.open = false
     }
 
@@ -57,6 +58,7 @@ Item {
         // Touches on the sheet stay on the sheet.
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
         // The grip.
         Rectangle {

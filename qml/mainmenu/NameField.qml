@@ -35,6 +35,7 @@ Column {
         name: entry.name
         width: parent.width
         placeholderText: entry.placeholder
+        Accessible.name: entry.caption
         // Names are kept in capitals, so the keyboard starts in them.
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
     }

@@ -14,7 +14,8 @@ Item {
 
     width: parent ? parent.width : 300
     height: Math.max(choice.implicitHeight, words.implicitHeight + 24)
-    visible: tick.view ? tick.view.visible : false
+    visible: tick.view.visible
+    readonly property ElementBinding offerLabel: ElementBinding { name: offer.labelName }
 
     CmPanel {
         id: tick
@@ -26,6 +27,7 @@ Item {
             anchors.fill: parent
             name: offer.buttonName
             toggleName: offer.toggleName
+            Accessible.name: offer.offerLabel.text + ", " + offer.subtitle
             text: ""
         }
     }

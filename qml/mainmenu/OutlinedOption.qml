@@ -7,7 +7,7 @@ import Courtmark
 CmChoice {
     id: option
 
-    chosen: view ? !view.interactable : false
+    chosen: view.exists && !view.interactable
     implicitWidth: 140
     implicitHeight: 84
 
@@ -15,7 +15,7 @@ CmChoice {
         radius: Theme.radiusSmall + 4
         color: option.chosen ? Theme.courtTint : (option.down ? Theme.surfaceSunk : Theme.surface)
         border.width: option.chosen ? 3 : 2
-        border.color: option.view ? option.view.outline : Theme.line
+        border.color: option.view.exists ? option.view.outline : Theme.line
         Behavior on color {
             ColorAnimation { duration: Theme.pressMs }
         }

@@ -16,6 +16,10 @@ CmPanel {
     property string okName: ""
     property string okText: "OK"
     default property alias content: body.data
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: titleName !== "" ? titleView.text : title
+    readonly property ElementBinding titleView: ElementBinding { name: step.titleName }
     // On its side the OK stands beside the card, so the card keeps the whole height.
     readonly property bool wide: width > height * 1.3
     readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width
@@ -56,7 +60,7 @@ CmPanel {
                 color: Theme.ink
             }
             CmLabel {
-                visible: step.titleName !== "" && (view ? view.visible : false)
+                visible: step.titleName !== "" && view.visible
                 name: step.titleName
                 width: parent.width
                 font.pixelSize: Theme.fontTitle + 2
@@ -90,7 +94,7 @@ CmPanel {
                           : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
         CmButton {
             name: step.okName
-            visible: step.okName !== "" && (view ? view.visible : false)
+            visible: step.okName !== "" && view.visible
             x: step.wide ? 0 : (parent.width - width) / 2
             y: step.wide ? (parent.height - height) / 2 : Theme.spacing
             width: step.wide ? parent.width - Theme.margin : step.cardWidth

@@ -205,7 +205,8 @@ bool App::start() {
     p.flushRecord();
     p.preferences.setSystemDark(systemLooksDark());
 
-    p.engine.rootContext()->setContextProperty(QStringLiteral("core"), &p.mirror);
+    CoreMirror::registerTypes();
+    p.mirror.serve(p.engine);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));

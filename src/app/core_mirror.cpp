@@ -2,6 +2,7 @@
 
 #include <QQmlEngine>
 
+#include "element_binding.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
 #include "text/name_case.h"
@@ -12,9 +13,43 @@ CoreMirror::CoreMirror(Host& host, QObject* parent) : QObject(parent), host_(hos
 
 CoreMirror::~CoreMirror() = default;
 
+namespace {
+
+// Where an engine keeps the mirror its views see.
+constexpr const char* kEngineCore = "courtmarkCore";
+
+}  // namespace
+
+void CoreMirror::registerTypes() {
+    static const bool registered = [] {
+        qmlRegisterSingletonType<CoreMirror>(
+            "Courtmark", 1, 0, "Core", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
+                CoreMirror* core = CoreMirror::of(engine);
+                // The engine must not delete what the app owns.
+                if (core != nullptr) QQmlEngine::setObjectOwnership(core, QQmlEngine::CppOwnership);
+                return core;
+            });
+        qmlRegisterType<ElementBinding>("Courtmark", 1, 0, "ElementBinding");
+        qmlRegisterUncreatableType<ElementView>("Courtmark", 1, 0, "ElementView",
+                                                QStringLiteral("asked of Core.element(name)"));
+        return true;
+    }();
+    (void)registered;
+}
+
+void CoreMirror::serve(QQmlEngine& engine) {
+    engine.setProperty(kEngineCore, QVariant::fromValue<QObject*>(this));
+}
+
+CoreMirror* CoreMirror::of(QQmlEngine* engine) {
+    if (engine == nullptr) return nullptr;
+    return qobject_cast<CoreMirror*>(engine->property(kEngineCore).value<QObject*>());
+}
+
 ElementView* CoreMirror::element(const QString& name) {
     auto it = views_.constFind(name);
     if (it != views_.constEnd()) return *it;
+    asked_.append(name);
     auto* view = new ElementView(*this, name);
     // QML must never collect a view: every binding of that name shares it.
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);

@@ -4,19 +4,22 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 
 #include "element_view.h"
+
+class QQmlEngine;
 
 namespace courtmark {
 
 class Host;
 class Scene;
 
-// The core as QML sees it (the context property `core`): the current screen's name and a view
-// of each element a view names. It is brought up to date once a frame and after each input,
-// and only when the element tree changed, so an idle screen costs QML nothing.
+// The core as QML sees it (the singleton `Core` of the module Courtmark): the current screen's
+// name and a view of each element a view names. It is brought up to date once a frame and after
+// each input, and only when the element tree changed, so an idle screen costs QML nothing.
 class CoreMirror : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
@@ -26,6 +29,14 @@ class CoreMirror : public QObject {
     explicit CoreMirror(Host& host, QObject* parent = nullptr);
     ~CoreMirror() override;
 
+    // Registers `Core` and the views' element binding with QML; once a process, before the
+    // first view loads.
+    static void registerTypes();
+    // Makes this mirror the `Core` of the engine's views.
+    void serve(QQmlEngine& engine);
+    // The mirror an engine's views see; null for an engine served none.
+    static CoreMirror* of(QQmlEngine* engine);
+
     QString screen() const { return screen_; }
     // Screens started so far in this run. A screen switched to itself ("GamePlay" for the next
     // set) is built afresh, and so is its view: this count changes where the name does not.
@@ -34,6 +45,9 @@ class CoreMirror : public QObject {
     // The view of the element named "controller.field" (optionally with "/i/j" child
     // positions); the same object for the same name for the mirror's whole life.
     Q_INVOKABLE courtmark::ElementView* element(const QString& name);
+    // Every name the views have asked for so far, in the order first asked, whether or not the
+    // screen has such an element: what a test holds against the layouts.
+    QStringList askedNames() const { return asked_; }
 
     // Brings every view up to date if the element tree changed since the last sync.
     void sync();
@@ -66,6 +80,7 @@ class CoreMirror : public QObject {
 
     Host& host_;
     QHash<QString, ElementView*> views_;
+    QStringList asked_;
     QList<QPointer<QObject>> openSheets_;
     // Views whose last tap is still being carried out.
     QList<ElementView*> pending_;

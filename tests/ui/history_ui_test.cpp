@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "journeys.h"
 #include "matchlog/match_log.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -20,49 +21,8 @@ namespace {
 
 using namespace courtmark;
 
-// 20-12-2026 18:05 UTC, and the same day's 19:40.
-constexpr std::int64_t kFirstStart = 1797789900000;
-constexpr std::int64_t kSecondStart = 1797795600000;
-
-// A match kept in the log as the scoreboard keeps it: its set-up, each set begun, a rally a
-// letter ("A" team 1, "B" team 2, "|" the next set), a second of set clock per rally. Rallies
-// past a set's end do not count.
-void keep(MatchLog& log, MatchSetup setup, const std::string& rallies, MatchOutcome outcome) {
-    std::int64_t now = setup.startedAt;
-    log.setWallClock([&now] { return now; });
-    log.beginMatch(setup);
-    const rules::Format format = *rules::formatFor(setup.points, setup.sets);
-    std::array<int, 2> won{0, 0};
-    int set = 1;
-    Micros clock = 0;
-    const auto begin = [&] {
-        rules::SetStart start;
-        start.server = rules::Side::A;
-        start.firstName = setup.name;
-        start.partnerName = setup.partner;
-        log.beginSet(set, start, setup.points, won, 0);
-        clock = 0;
-    };
-    begin();
-    for (char c : rallies) {
-        if (c == '|') {
-            const auto& s = log.state(format);
-            ++won[s.score[0] > s.score[1] ? 0 : 1];
-            ++set;
-            begin();
-            continue;
-        }
-        clock += 1000000;
-        now += 1000;
-        log.rally(format, c == 'A' ? rules::Side::A : rules::Side::B, clock);
-    }
-    log.endMatch(outcome, now);
-    log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
-}
-
-std::string times(int n, char c) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
+constexpr std::int64_t kFirstStart = courtmark::ui::kKeptDoubleStart;
+constexpr std::int64_t kSecondStart = courtmark::ui::kKeptSingleStart;
 
 QString localStart(std::int64_t millis) {
     return QDateTime::fromMSecsSinceEpoch(millis).toString(QStringLiteral("dd-MM-yyyy HH:mm"));
@@ -127,32 +87,7 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     options.startScreen = "MainMenu";
     UiHarness ui(options);
     MatchLog& log = ui.host().platform().matches;
-    keep(log,
-         {.kind = 2,
-          .sets = 3,
-          .points = 21,
-          .name = {"ANN", "CID"},
-          .partner = {"BEA", "DOT"},
-          .toss = 2,
-          .choice = 3,
-          .position = {1, 2},
-          .firstServer = 1,
-          .startedAt = kFirstStart},
-         times(15, 'B') + times(21, 'A') + "|" + times(18, 'A') + times(21, 'B') + "|" +
-             times(19, 'B') + times(21, 'A'),
-         MatchOutcome::Finished);
-    keep(log,
-         {.kind = 1,
-          .sets = 1,
-          .points = 11,
-          .name = {"LEE", "KIM"},
-          .partner = {},
-          .toss = 1,
-          .choice = 1,
-          .position = {0, 0},
-          .firstServer = 1,
-          .startedAt = kSecondStart},
-         "AAB", MatchOutcome::Abandoned);
+    courtmark::ui::keepTwoMatches(log);
 
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);

@@ -22,39 +22,16 @@
 #include <memory>
 
 #include "core_mirror.h"
+#include "journeys.h"
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
-using courtmark::ui::UiHarness;
+using namespace courtmark::ui;
 
 namespace {
-
-// Animations advance only when the test says so.
-class VirtualAnimationClock : public QAnimationDriver {
-  public:
-    qint64 elapsed() const override { return now_; }
-    void step(int milliseconds) {
-        for (int t = 0; t < milliseconds; t += 16) {
-            now_ += 16;
-            advance();
-        }
-    }
-
-  private:
-    qint64 now_ = 0;
-};
-
-VirtualAnimationClock& animationClock() {
-    static VirtualAnimationClock* clock = [] {
-        auto* c = new VirtualAnimationClock;
-        c->install();
-        return c;
-    }();
-    return *clock;
-}
 
 struct Size {
     const char* name;
@@ -67,313 +44,6 @@ const Size kSizes[] = {
     {"393x873", 393, 873}, {"412x915", 412, 915}, {"428x926", 428, 926},   {"640x360", 640, 360},
     {"800x360", 800, 360}, {"915x412", 915, 412}, {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
 };
-
-QString menu(const char* field) {
-    return QStringLiteral("manager_mainMenu.") + QLatin1String(field);
-}
-QString board(const char* field) {
-    return QStringLiteral("gamePlayManager.") + QLatin1String(field);
-}
-
-// ---- Reaching the states.
-
-// One run of the app from its start, through states in order. A state is reached by the
-// steps after the previous one; the run is kept while the table's rows go through its states.
-struct Journey {
-    std::unique_ptr<UiHarness> ui;
-    int reached = -1;
-    int path = -1;
-};
-
-void settleViews(UiHarness&) {
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        animationClock().step(120);
-    }
-    QCoreApplication::processEvents();
-}
-
-bool press(UiHarness& ui, const QString& name) {
-    settleViews(ui);
-    // The window lays out a card that has just come up when it next draws.
-    ui.window()->grabWindow();
-    if (!ui.tap(name)) {
-        qWarning("could not tap %s", qPrintable(name));
-        return false;
-    }
-    ui.advance(0.54);
-    return true;
-}
-
-bool type(UiHarness& ui, const QString& name, const QString& text) {
-    if (!press(ui, name)) return false;
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    ui.advance(0.02);
-    return true;
-}
-
-void back(UiHarness& ui) {
-    ui.backDown();
-    ui.advance(0.04);
-    ui.backUp();
-    ui.advance(0.04);
-}
-
-// A rally to a side; an interval on the way is ended at once.
-bool rally(UiHarness& ui, const char* side) {
-    if (ui.isShown(board("intervalScreen"))) {
-        if (ui.isShown("intervalScript.interChangeScreen")) {
-            if (!press(ui, "intervalScript.interchangeOk")) return false;
-        } else if (!press(ui, "intervalScript.intervalCancel")) {
-            return false;
-        }
-    }
-    return press(ui, board(side));
-}
-
-bool rallies(UiHarness& ui, const char* side, int n) {
-    for (int i = 0; i < n; ++i)
-        if (!rally(ui, side)) return false;
-    return true;
-}
-
-using Step = std::function<bool(UiHarness&)>;
-
-struct State {
-    const char* name;
-    Step reach;
-    // Items that must be wholly in view without scrolling in this state.
-    QStringList inView;
-};
-
-struct Path {
-    courtmark::ui::HarnessOptions options;
-    std::vector<State> states;
-};
-
-courtmark::ui::HarnessOptions setUp() {
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "MainMenu";
-    return options;
-}
-
-courtmark::ui::HarnessOptions doubleOfThreeSets() {
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "GamePlay";
-    options.record = {{"match", 2},
-                      {"Set", 3},
-                      {"noOfPoints", 21},
-                      {"Team1Name", std::string("MARGARETHE")},
-                      {"Teamd1Name", std::string("BEA")},
-                      {"Team2Name", std::string("CHRISTOPHER")},
-                      {"Teamd2Name", std::string("DANIELSSON")},
-                      {"positionTeam1", 1},
-                      {"positionTeam2", 2},
-                      {"serve", 1},
-                      {"trackServeA", 1},
-                      {"toss", 1},
-                      {"choiceSelected", 1}};
-    return options;
-}
-
-courtmark::ui::HarnessOptions singleOfOneSet() {
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "GamePlay";
-    options.record = {{"match", 1},
-                      {"Set", 1},
-                      {"noOfPoints", 11},
-                      {"Team1Name", std::string("REDS")},
-                      {"Team2Name", std::string("BLUES")},
-                      {"serve", 1},
-                      {"trackServeA", 1},
-                      {"toss", 1},
-                      {"choiceSelected", 1}};
-    return options;
-}
-
-const std::vector<Path>& paths() {
-    static const std::vector<Path> all = [] {
-        const auto nothing = [](UiHarness&) { return true; };
-        std::vector<Path> p;
-        // The splash with all four of its panels up, just before the set-up screen follows.
-        p.push_back({{},
-                     {{"splash",
-                       [](UiHarness& ui) {
-                           ui.advance(5.5);
-                           return ui.screen() == QStringLiteral("Splash") &&
-                                  ui.isShown("SplashScript.develop");
-                       },
-                       {}}}});
-        p.push_back(
-            {setUp(),
-             {{"wizard-names",
-               [](UiHarness& ui) {
-                   return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
-                          type(ui, menu("editText2"), QStringLiteral("christopher"));
-               },
-               {menu("readyBtn")}},
-              // As the set-up screen comes up when the phone has no network.
-              {"wizard-offline",
-               [](UiHarness& ui) {
-                   courtmark::Element* notice =
-                       courtmark::findElement(ui.host().scene(), "manager_mainMenu.internetMenu");
-                   if (notice == nullptr) return false;
-                   notice->show();
-                   ui.advance(0.02);
-                   return ui.isShown(menu("internetMenu"));
-               },
-               {menu("readyBtn"), menu("internetOk")}},
-              {"menu-sheet",
-               [](UiHarness& ui) {
-                   if (!press(ui, menu("internetOk"))) return false;
-                   ui.advance(0.3);
-                   return !ui.isShown(menu("internetMenu")) && press(ui, "menuButton");
-               },
-               {"socialShare.shareButton", "socialShare.instagramButton"}},
-              {"wizard-match",
-               [](UiHarness& ui) {
-                   back(ui);
-                   return press(ui, menu("readyBtn")) && press(ui, menu("doubleMatchBtn"));
-               },
-               {menu("matchOkBtn")}},
-              {"wizard-partners",
-               [](UiHarness& ui) {
-                   return press(ui, menu("matchOkBtn")) &&
-                          type(ui, menu("editTextd1"), QStringLiteral("bea")) &&
-                          type(ui, menu("editTextd2"), QStringLiteral("danielsson"));
-               },
-               {menu("doublePlayerOkBtn")}},
-              {"wizard-team1-position",
-               [](UiHarness& ui) {
-                   return press(ui, menu("doublePlayerOkBtn")) &&
-                          press(ui, menu("team1PositionLeftBtn"));
-               },
-               {menu("team1PositionOkbtn")}},
-              {"wizard-team2-position",
-               [](UiHarness& ui) {
-                   return press(ui, menu("team1PositionOkbtn")) &&
-                          press(ui, menu("team2PositionRightBtn"));
-               },
-               {menu("team2PositionOkbtn")}},
-              {"wizard-toss",
-               [](UiHarness& ui) {
-                   return press(ui, menu("team2PositionOkbtn")) && press(ui, menu("team2TossBtn"));
-               },
-               {menu("tossOkBtn")}},
-              {"wizard-choice1",
-               [](UiHarness& ui) {
-                   return press(ui, menu("tossOkBtn")) && press(ui, menu("choice1CourtBtn"));
-               },
-               {menu("choice1OkBtn")}},
-              {"wizard-choice2",
-               [](UiHarness& ui) {
-                   return press(ui, menu("choice1OkBtn")) && press(ui, menu("choice2ReceiverBtn"));
-               },
-               {menu("choice2OkBtn")}},
-              {"wizard-leave",
-               [](UiHarness& ui) {
-                   for (int i = 0; i < 10 && !ui.isShown(menu("confirmationScreen")); ++i) {
-                       back(ui);
-                       ui.advance(1.1);
-                   }
-                   return ui.isShown(menu("confirmationScreen"));
-               },
-               {menu("confirmationNoBtn"), menu("confirmationYesBtn")}}}});
-        p.push_back(
-            {doubleOfThreeSets(),
-             {{"board-doubles", nothing, {board("team1Minus"), board("team2Minus")}},
-              {"board-menu",
-               [](UiHarness& ui) { return press(ui, "scoreMenuButton"); },
-               {board("pointsButton"), board("mainMenuButton")}},
-              {"serve-choice",
-               [](UiHarness& ui) {
-                   return press(ui, board("pointsButton")) && press(ui, board("serveTeamB"));
-               },
-               {board("serveTeamA"), board("serveTeamB"), board("serveOkBtn")}},
-              {"board-rallies",
-               [](UiHarness& ui) {
-                   return press(ui, board("serveOkBtn")) && rallies(ui, "team1Plus", 4) &&
-                          rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
-               },
-               {board("team1Minus"), board("team2Minus")}},
-              {"board-pending",
-               [](UiHarness& ui) {
-                   settleViews(ui);
-                   ui.window()->grabWindow();
-                   return ui.tap(board("team2Plus"));
-               },
-               {}},
-              {"leave-match",
-               [](UiHarness& ui) {
-                   ui.advance(0.54);
-                   back(ui);
-                   return ui.isShown(board("confirmationScreen"));
-               },
-               {board("confirmationNo"), board("confirmationYes")}},
-              {"set-result",
-               [](UiHarness& ui) {
-                   return press(ui, board("confirmationNo")) && rallies(ui, "team1Plus", 5) &&
-                          rallies(ui, "team2Plus", 8) && rallies(ui, "team1Plus", 5);
-               },
-               {board("resultOk")}},
-              {"game-break",
-               [](UiHarness& ui) {
-                   return press(ui, board("resultOk")) && ui.isShown(board("gameBreakScreen"));
-               },
-               {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
-                board("team1Plus"), board("team2Plus")}},
-              {"board-second-set",
-               [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-               {board("team1Minus"), board("team2Minus")}},
-              {"summary-three-sets",
-               [](UiHarness& ui) {
-                   return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
-                          rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
-               },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
-        p.push_back(
-            {singleOfOneSet(),
-             {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
-              {"interval",
-               [](UiHarness& ui) {
-                   for (int i = 0; i < 10; ++i)
-                       if (!press(ui, board("team1Plus")) || !press(ui, board("team2Plus")))
-                           return false;
-                   return press(ui, board("team1Plus")) && ui.isShown(board("intervalScreen"));
-               },
-               {"intervalScript.intervalCancel"}},
-              {"interval-time-up",
-               [](UiHarness& ui) {
-                   ui.advance(60);
-                   return ui.isShown("intervalScript.okBtn");
-               },
-               {"intervalScript.okBtn", "intervalScript.intervalCancel"}},
-              {"change-ends",
-               [](UiHarness& ui) {
-                   return press(ui, "intervalScript.okBtn") &&
-                          ui.isShown("intervalScript.interChangeScreen");
-               },
-               {"intervalScript.interchangeOk"}},
-              {"match-result",
-               [](UiHarness& ui) {
-                   return press(ui, "intervalScript.interchangeOk") &&
-                          press(ui, board("team1Plus"));
-               },
-               {board("resultOk")}},
-              {"summary-one-set",
-               [](UiHarness& ui) { return press(ui, board("resultOk")); },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
-              // While the picture is taken and handed on: the summary without its buttons.
-              {"summary-sharing",
-               [](UiHarness& ui) {
-                   return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
-               },
-               {board("finalResult")}}}});
-        return p;
-    }();
-    return all;
-}
 
 // ---- Looking at a laid-out window.
 
@@ -684,14 +354,12 @@ class LayoutMatrixUiTest : public QObject {
     void fitsEveryWindow();
     void aPressShowsAtOnceUntilItLands();
     void cleanupTestCase() {
-        journey_.ui.reset();
+        journey_.reset();
         for (const char* scheme : {"file", "https"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
 
   private:
-    // The app in the given state of the given path, reached from a fresh start if need be.
-    UiHarness* reach(int path, int state);
     Journey journey_;
 };
 
@@ -710,34 +378,12 @@ void LayoutMatrixUiTest::fitsEveryWindow_data() {
     }
 }
 
-UiHarness* LayoutMatrixUiTest::reach(int path, int state) {
-    if (journey_.path != path || journey_.reached > state || !journey_.ui) {
-        journey_.ui.reset();
-        journey_.ui = std::make_unique<UiHarness>(paths()[path].options);
-        journey_.path = path;
-        journey_.reached = -1;
-        if (!journey_.ui->start()) return nullptr;
-        journey_.ui->window()->resize(412, 915);
-        journey_.ui->advance(0.04);
-    }
-    while (journey_.reached < state) {
-        const State& next = paths()[path].states[journey_.reached + 1];
-        if (!next.reach(*journey_.ui)) {
-            qWarning("could not reach %s", next.name);
-            journey_.ui.reset();
-            return nullptr;
-        }
-        ++journey_.reached;
-    }
-    return journey_.ui.get();
-}
-
 void LayoutMatrixUiTest::fitsEveryWindow() {
     QFETCH(int, path);
     QFETCH(int, state);
     QFETCH(int, width);
     QFETCH(int, height);
-    UiHarness* ui = reach(path, state);
+    UiHarness* ui = journey_.reach(path, state);
     QVERIFY2(ui != nullptr, "the state could not be reached by taps");
     const State& s = paths()[path].states[state];
     ui->window()->resize(width, height);
@@ -753,7 +399,7 @@ void LayoutMatrixUiTest::fitsEveryWindow() {
 // A rally's press is carried out half a second later: the side shows it was taken at once,
 // and the mark goes when the point lands; the same for a point taken back.
 void LayoutMatrixUiTest::aPressShowsAtOnceUntilItLands() {
-    journey_.ui.reset();
+    journey_.reset();
     UiHarness ui(singleOfOneSet());
     QVERIFY(ui.start());
     ui.advance(0.04);

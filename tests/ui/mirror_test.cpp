@@ -1,7 +1,10 @@
 // The element mirror QML binds to: a view signals exactly the values that really changed,
-// follows its element across screen switches, and hands taps and edits to the core.
+// follows its element across screen switches, and hands taps and edits to the core; the binding
+// type the views use reads through it, and reads as a plain item without a name.
 
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <functional>
@@ -153,6 +156,9 @@ class MirrorTest : public QObject {
     void switchPointsViewsAtTheNewScreen();
     void switchToTheSameScreenRebuildsItsView();
     void switchFromATapIsAnnouncedAfterTheTap();
+    void bindingReadsItsElement_data();
+    void bindingReadsItsElement();
+    void bindingFollowsItsNameAndTheCore();
 };
 
 void MirrorTest::viewsStartFromTheirElements() {
@@ -333,6 +339,91 @@ void MirrorTest::switchFromATapIsAnnouncedAfterTheTap() {
     QCoreApplication::processEvents();
     QCOMPARE(screen.count(), 1);
     QCOMPARE(f.mirror.screen(), QStringLiteral("Two"));
+}
+
+namespace {
+
+// An ElementBinding made by a QML engine the fixture's mirror serves, as a view makes one.
+std::unique_ptr<QObject> makeBinding(QQmlEngine& engine, const QString& name) {
+    CoreMirror::registerTypes();
+    QQmlComponent component(&engine);
+    component.setData(
+        QStringLiteral("import Courtmark\nElementBinding { name: \"%1\" }").arg(name).toUtf8(),
+        QUrl());
+    std::unique_ptr<QObject> binding(component.create());
+    if (!binding) qWarning("%s", qPrintable(component.errorString()));
+    return binding;
+}
+
+}  // namespace
+
+// (name, then what the binding reads: visible, interactable, text, scale, exists)
+void MirrorTest::bindingReadsItsElement_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("interactable");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("label") << "board.score" << true << true << "0" << true;
+    QTest::newRow("button") << "board.plus" << true << true << "" << true;
+    QTest::newRow("hidden panel") << "board.cover" << false << true << "" << true;
+    // A name the screen lacks reads as absent: nothing of it shows or takes a press.
+    QTest::newRow("absent") << "board.nothing" << false << false << "" << false;
+    // No name at all: a plain item, shown and pressable.
+    QTest::newRow("no name") << "" << true << true << "" << false;
+}
+
+void MirrorTest::bindingReadsItsElement() {
+    QFETCH(QString, name);
+    QFETCH(bool, visible);
+    QFETCH(bool, interactable);
+    QFETCH(QString, text);
+    QFETCH(bool, exists);
+    Fixture f;
+    QQmlEngine engine;
+    f.mirror.serve(engine);
+    const auto binding = makeBinding(engine, name);
+    QVERIFY(binding);
+    QCOMPARE(binding->property("visible").toBool(), visible);
+    QCOMPARE(binding->property("interactable").toBool(), interactable);
+    QCOMPARE(binding->property("text").toString(), text);
+    QCOMPARE(binding->property("exists").toBool(), exists);
+    QCOMPARE(binding->property("scale").toReal(), 1.0);
+    // Every name a view asks for is known to the core, found or not.
+    QCOMPARE(f.mirror.askedNames().contains(name), !name.isEmpty());
+}
+
+void MirrorTest::bindingFollowsItsNameAndTheCore() {
+    Fixture f;
+    QQmlEngine engine;
+    f.mirror.serve(engine);
+    const auto binding = makeBinding(engine, QStringLiteral("board.score"));
+    QVERIFY(binding);
+    QSignalSpy text(binding.get(), SIGNAL(textChanged()));
+    // A change in the core reaches the binding.
+    f.board->score->setText("5");
+    f.host.frame(20'000);
+    QCOMPARE(binding->property("text").toString(), QStringLiteral("5"));
+    QCOMPARE(text.count(), 1);
+    // A tap through the binding is the core's tap.
+    binding->setProperty("name", QStringLiteral("board.plus"));
+    QVERIFY(binding->property("interactable").toBool());
+    bool tapped = false;
+    QVERIFY(QMetaObject::invokeMethod(binding.get(), "tap", Q_RETURN_ARG(bool, tapped)));
+    QVERIFY(tapped);
+    QCOMPARE(f.board->presses, 1);
+    // Named elsewhere, it no longer follows the old element.
+    binding->setProperty("name", QStringLiteral("board.clock"));
+    QCOMPARE(binding->property("text").toString(), QStringLiteral("00:00"));
+    text.clear();
+    f.board->score->setText("9");
+    f.host.frame(20'000);
+    QCOMPARE(binding->property("text").toString(), QStringLiteral("00:00"));
+    // An engine no mirror serves has no core: the binding reads as absent.
+    QQmlEngine bare;
+    const auto orphan = makeBinding(bare, QStringLiteral("board.score"));
+    QVERIFY(orphan);
+    QVERIFY(!orphan->property("visible").toBool());
 }
 
 CM_UI_TEST_MAIN(MirrorTest)

@@ -70,8 +70,23 @@ QString UiHarness::screen() const {
     return app_->mirror().screen();
 }
 
+namespace {
+
+QQuickItem* findInVisualTree(QQuickItem* from, const QString& name) {
+    if (from->objectName() == name) return from;
+    for (QQuickItem* child : from->childItems()) {
+        if (QQuickItem* found = findInVisualTree(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 QQuickItem* UiHarness::item(const QString& name) const {
-    return window() == nullptr ? nullptr : window()->findChild<QQuickItem*>(name);
+    if (window() == nullptr) return nullptr;
+    if (auto* found = window()->findChild<QQuickItem*>(name)) return found;
+    // A Repeater's items are children of the list's item, not of the window's object tree.
+    return findInVisualTree(window()->contentItem(), name);
 }
 
 bool UiHarness::isShown(const QString& name) const {

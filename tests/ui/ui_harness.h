@@ -66,7 +66,8 @@ class UiHarness {
     // The core's current screen, as the views see it.
     QString screen() const;
 
-    // The item a view bound to an element ("controller.field"), or any item by objectName.
+    // The item a view bound to an element ("controller.field"), or any item by objectName, a
+    // Repeater's items included.
     QQuickItem* item(const QString& name) const;
     // The item exists and is visible (it and its parents).
     bool isShown(const QString& name) const;

@@ -6,6 +6,11 @@
 // ads components have no view). The view side: every "controller.field" string in the
 // screen's QML file and in the app's QML files it uses, followed type by type through the
 // module's qmldir, as shipped in the app's resources.
+//
+// Literal names are not all a view asks for: a helper (`el("doubleImage")`) or a component's
+// `name:` property builds or passes them on. So the real views are also run through every
+// screen and main panel state, and every name they asked the core for on the way must be an
+// element of the screen's layout.
 
 #include <QFile>
 #include <QRegularExpression>
@@ -13,6 +18,8 @@
 #include <QTest>
 #include <map>
 
+#include "core_mirror.h"
+#include "journeys.h"
 #include "platform/scripted_platform.h"
 #include "scene/element_path.h"
 #include "screens/app_screens.h"
@@ -105,8 +112,15 @@ class ViewBindingTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase() { ui::animationClock(); }
     void viewBindsItsLayout_data();
     void viewBindsItsLayout();
+    void everyNameAskedForIsInTheLayout_data();
+    void everyNameAskedForIsInTheLayout();
+    void cleanupTestCase() { journey_.reset(); }
+
+  private:
+    ui::Journey journey_;
 };
 
 void ViewBindingTest::viewBindsItsLayout_data() {
@@ -160,6 +174,36 @@ void ViewBindingTest::viewBindsItsLayout() {
     QVERIFY2(unknown.isEmpty(),
              qPrintable(QStringLiteral("its view (%1) names elements the layout lacks: %2")
                             .arg(files.join(", "), unknown.join(", "))));
+}
+
+void ViewBindingTest::everyNameAskedForIsInTheLayout_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("state");
+    const auto& paths = ui::paths();
+    for (int p = 0; p < static_cast<int>(paths.size()); ++p) {
+        for (int s = 0; s < static_cast<int>(paths[p].states.size()); ++s)
+            QTest::newRow(paths[p].states[s].name) << p << s;
+    }
+}
+
+void ViewBindingTest::everyNameAskedForIsInTheLayout() {
+    QFETCH(int, path);
+    QFETCH(int, state);
+    ui::UiHarness* app = journey_.reach(path, state);
+    QVERIFY2(app != nullptr, "the state could not be reached by taps");
+    ui::settleViews(*app);
+    // A path keeps to one screen's layout (the next set is the same screen built again), so
+    // every name asked for since the path began belongs to it.
+    const std::string& first = ui::paths()[path].options.startScreen;
+    QCOMPARE(app->screen(),
+             first.empty() ? QStringLiteral("Splash") : QString::fromStdString(first));
+    QStringList unknown;
+    for (const QString& name : app->app().mirror().askedNames()) {
+        if (findElement(app->host().scene(), name.toStdString()) == nullptr) unknown.append(name);
+    }
+    QVERIFY2(unknown.isEmpty(),
+             qPrintable(QStringLiteral("the views of %1 asked for elements its layout lacks: %2")
+                            .arg(app->screen(), unknown.join(QStringLiteral(", ")))));
 }
 
 CM_UI_TEST_MAIN(ViewBindingTest)
