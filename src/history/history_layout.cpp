@@ -113,7 +113,7 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteYesBtn", yes);
     h.expose("deleteNoBtn", no);
 
-    attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+    attachShareAppScore(b, *shareDetails, *summaryBack, *share, false);
 }
 
 }  // namespace courtmark

@@ -12,9 +12,12 @@ class shareAppScore final : public ScreenshotShare {
 
     Element* mainMenuBtn = nullptr;
     Element* shareBtn = nullptr;
+    // The picture is the whole summary drawn on its own rather than the screen.
+    bool wholeSummary = false;
 
   private:
     void restoreOnClose() override;
+    RgbImage takePicture(Platform& platform) override;
 };
 
 }  // namespace courtmark
