@@ -1,10 +1,17 @@
 import QtQuick
 import Courtmark
 
-// The summary's score graphs: who is drawn in which colour, then each game played as its
-// score rally by rally. Shown on the summary and in the shared picture alike.
+// A summary's score graphs: who is drawn in which colour, then each game played as its
+// score rally by rally. The screen's own summary names its elements (GameGraphs,
+// HistoryGraphs); the shared picture draws the same.
 CmCard {
     id: graphs
+
+    // The labels of the two sides' names, and per game its panel, title, score, the two point
+    // trails and the trail entry of its interval.
+    property string team1Name
+    property string team2Name
+    property var sets: []
 
     objectName: "scoreGraphs"
     spacing: 10
@@ -20,8 +27,8 @@ CmCard {
 
     // The sides' colours, with their names and partners.
     Repeater {
-        model: [{ name: "gamePlayManager.team1Name", colour: Theme.team1 },
-                { name: "gamePlayManager.team2Name", colour: Theme.team2 }]
+        model: [{ name: graphs.team1Name, colour: Theme.team1 },
+                { name: graphs.team2Name, colour: Theme.team2 }]
         Row {
             required property var modelData
             width: parent.width
@@ -46,17 +53,7 @@ CmCard {
     }
 
     Repeater {
-        model: [
-            { set: "gamePlayManager.set1", title: "Set 1", score: "gamePlayManager.scoreShare1",
-              a: "gamePlayManager.finalSet1AScore", b: "gamePlayManager.finalSet1BScore",
-              interval: "gamePlayManager.graphInterval1" },
-            { set: "gamePlayManager.set2", title: "Set 2", score: "gamePlayManager.scoreShare2",
-              a: "gamePlayManager.finalSet2AScore", b: "gamePlayManager.finalSet2BScore",
-              interval: "gamePlayManager.graphInterval2" },
-            { set: "gamePlayManager.set3", title: "Set 3", score: "gamePlayManager.scoreShare3",
-              a: "gamePlayManager.finalSet3AScore", b: "gamePlayManager.finalSet3BScore",
-              interval: "gamePlayManager.graphInterval3" }
-        ]
+        model: graphs.sets
         Column {
             id: game
             required property var modelData

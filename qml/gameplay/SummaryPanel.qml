@@ -206,7 +206,7 @@ Item {
             }
         }
 
-        SummaryGraphs {
+        GameGraphs {
             width: parent.width
         }
 

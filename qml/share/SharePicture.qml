@@ -12,7 +12,10 @@ Item {
     readonly property int layoutWidth: 540
     readonly property real pictureHeight: Math.ceil(content.height * 2)
 
-    function el(name) { return core.element(name) }
+    // The summary of the screen that shares: the scoreboard's, or a match of the history.
+    readonly property bool history: core.screen === "History"
+    readonly property string prefix: history ? "matchHistory" : "gamePlayManager"
+    function el(name) { return core.element(prefix + name.slice(name.indexOf("."))) }
 
     Rectangle {
         anchors.fill: parent
@@ -197,8 +200,9 @@ Item {
                 }
             }
 
-            SummaryGraphs {
+            Loader {
                 width: parent.width
+                sourceComponent: picture.history ? historyGraphs : gameGraphs
             }
 
             Item {
@@ -206,5 +210,14 @@ Item {
                 height: Theme.margin
             }
         }
+    }
+
+    Component {
+        id: gameGraphs
+        GameGraphs {}
+    }
+    Component {
+        id: historyGraphs
+        HistoryGraphs {}
     }
 }
