@@ -123,7 +123,7 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteYesBtn", yes);
     h.expose("deleteNoBtn", no);
 
-    attachShareAppScore(b, *shareDetails, *summaryBack, *share, true);
+    attachShareAppScore(b, *shareDetails, *summaryBack, *share);
 }
 
 }  // namespace courtmark

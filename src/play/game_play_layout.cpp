@@ -288,7 +288,7 @@ void buildGamePlay(ScreenBuilder& b) {
     interval.expose("intervalCancel", intervalCancel);
     interval.expose("interchangeOk", interchangeOk);
 
-    attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal, true);
+    attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
 }
 
 }  // namespace courtmark

@@ -9,7 +9,7 @@ void shareAppScore::restoreOnClose() {
 
 // A summary scrolled, or longer than the window, is still shared whole.
 RgbImage shareAppScore::takePicture(Platform& platform) {
-    return wholeSummary ? platform.capture.captureSummary() : platform.capture.capture();
+    return platform.capture.captureSummary();
 }
 
 }  // namespace courtmark

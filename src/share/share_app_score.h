@@ -4,16 +4,15 @@
 
 namespace courtmark {
 
-// Sits on the scoreboard's share-details panel. The summary's main-menu and share buttons are
-// hidden while the picture is taken; this controller brings them back when it closes.
+// Sits on the share-details panel of a match summary (the scoreboard's and the history's). The
+// picture is the summary drawn whole on its own, not the screen. The summary's two buttons
+// are hidden while it is taken; this controller brings them back when it closes.
 class shareAppScore final : public ScreenshotShare {
   public:
     shareAppScore() : ScreenshotShare("shareAppScore") {}
 
     Element* mainMenuBtn = nullptr;
     Element* shareBtn = nullptr;
-    // The picture is the whole summary drawn on its own rather than the screen.
-    bool wholeSummary = false;
 
   private:
     void restoreOnClose() override;

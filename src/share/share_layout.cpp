@@ -19,9 +19,8 @@ void addSaveFailed(ScreenBuilder& b, ScreenshotShare& share, Element& panel) {
 }  // namespace
 
 void attachShareAppScore(ScreenBuilder& b, Element& shareDetails, Element& mainMenuBtn,
-                         Element& shareBtn, bool wholeSummary) {
+                         Element& shareBtn) {
     auto& share = b.controller<shareAppScore>(shareDetails);
-    share.wholeSummary = wholeSummary;
     CM_FIELD(share, mainMenuBtn, &mainMenuBtn);
     CM_FIELD(share, shareBtn, &shareBtn);
     addSaveFailed(b, share, shareDetails);

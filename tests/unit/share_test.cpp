@@ -60,7 +60,7 @@ struct ShareTest : ::testing::Test {
         mainMenuBtn = b.panel(root);
         shareBtn = b.panel(root);
         shareDetails = b.panel(root, false);
-        attachShareAppScore(b, *shareDetails, *mainMenuBtn, *shareBtn, true);
+        attachShareAppScore(b, *shareDetails, *mainMenuBtn, *shareBtn);
         probe.panel = shareDetails;
     }
 
