@@ -1,6 +1,8 @@
 // The screenshot share's cost on the UI thread: capturing a 1080 x 2400 window, encoding it
 // as PNG and writing the file. The three together must stay well inside a few frames (goal:
-// under 60 ms); Qt's own PNG writer is measured beside ours for comparison.
+// under 60 ms); Qt's own PNG writer is measured beside ours for comparison. The summary's own
+// picture (the app's real view, a hidden window made for each capture, over a finished match
+// of three long games) is measured beside the window's capture.
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +18,15 @@
 #include <QUrl>
 #include <memory>
 
+#include <QQmlContext>
+
+#include "core_mirror.h"
+#include "platform/scripted_platform.h"
+#include "scene/element.h"
+#include "scene/element_path.h"
+#include "screens/app_screens.h"
 #include "share_services.h"
+#include "shell/host.h"
 
 namespace {
 
@@ -77,6 +87,68 @@ struct Stage {
 };
 
 Stage* stage = nullptr;
+
+// The scoreboard's summary of a three-game match of long games, as the views see it.
+struct SummaryStage {
+    SummaryStage() : host(platform.platform(), courtmark::appScreens()), mirror(host) {
+        host.record().reset();
+        host.start("GamePlay");
+        const auto text = [this](const char* name, std::string value) {
+            if (courtmark::Element* e = courtmark::findElement(host.scene(), name))
+                e->setText(std::move(value));
+        };
+        text("gamePlayManager.finalResult", "LEE / PARK team has won the match.");
+        text("gamePlayManager.matchBetween", "LEE / PARK v/s KIM / CHO  2 - 1");
+        text("gamePlayManager.setAndDate", "24-12-2026");
+        text("gamePlayManager.matchSingleOrDouble", "Double Match");
+        text("gamePlayManager.finalResultScreen", "3 Sets of 21 points.");
+        text("gamePlayManager.tossOwnBy", "LEE / PARK had won the toss and selected to serve.");
+        text("gamePlayManager.team1Name", "LEE / PARK");
+        text("gamePlayManager.team2Name", "KIM / CHO");
+        for (int set = 1; set <= 3; ++set) {
+            // Level to 20-all, then two more: 42 rallies, the longest a game usually runs.
+            std::string a, b;
+            for (int i = 1; i <= 40; ++i) {
+                a += i % 2 ? " " + std::to_string((i + 1) / 2) : std::string(" -");
+                b += i % 2 ? std::string(" -") : " " + std::to_string(i / 2);
+            }
+            a += " 21 22";
+            b += " - -";
+            const std::string n = std::to_string(set);
+            text(("gamePlayManager.finalSet" + n + "AScore").c_str(), a);
+            text(("gamePlayManager.finalSet" + n + "BScore").c_str(), b);
+            text(("gamePlayManager.scoreShare" + n).c_str(), "22 : 20");
+            text(("gamePlayManager.TimeDisplaySet" + n).c_str(), "00 : 24 : 10");
+            text(("gamePlayManager.graphInterval" + n).c_str(), "21");
+        }
+        courtmark::findElement(host.scene(), "gamePlayManager.shareScreen")->show();
+        mirror.sync();
+        engine.rootContext()->setContextProperty(QStringLiteral("core"), &mirror);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    courtmark::ScriptedPlatform platform;
+    courtmark::Host host;
+    courtmark::CoreMirror mirror;
+    QQmlEngine engine;
+};
+
+SummaryStage* summary = nullptr;
+
+// The summary drawn whole on its own, against the window's capture above.
+void BM_CaptureSummary(benchmark::State& state) {
+    courtmark::QtScreenCapture capture(&stage->window);
+    capture.setEngine(&summary->engine);
+    int height = 0;
+    for (auto _ : state) {
+        courtmark::RgbImage image = capture.captureSummary();
+        height = image.height;
+        benchmark::DoNotOptimize(image.pixels.data());
+    }
+    if (height == 0) state.SkipWithError("no summary picture");
+    state.counters["height"] = height;
+}
+BENCHMARK(BM_CaptureSummary)->Unit(benchmark::kMillisecond);
 
 void BM_Capture(benchmark::State& state) {
     courtmark::QtScreenCapture capture(&stage->window);
@@ -142,10 +214,13 @@ int main(int argc, char** argv) {
     app.setApplicationName("courtmark-bench");
     Stage s;
     stage = &s;
+    SummaryStage summaryStage;
+    summary = &summaryStage;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     stage = nullptr;
+    summary = nullptr;
     return 0;
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Courtmark
 
-// The match summary, over the whole scoreboard: who won, the sets, the date, the format and
-// the toss. It is what a shared screenshot shows, so the two buttons leave the picture while
-// the share runs.
+// The match summary, over the whole scoreboard: who won, the sets, the date, the format, the
+// toss and a score graph of each game. The share draws the same content whole on its own
+// (share/SharePicture.qml); the two buttons still step aside while it runs.
 Item {
     id: summary
 
@@ -205,6 +205,10 @@ Item {
                 font.pixelSize: Theme.fontSmall + 1
                 color: Theme.inkSoft
             }
+        }
+
+        GameGraphs {
+            width: parent.width
         }
 
         // The match rally by rally, as the scoreboard kept it.

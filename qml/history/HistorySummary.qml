@@ -173,6 +173,10 @@ Item {
                 }
             }
 
+            HistoryGraphs {
+                width: parent.width
+            }
+
             // The match rally by rally, as the log kept it.
             CmCard {
                 width: parent.width

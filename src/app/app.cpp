@@ -214,6 +214,7 @@ bool App::start() {
     p.window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
     if (p.window == nullptr) return false;
     p.capture.setWindow(p.window);
+    p.capture.setEngine(&p.engine);
     // The first frame owes nothing to sound or the network: both are loaded once it is out.
     QObject::connect(
         p.window, &QQuickWindow::frameSwapped, &p.frames,

@@ -8,12 +8,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <QtMath>
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -42,20 +46,21 @@ void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const st
     appendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
-}  // namespace
+// Children before their parents: a positioner lays out from its children's sizes.
+void polishTree(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) polishTree(child);
+    item->ensurePolished();
+}
 
-// Grabbing renders the window as it stands, so the frame's last changes are in the picture.
-RgbImage QtScreenCapture::capture() {
+// One pass from 32-bit pixels to packed RGB rows; the pictures are opaque, alpha is dropped.
+RgbImage packedRgb(QImage grabbed) {
     RgbImage image;
-    if (window_ == nullptr) return image;
-    QImage grabbed = window_->grabWindow();
     if (grabbed.isNull()) return image;
     if (grabbed.format() != QImage::Format_RGB32 &&
         grabbed.format() != QImage::Format_ARGB32_Premultiplied &&
         grabbed.format() != QImage::Format_ARGB32)
         grabbed = grabbed.convertToFormat(QImage::Format_RGB32);
 
-    // One pass from 32-bit pixels to packed RGB rows; the window is opaque, alpha is dropped.
     image.width = grabbed.width();
     image.height = grabbed.height();
     image.pixels.resize(static_cast<std::size_t>(image.width) *
@@ -71,6 +76,41 @@ RgbImage QtScreenCapture::capture() {
         }
     }
     return image;
+}
+
+}  // namespace
+
+// Grabbing renders the window as it stands, so the frame's last changes are in the picture.
+RgbImage QtScreenCapture::capture() {
+    if (window_ == nullptr) return {};
+    return packedRgb(window_->grabWindow());
+}
+
+// The window is never shown: the software renderer grabs a window that is not exposed, and
+// the others draw it offscreen once. It lives for the one capture, so the picture's memory is
+// given back at once. The content is laid out at the fixed width in pixels: on a dense screen
+// the view is as many device-independent pixels narrower and the content scaled to fit.
+RgbImage QtScreenCapture::captureSummary() {
+    if (engine_ == nullptr) return capture();
+    QQuickView view(engine_, nullptr);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.setColor(Qt::white);
+    view.setSource(QUrl(QStringLiteral("qrc:/Courtmark/share/SharePicture.qml")));
+    QQuickItem* root = view.rootObject();
+    if (view.status() != QQuickView::Ready || root == nullptr) return {};
+    const qreal ratio = view.effectiveDevicePixelRatio() > 0 ? view.effectiveDevicePixelRatio() : 1;
+    root->setProperty("pictureScale", 1.0 / ratio);
+    const auto logical = [ratio](qreal pixels) { return std::max(1, qCeil(pixels / ratio)); };
+    view.resize(logical(kSummaryWidth), 1);
+    polishTree(root);
+    const qreal height = root->property("pictureHeight").toReal();
+    view.resize(logical(kSummaryWidth), logical(height));
+    polishTree(root);
+    QImage grabbed = view.grabWindow();
+    // A rounding of the density never leaves the picture a pixel off its width.
+    if (!grabbed.isNull() && grabbed.width() != kSummaryWidth)
+        grabbed = grabbed.scaledToWidth(kSummaryWidth, Qt::SmoothTransformation);
+    return packedRgb(std::move(grabbed));
 }
 
 // The screen is mostly flat colour. Rows that repeat the one above are sent as "Up" (all

@@ -8,21 +8,30 @@
 #include "platform/android_bridge.h"
 #include "platform/services.h"
 
+class QQmlEngine;
 class QQuickWindow;
 
 namespace courtmark {
 
 // Qt implementations of the services the share and links controllers use.
 
-// The whole window as last drawn, in device pixels.
+// The whole window as last drawn, in device pixels; the summary as a picture of its own
+// (qml/share/SharePicture.qml), drawn in a hidden window made for the one capture with the
+// views' engine, so it sees the same core.
 class QtScreenCapture : public ScreenCapture {
   public:
+    // The summary picture's width in pixels, whatever the screen's density.
+    static constexpr int kSummaryWidth = 1080;
+
     explicit QtScreenCapture(QQuickWindow* window) : window_(window) {}
     void setWindow(QQuickWindow* window) { window_ = window; }
+    void setEngine(QQmlEngine* engine) { engine_ = engine; }
     RgbImage capture() override;
+    RgbImage captureSummary() override;
 
   private:
     QQuickWindow* window_;
+    QQmlEngine* engine_ = nullptr;
 };
 
 // 8-bit RGB PNG (colour type 2), tuned for speed on flat-colour screens.

@@ -52,6 +52,11 @@ void buildHistory(ScreenBuilder& b) {
     Element* matchSingleOrDouble = b.label(*summary);
     Element* description = b.label(*summary);
     Element* tossOwnBy = b.label(*summary);
+    // The sides as the score graphs name them, and where each game's graph marks its interval.
+    Element* team1Name = b.label(*summary);
+    Element* team2Name = b.label(*summary);
+    Element* graphIntervals[3];
+    for (Element*& interval : graphIntervals) interval = b.label(*summary);
     struct SetRecord {
         Element* panel;
         Element* score;
@@ -101,6 +106,11 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, finalSet2BScore, sets[1].trailB);
     CM_FIELD(h, finalSet3AScore, sets[2].trailA);
     CM_FIELD(h, finalSet3BScore, sets[2].trailB);
+    CM_FIELD(h, team1Name, team1Name);
+    CM_FIELD(h, team2Name, team2Name);
+    CM_FIELD(h, graphInterval1, graphIntervals[0]);
+    CM_FIELD(h, graphInterval2, graphIntervals[1]);
+    CM_FIELD(h, graphInterval3, graphIntervals[2]);
     CM_FIELD(h, summaryBackBtn, summaryBack);
     CM_FIELD(h, shareBtnOnFinal, share);
     CM_FIELD(h, shareDetails, shareDetails);

@@ -2,6 +2,7 @@
 
 #include "history/history_texts.h"
 #include "matchlog/match_log.h"
+#include "rules/rules.h"
 #include "shell/host.h"
 #include "text/summary_texts.h"
 
@@ -112,6 +113,12 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
         toss = tossLine(sideText(setup, setup.toss), setup.choice);
     tossOwnBy->setText(toss.value_or(""));
 
+    team1Name->setText(sideText(setup, 1));
+    team2Name->setText(sideText(setup, 2));
+    // A match of no known format draws its graphs without an interval.
+    const std::optional<rules::Format> format = rules::formatFor(setup.points, setup.sets);
+    Element* const intervals[] = {graphInterval1, graphInterval2, graphInterval3};
+
     Element* const panels[] = {set1, set2, set3};
     Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
     Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
@@ -125,6 +132,9 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
         durations[n]->setText(set ? setDurationText(set->duration) : std::string());
         trailsA[n]->setText(set ? set->trail[0] : std::string());
         trailsB[n]->setText(set ? set->trail[1] : std::string());
+        const int interval =
+            set && format ? rules::intervalEntry(*format, set->trail[0], set->trail[1]) : 0;
+        intervals[n]->setText(interval > 0 ? std::to_string(interval) : std::string());
     }
 }
 

@@ -73,6 +73,11 @@ class matchHistory : public Controller {
     Element* finalSet2BScore = nullptr;
     Element* finalSet3AScore = nullptr;
     Element* finalSet3BScore = nullptr;
+    Element* team1Name = nullptr;
+    Element* team2Name = nullptr;
+    Element* graphInterval1 = nullptr;
+    Element* graphInterval2 = nullptr;
+    Element* graphInterval3 = nullptr;
     Element* summaryBackBtn = nullptr;
     Element* shareBtnOnFinal = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.

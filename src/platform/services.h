@@ -75,6 +75,9 @@ class ScreenCapture {
     virtual ~ScreenCapture() = default;
     // The whole screen as drawn at the end of the current frame, in device pixels.
     virtual RgbImage capture() = 0;
+    // The match summary drawn whole as a picture of its own, a fixed width and as tall as its
+    // content, whatever the screen shows of it; the screen where no such picture is drawn.
+    virtual RgbImage captureSummary() { return capture(); }
 };
 
 class PngEncoder {

@@ -166,6 +166,10 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* matchBetween = b.label(*shareScreen);
     Element* matchSingleOrDouble = b.label(*shareScreen);
     Element* tossOwnBy = b.label(*shareScreen);
+    // The score graph of each game marks its interval at this trail entry (none when empty).
+    Element* graphInterval1 = b.label(*shareScreen);
+    Element* graphInterval2 = b.label(*shareScreen);
+    Element* graphInterval3 = b.label(*shareScreen);
     Element* mainMenuBtnOnFinal = b.button(*shareScreen, gp, "mainMenuBtn");
     Element* shareBtnOnFinal = b.button(*shareScreen, gp, "shareBtn");
     Element* rematchBtn = b.button(*shareScreen, gp, "rematchBtn");
@@ -245,6 +249,9 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(gp, confirmationScreen, confirmationScreen);
     CM_FIELD(gp, matchSingleOrDouble, matchSingleOrDouble);
     CM_FIELD(gp, tossOwnBy, tossOwnBy);
+    CM_FIELD(gp, graphInterval1, graphInterval1);
+    CM_FIELD(gp, graphInterval2, graphInterval2);
+    CM_FIELD(gp, graphInterval3, graphInterval3);
     CM_FIELD(gp, inter, inter);
 
     // Elements no field names, which views and scripts reach by these names.

@@ -418,6 +418,16 @@ void gamePlayManager::fillSummary() {
     matchBetween->setText(courtmark::matchBetween(shownName(Side::Team1), shownName(Side::Team2),
                                                   record.get(key::ownTeamA),
                                                   record.get(key::ownTeamB)));
+    // Where each game's graph marks the interval, from the trails as the summary shows them.
+    const rules::Format f = format();
+    Element* const trails[][2] = {{finalSet1AScore, finalSet1BScore},
+                                  {finalSet2AScore, finalSet2BScore},
+                                  {finalSet3AScore, finalSet3BScore}};
+    Element* const intervals[] = {graphInterval1, graphInterval2, graphInterval3};
+    for (int i = 0; i < 3; ++i) {
+        const int entry = rules::intervalEntry(f, trails[i][0]->text(), trails[i][1]->text());
+        intervals[i]->setText(entry > 0 ? number(entry) : std::string());
+    }
     const int kind = record.get(key::match);
     if (kind == value::kSingleMatch)
         matchSingleOrDouble->setText(std::string(texts::kSummarySingle));

@@ -93,6 +93,9 @@ class gamePlayManager : public Controller {
     Element* TimeDisplaySet1 = nullptr;
     Element* TimeDisplaySet2 = nullptr;
     Element* TimeDisplaySet3 = nullptr;
+    Element* graphInterval1 = nullptr;
+    Element* graphInterval2 = nullptr;
+    Element* graphInterval3 = nullptr;
     Element* shareDetails = nullptr;
     Element* mainMenuBtnOnFinal = nullptr;
     Element* shareBtnOnFinal = nullptr;

@@ -93,6 +93,58 @@ bool endsChanged(const Format& format, int setNumber, const SetState& state) {
     return deciding && pastInterval ? !afterGames : afterGames;
 }
 
+namespace {
+
+// The entries of a point trail, split at its spaces; an empty entry is never one.
+std::vector<std::string_view> trailEntries(std::string_view trail) {
+    std::vector<std::string_view> entries;
+    std::size_t at = 0;
+    while (at < trail.size()) {
+        const std::size_t end = std::min(trail.find(' ', at), trail.size());
+        if (end > at) entries.push_back(trail.substr(at, end - at));
+        at = end + 1;
+    }
+    return entries;
+}
+
+// A trail entry's score, or none for a rally the side lost ("-") or an entry that is no score.
+std::optional<int> entryScore(std::string_view entry) {
+    if (entry.empty() || entry.size() > 3) return std::nullopt;
+    int value = 0;
+    for (const char c : entry) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB) {
+    const std::vector<std::string_view> entries[2] = {trailEntries(trailA), trailEntries(trailB)};
+    const std::size_t count = std::max(entries[0].size(), entries[1].size());
+    std::array<int, 2> score{0, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        std::optional<int> winner;
+        for (int side = 0; side < 2; ++side) {
+            if (i >= entries[side].size()) continue;
+            if (const auto value = entryScore(entries[side][i])) {
+                score[side] = *value;
+                winner = side;
+            }
+        }
+        if (!winner) continue;
+        const int w = *winner;
+        const int o = 1 - w;
+        if (score[w] == format.intervalAt && score[o] < format.intervalAt &&
+            !wins(format, score[w], score[o]))
+            return static_cast<int>(i) + 1;
+        // Only the first reach counts: past it, no later entry brings the interval.
+        if (std::max(score[0], score[1]) >= format.intervalAt) return 0;
+    }
+    return 0;
+}
+
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
     SetState state = stateAt(format, start);
     for (Side winner : rallies) playRally(format, start, state, winner);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The laws of a badminton match as pure functions: a format and the rallies played give the
@@ -93,6 +94,12 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
 // in the deciding game when the leading score first reaches the interval point. `setNumber`
 // counts from 1.
 bool endsChanged(const Format& format, int setNumber, const SetState& state);
+
+// The entry of a set's point trails, counting from 1, whose rally brought the interval: the
+// leading score first reaching the interval point while the other side had less, without
+// winning the set. 0 when the set had none. The trails are the ones a set's rallies write
+// (" 1 2 - 3" and " - - 1 -"); a side's score before its first entry is taken as 0.
+int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB);
 
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
 // set is decided are not counted.

@@ -23,11 +23,9 @@ struct PictureSave {
     bool saved() const { return failure == Failure::None; }
 };
 
-PictureSave savePicture(Platform& platform) {
+PictureSave savePicture(Platform& platform, const RgbImage& image) {
     PictureSave result;
     result.path = platform.files.join(platform.files.cacheDirectory(), texts::kScreenshotFileName);
-    // The capture lives only until its PNG bytes are written: the file is the one copy.
-    const RgbImage image = platform.capture.capture();
     const std::size_t pixels = static_cast<std::size_t>(image.width > 0 ? image.width : 0) *
                                static_cast<std::size_t>(image.height > 0 ? image.height : 0) * 3;
     if (pixels == 0 || image.pixels.size() != pixels) {
@@ -66,7 +64,8 @@ Sequence ScreenshotShare::ShareScreenshotInAnroid() {
     co_await endOfFrame();
 
     Platform& platform = host().platform();
-    const PictureSave picture = savePicture(platform);
+    // The capture lives only until its PNG bytes are written: the file is the one copy.
+    const PictureSave picture = savePicture(platform, takePicture(platform));
     if (!picture.saved()) {
         saveFailed->show();
         co_await seconds(kSaveFailedNotice);
@@ -86,6 +85,10 @@ Sequence ScreenshotShare::ShareScreenshotInAnroid() {
     android.putExtraText("EXTRA_SUBJECT", shareSubject);
     android.putExtraText("EXTRA_TEXT", shareMessage);
     android.startChooser(texts::kChooserTitle);
+}
+
+RgbImage ScreenshotShare::takePicture(Platform& platform) {
+    return platform.capture.capture();
 }
 
 void ScreenshotShare::onFocus(bool gained) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/platform.h"
 #include "scene/controller.h"
 #include "shell/sequence.h"
 
@@ -31,6 +32,8 @@ class ScreenshotShare : public Controller {
     explicit ScreenshotShare(std::string name);
     // Runs as the panel closes, just before it is hidden.
     virtual void restoreOnClose() {}
+    // The picture shared: by default the screen as drawn.
+    virtual RgbImage takePicture(Platform& platform);
 
   private:
     void ShareScreenshot();

@@ -7,4 +7,9 @@ void shareAppScore::restoreOnClose() {
     shareBtn->show();
 }
 
+// A summary scrolled, or longer than the window, is still shared whole.
+RgbImage shareAppScore::takePicture(Platform& platform) {
+    return platform.capture.captureSummary();
+}
+
 }  // namespace courtmark

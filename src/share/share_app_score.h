@@ -4,8 +4,9 @@
 
 namespace courtmark {
 
-// Sits on the scoreboard's share-details panel. The summary's main-menu and share buttons are
-// hidden while the picture is taken; this controller brings them back when it closes.
+// Sits on the share-details panel of a match summary (the scoreboard's and the history's). The
+// picture is the summary drawn whole on its own, not the screen. The summary's two buttons
+// are hidden while it is taken; this controller brings them back when it closes.
 class shareAppScore final : public ScreenshotShare {
   public:
     shareAppScore() : ScreenshotShare("shareAppScore") {}
@@ -15,6 +16,7 @@ class shareAppScore final : public ScreenshotShare {
 
   private:
     void restoreOnClose() override;
+    RgbImage takePicture(Platform& platform) override;
 };
 
 }  // namespace courtmark

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -166,6 +167,30 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     for (const char* label :
          {"matchHistory.finalResult", "matchHistory.matchBetween", "matchHistory.tossOwnBy"})
         QVERIFY2(inkDrawnIn(summary, item(QString::fromLatin1(label))), label);
+
+    // Shared, the picture is the whole summary at 1080 pixels, however little of it the small
+    // window shows: the result band on top, below it the three games' graphs in both colours.
+    QVERIFY(shown(QStringLiteral("scoreGraphs")));
+    const QString picturePath = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
+                                QStringLiteral("/shared img.png");
+    QFile::remove(picturePath);
+    QVERIFY(tap(QStringLiteral("matchHistory.shareBtnOnFinal")));
+    ui.advance(0.6);
+    const QImage picture = QImage(picturePath).convertToFormat(QImage::Format_RGB888);
+    picture.save(QDir(UiHarness::outputFolder()).filePath(QStringLiteral("history-shared.png")));
+    QCOMPARE(picture.width(), 1080);
+    QVERIFY2(picture.height() > 2 * ui.window()->height(),
+             qPrintable(QString::number(picture.height())));
+    QVERIFY(UiHarness::share(picture, QRect(0, 0, 1080, 320), ui.theme("court")) > 0.6);
+    const QRect lower(0, picture.height() / 2, 1080, picture.height() / 2);
+    for (const char* colour : {"team1", "team2", "shuttle"})
+        QVERIFY2(UiHarness::share(picture, lower, ui.theme(colour), 20) > 0.001, colour);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    ui.advance(0.2);
+    QVERIFY(shown(QStringLiteral("matchHistory.shareBtnOnFinal")));
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(picturePath)});
+    desktop.urls.clear();
 
     // Back: the list again.
     ui.backDown();

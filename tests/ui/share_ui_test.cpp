@@ -14,6 +14,7 @@
 #include "shell/host.h"
 #include "ui_harness.h"
 
+using courtmark::ui::HarnessOptions;
 using courtmark::ui::UiHarness;
 
 namespace {
@@ -83,6 +84,53 @@ class DesktopCatcher : public QObject {
     void opened(const QUrl& url) { urls.append(url); }
 };
 
+// One game to 15 of a double match, one rally from its end at 14-7: level to 7-7, then team 1
+// ran away with every rally, so the interval fell at the fifteenth.
+HarnessOptions lateDoubleGame() {
+    std::string a;
+    std::string b;
+    int scoreA = 0;
+    int scoreB = 0;
+    for (int i = 0; i < 14; ++i) {
+        const bool first = i % 2 == 0;
+        a += first ? " " + std::to_string(++scoreA) : std::string(" -");
+        b += first ? std::string(" -") : " " + std::to_string(++scoreB);
+    }
+    while (scoreA < 14) {
+        a += " " + std::to_string(++scoreA);
+        b += " -";
+    }
+    return {.startScreen = "GamePlay",
+            .record = {{"Set", 1},
+                       {"noOfPoints", 15},
+                       {"match", 2},
+                       {"Team1Name", std::string("LEE")},
+                       {"Teamd1Name", std::string("PARK")},
+                       {"Team2Name", std::string("KIM")},
+                       {"Teamd2Name", std::string("CHO")},
+                       {"toss", 1},
+                       {"choiceSelected", 1},
+                       {"TeamAScore", 14},
+                       {"TeamBScore", 7},
+                       {"serve", 1},
+                       {"finalSet1ADisplayScore", a},
+                       {"finalSet1BDisplayScore", b}}};
+}
+
+// The summary's scrolling view, at its end.
+void scrollToEnd(UiHarness& ui) {
+    QQuickItem* summary = ui.item("gamePlayManager.shareScreen");
+    QVERIFY(summary != nullptr);
+    QQuickItem* flick = nullptr;
+    for (QQuickItem* child : summary->findChildren<QQuickItem*>())
+        if (flick == nullptr && child->inherits("QQuickFlickable")) flick = child;
+    QVERIFY(flick != nullptr);
+    const qreal end = flick->property("contentHeight").toReal() - flick->height();
+    QVERIFY2(end > 0, "the summary fits its window: nothing to scroll");
+    flick->setProperty("contentY", end);
+    ui.settle();
+}
+
 // The platform telling the app it went to the back and came to the front again (or the
 // other way): the share sheet taking the focus, and giving it back.
 void focusGoesAwayAndBack() {
@@ -100,6 +148,7 @@ class ShareUiTest : public QObject {
     void summarySharesThePictureOfTheDetailsPanel();
     void linksMenuSharesTheAppAndOpensEveryLink();
     void aPictureThatCannotBeWrittenIsNotShared();
+    void theSharedPictureIsTheWholeSummaryWhateverTheWindowShows();
 };
 
 void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
@@ -126,7 +175,7 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     QVERIFY(ui.isShown("gamePlayManager.mainMenuBtnOnFinal"));
     QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
     QVERIFY(!ui.isShown("gamePlayManager.shareDetails"));
-    const QImage before = ui.screenshot("share-0-summary");
+    ui.screenshot("share-0-summary");
 
     QVERIFY(ui.tap("gamePlayManager.shareBtnOnFinal"));
     ui.advance(0.48);
@@ -134,28 +183,23 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     ui.advance(0.02);
     QVERIFY2(QFile::exists(screenshotPath()), qPrintable(screenshotPath()));
 
-    const qreal dpr = ui.window()->devicePixelRatio();
-    const QSize devicePixels = (QSizeF(ui.window()->size()) * dpr).toSize();
     const PngHeader header = readHeader(screenshotPath());
     QVERIFY(header.signature);
     QCOMPARE(header.bitDepth, 8);
     QCOMPARE(header.colourType, 2);
-    QCOMPARE(QSize(int(header.width), int(header.height)), devicePixels);
+    // The summary drawn on its own at the picture's width, not the window.
+    QCOMPARE(int(header.width), 1080);
     const QImage shared(screenshotPath());
-    QCOMPARE(shared.size(), devicePixels);
+    QCOMPARE(shared.width(), 1080);
     shared.save(QDir(UiHarness::outputFolder()).filePath(QStringLiteral("share-1-shared.png")));
 
-    // The picture is the window as it stood once the panel was up and the buttons gone,
-    // not a frame earlier and not half drawn.
+    // The share runs with the panel up and the buttons gone.
     QVERIFY(ui.isShown("gamePlayManager.shareDetails"));
     QVERIFY(!ui.isShown("gamePlayManager.mainMenuBtnOnFinal"));
     QVERIFY(!ui.isShown("gamePlayManager.shareBtnOnFinal"));
     ui.settle();
     const QImage sharing = ui.screenshot("share-2-sharing").convertToFormat(QImage::Format_RGB888);
-    QVERIFY(shared.convertToFormat(QImage::Format_RGB888) == sharing);
-    const QRect panel = deviceRect(ui.item("gamePlayManager.shareDetails"), dpr);
-    QVERIFY(!panel.isEmpty());
-    QVERIFY(before.convertToFormat(QImage::Format_RGB888).copy(panel) != sharing.copy(panel));
+    const qreal dpr = ui.window()->devicePixelRatio();
 
     // The desktop's share sheet: the picture opened, the message ready to paste.
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(screenshotPath())});
@@ -271,6 +315,72 @@ void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
     QVERIFY(!ui.isShown("socialShare.shareImage"));
     QVERIFY(desktop.urls.isEmpty());
     QVERIFY(QDir(screenshotPath()).removeRecursively());
+}
+
+// Shared from a small window with the summary scrolled to its end, and again from a large one
+// unscrolled: the same picture, 1080 pixels wide, with the result band, the result and both
+// sides' score lines; the summary on screen draws the same graph.
+void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
+    DesktopCatcher desktop;
+    UiHarness ui(lateDoubleGame());
+    QVERIFY(ui.start());
+    ui.window()->resize(360, 640);
+    ui.settle(100);
+    QVERIFY(ui.tap("gamePlayManager.team1Plus"));
+    ui.advance(1.0);
+    QVERIFY(ui.tap("gamePlayManager.resultOk"));
+    ui.advance(0.5);
+    ui.settle();
+    QVERIFY(ui.isShown("gamePlayManager.shareScreen"));
+    CM_STEP(scrollToEnd(ui));
+
+    // On screen, scrolled into view: the game's graph in both colours and the interval's gold.
+    QVERIFY(ui.isShown("scoreGraphs"));
+    const QImage screen = ui.screenshot("share-graph-on-screen");
+    const QRect graph = ui.area("scoreGraphs");
+    QVERIFY(!graph.isEmpty());
+    for (const char* colour : {"team1", "team2", "shuttle"})
+        QVERIFY2(UiHarness::share(screen, graph, ui.theme(colour), 20) > 0.004, colour);
+    // The result is scrolled out of the window.
+    const QRect result = ui.area("gamePlayManager.finalResult");
+    QVERIFY2(!QRect(QPoint(0, 0), ui.window()->size()).intersects(result),
+             "the result is still in view: the check would not show anything");
+
+    const auto share = [&](const QString& shot) {
+        QFile::remove(screenshotPath());
+        if (!ui.tap("gamePlayManager.shareBtnOnFinal")) return QImage();
+        ui.advance(0.5);
+        const QImage picture = QImage(screenshotPath()).convertToFormat(QImage::Format_RGB888);
+        picture.save(QDir(UiHarness::outputFolder()).filePath(shot + QStringLiteral(".png")));
+        focusGoesAwayAndBack();
+        ui.advance(0.2);
+        return picture;
+    };
+    const QImage scrolled = share(QStringLiteral("share-scrolled-360x640"));
+    QCOMPARE(readHeader(screenshotPath()).colourType, 2);
+    QCOMPARE(scrolled.width(), 1080);
+    QVERIFY2(scrolled.height() > 1200, qPrintable(QString::number(scrolled.height())));
+
+    // The band at the top, the result in the first card below it, the graph further down.
+    const QRect band(0, 0, 1080, 320);
+    QVERIFY(UiHarness::share(scrolled, band, ui.theme("court")) > 0.6);
+    const QRect resultRows(40, 400, 1000, 100);
+    QVERIFY(UiHarness::share(scrolled, resultRows, ui.theme("ink"), 30) > 0.01);
+    QVERIFY(UiHarness::colours(scrolled, resultRows) > 8);
+    const QRect lower(0, scrolled.height() / 2, 1080, scrolled.height() / 2);
+    // The two lines, and the thinner rule of the interval.
+    const std::pair<const char*, double> marks[] = {
+        {"team1", 0.002}, {"team2", 0.002}, {"shuttle", 0.0005}};
+    for (const auto& [colour, atLeast] : marks)
+        QVERIFY2(UiHarness::share(scrolled, lower, ui.theme(colour), 20) > atLeast, colour);
+
+    // A large window, nothing scrolled: the very same picture.
+    ui.window()->resize(800, 1280);
+    ui.settle();
+    QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
+    const QImage whole = share(QStringLiteral("share-unscrolled-800x1280"));
+    QVERIFY(whole == scrolled);
+    QCOMPARE(desktop.urls.size(), 2);
 }
 
 CM_UI_TEST_MAIN(ShareUiTest)

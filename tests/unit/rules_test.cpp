@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,58 @@ TEST(Match, IsBestOfThreeWithTheServeAndRunsCarriedOver) {
     state = playMatch(format(21, 1), match, sets);
     EXPECT_EQ(state.currentSet(), 1);
     EXPECT_EQ(state.winner, A);
+}
+
+// The graph's interval mark, read back from a set's trails, is the rally after which the
+// laws called the interval: in every format, over many sets of every balance.
+TEST(IntervalEntry, IsTheRallyThatBroughtTheInterval) {
+    std::mt19937 random(11);
+    for (const int points : {21, 11, 15}) {
+        const Format f = format(points);
+        for (int run = 0; run < 300; ++run) {
+            std::bernoulli_distribution teamOne(0.2 + 0.6 * (run % 7) / 6.0);
+            const SetStart start = serving(A);
+            SetState state = playSet(f, start, {});
+            int expected = 0;
+            while (!state.winner) {
+                playRally(f, start, state, teamOne(random) ? A : B);
+                if (state.intervalDue && expected == 0) expected = state.rallies;
+            }
+            EXPECT_EQ(intervalEntry(f, state.trail[0], state.trail[1]), expected)
+                << points << " points: " << state.trail[0] << " /" << state.trail[1];
+        }
+    }
+}
+
+TEST(IntervalEntry, ReadsOnlyWhatTheTrailsSay) {
+    struct Case {
+        int points;
+        std::string_view winners;
+        int entry;
+    };
+    const Case cases[] = {
+        {15,
+         "ABABABABABABAB"
+         "A",
+         15},                     // 7-7, then 8-7
+        {15, "AAAAAAAA", 8},      // 8-0
+        {21, "BBBBBBBBBBB", 11},  // 0-11
+        {11, "AAAAAAAAAAA", 0},   // 11-0 ends the set: no interval
+        {11,
+         "ABABABABABABABABABAB"
+         "A",
+         21},  // 10-10, then 11-10 goes on
+        {21, "", 0},
+    };
+    for (const Case& c : cases) {
+        const SetState s = playSet(format(c.points), serving(A), rallies(c.winners));
+        EXPECT_EQ(intervalEntry(format(c.points), s.trail[0], s.trail[1]), c.entry) << c.winners;
+    }
+    // Entries that are no scores count as rallies lost; a side's score before its first entry
+    // is nil.
+    EXPECT_EQ(intervalEntry(format(15), " x 8", " - -"), 2);
+    EXPECT_EQ(intervalEntry(format(15), " 9", " -"), 0);
+    EXPECT_EQ(intervalEntry(format(15), "   ", ""), 0);
 }
 
 // Ends change after every game, and in the deciding game at the interval point.

@@ -23,7 +23,12 @@ class CaptureProbe : public ScreenCapture {
         panelVisibleAtCapture.push_back(panel != nullptr && panel->visible());
         return inner_.capture();
     }
+    RgbImage captureSummary() override {
+        ++summaries;
+        return capture();
+    }
 
+    int summaries = 0;
     int syncs = 0;
     const Element* panel = nullptr;
     std::vector<int> syncsAtCapture;
@@ -108,6 +113,8 @@ TEST_F(ShareTest, ThePictureIsTakenOnceAtTheEndOfTheFrameThatShowsThePanel) {
     // After the view has taken in the frame's changes, with the panel on screen.
     EXPECT_EQ(probe.syncsAtCapture, std::vector<int>{probe.syncs});
     EXPECT_EQ(probe.panelVisibleAtCapture, std::vector<bool>{true});
+    // The summary drawn whole, not the screen.
+    EXPECT_EQ(probe.summaries, 1);
     wait(2.0);
     EXPECT_EQ(probe.syncsAtCapture.size(), 1u);
 }
