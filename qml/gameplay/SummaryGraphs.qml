@@ -41,7 +41,7 @@ CmCard {
             }
             Text {
                 width: parent.width - 26
-                text: core.element(modelData.name).text
+                text: Core.element(modelData.name).text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -57,8 +57,8 @@ CmCard {
         Column {
             id: game
             required property var modelData
-            readonly property string score: core.element(modelData.score).text
-            visible: core.element(modelData.set).visible && score !== ""
+            readonly property string score: Core.element(modelData.score).text
+            visible: Core.element(modelData.set).visible && score !== ""
             width: parent.width
             spacing: 2
 
@@ -72,9 +72,9 @@ CmCard {
             }
             ScoreGraph {
                 width: parent.width
-                trailA: core.element(game.modelData.a).text
-                trailB: core.element(game.modelData.b).text
-                intervalEntry: parseInt(core.element(game.modelData.interval).text) || 0
+                trailA: Core.element(game.modelData.a).text
+                trailB: Core.element(game.modelData.b).text
+                intervalEntry: parseInt(Core.element(game.modelData.interval).text) || 0
             }
         }
     }

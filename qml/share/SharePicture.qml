@@ -13,9 +13,9 @@ Item {
     readonly property real pictureHeight: Math.ceil(content.height * 2)
 
     // The summary of the screen that shares: the scoreboard's, or a match of the history.
-    readonly property bool history: core.screen === "History"
+    readonly property bool history: Core.screen === "History"
     readonly property string prefix: history ? "matchHistory" : "gamePlayManager"
-    function el(name) { return core.element(prefix + name.slice(name.indexOf("."))) }
+    function el(name) { return Core.element(prefix + name.slice(name.indexOf("."))) }
 
     Rectangle {
         anchors.fill: parent
