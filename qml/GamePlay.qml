@@ -471,11 +471,19 @@ Item {
 
     CmDialog {
         name: "gamePlayManager.resultDisplay"
-        Image {
+        // The trophy's dark lines stand on a light disc in the dark look.
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: Theme.icon("trophy")
-            sourceSize.width: 56
-            sourceSize.height: 56
+            width: Theme.dark ? 72 : 56
+            height: width
+            radius: width / 2
+            color: Theme.dark ? Theme.courtLight : "transparent"
+            Image {
+                anchors.centerIn: parent
+                source: Theme.icon("trophy")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
         }
         CmLabel {
             name: "gamePlayManager.resultMessage"
@@ -493,7 +501,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDisplay
             font.weight: Font.Black
-            color: Theme.court
+            color: Theme.courtInk
         }
         Item {
             width: parent.width

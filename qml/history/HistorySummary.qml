@@ -90,7 +90,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.DemiBold
-                    color: Theme.court
+                    color: Theme.courtInk
                 }
                 Column {
                     width: parent.width
