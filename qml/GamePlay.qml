@@ -545,7 +545,7 @@ Item {
     CmDialog {
         name: "gamePlayManager.confirmationScreen"
         title: "Leave this match?"
-        message: "The score is not kept. You go back to setting up a match."
+        message: "The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match."
         Row {
             width: parent.width
             height: Theme.touch
