@@ -545,7 +545,11 @@ Item {
     CmDialog {
         name: "gamePlayManager.confirmationScreen"
         title: "Leave this match?"
-        message: "The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match."
+        // From the summary the match is over and kept as finished; from the board it is kept as
+        // abandoned.
+        message: screen.el("gamePlayManager.shareScreen").visible
+                 ? "The match is kept in the history. You go back to setting up a match."
+                 : "The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match."
         Row {
             width: parent.width
             height: Theme.touch
