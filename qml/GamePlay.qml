@@ -475,11 +475,19 @@ Item {
     CmDialog {
         name: "gamePlayManager.resultDisplay"
         Accessible.name: screen.el("gamePlayManager.resultMessage").text
-        Image {
+        // The trophy's dark lines stand on a light disc in the dark look.
+        Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: Theme.icon("trophy")
-            sourceSize.width: 56
-            sourceSize.height: 56
+            width: Theme.dark ? 72 : 56
+            height: width
+            radius: width / 2
+            color: Theme.dark ? Theme.courtLight : "transparent"
+            Image {
+                anchors.centerIn: parent
+                source: Theme.icon("trophy")
+                sourceSize.width: 56
+                sourceSize.height: 56
+            }
         }
         CmLabel {
             name: "gamePlayManager.resultMessage"
@@ -497,7 +505,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontDisplay
             font.weight: Font.Black
-            color: Theme.court
+            color: Theme.courtInk
         }
         Item {
             width: parent.width
@@ -542,7 +550,11 @@ Item {
     CmDialog {
         name: "gamePlayManager.confirmationScreen"
         title: "Leave this match?"
-        message: "The score is not kept. You go back to setting up a match."
+        // From the summary the match is over and kept as finished; from the board it is kept as
+        // abandoned.
+        message: screen.el("gamePlayManager.shareScreen").visible
+                 ? "The match is kept in the history. You go back to setting up a match."
+                 : "The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match."
         Row {
             width: parent.width
             height: Theme.touch

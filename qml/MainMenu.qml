@@ -15,6 +15,8 @@ Item {
         ? ["nameScreen", "matchScreen", "doublePlayerNameScreen", "team1Position",
            "team2Position", "tossScreen", "choice1Screen", "choice2Screen"]
         : ["nameScreen", "matchScreen", "tossScreen", "choice1Screen", "choice2Screen"]
+    // The resume card comes before the wizard and is no step of it.
+    readonly property bool resuming: el("resumeScreen").visible
     readonly property int stepIndex: {
         for (let i = steps.length - 1; i >= 0; --i) {
             if (el(steps[i]).visible)
@@ -47,6 +49,7 @@ Item {
             color: Theme.inkOnCourt
         }
         Text {
+            visible: !screen.resuming
             anchors.right: menuButton.left
             anchors.rightMargin: 4
             y: 20
@@ -87,6 +90,7 @@ Item {
         }
         Row {
             id: dots
+            visible: !screen.resuming
             anchors.horizontalCenter: parent.horizontalCenter
             y: bar.slim ? 19 : 56
             height: 14

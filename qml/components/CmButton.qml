@@ -14,12 +14,17 @@ Basic.Button {
     // "filled", "tonal", "outlined" or "text".
     property string variant: "filled"
     property color fill: Theme.court
-    property color ink: variant === "filled" ? Theme.inkOnCourt : fill
+    // Green labels on the card take the green made for reading on cards in either look.
+    property color ink: variant === "filled" ? Theme.inkOnCourt
+                                             : (Qt.colorEqual(fill, Theme.court) ? Theme.courtInk
+                                                                                 : fill)
     // Draws the element's outline colour as the border (buttons whose outline carries meaning).
     property bool showOutline: false
     property string iconName: ""
     property int iconSize: 24
     property int fontSize: Theme.fontButton
+    // A label too long for a narrow button goes on to a second line before it is cut short.
+    property bool wrap: false
     property real radius: Math.min(Theme.radius, height / 2)
     // Pressed, or taken and waiting to be carried out: the press shows until it lands.
     readonly property bool held: down || view.pending
@@ -75,6 +80,10 @@ Basic.Button {
                 font: control.font
                 color: !control.enabled ? Theme.inkDisabled : control.ink
                 elide: Text.ElideRight
+                wrapMode: control.wrap ? Text.Wrap : Text.NoWrap
+                maximumLineCount: control.wrap ? 2 : 1
+                horizontalAlignment: Text.AlignHCenter
+                lineHeight: control.wrap ? 0.9 : 1
             }
         }
     }

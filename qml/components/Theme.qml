@@ -14,6 +14,9 @@ QtObject {
     readonly property color courtDark: dark ? "#0E4029" : "#135C3F"
     // Text and marks on the court green.
     readonly property color courtLight: dark ? "#C4E0D0" : "#DDEFE5"
+    // Green text and marks on a card or the background: the court green itself is too dark
+    // to read on the dark look's surfaces.
+    readonly property color courtInk: dark ? "#7FD3A6" : "#1E7A55"
     // A chosen option's fill, and selected text.
     readonly property color courtTint: dark ? "#1F3B2E" : "#DDEFE5"
     readonly property color shuttle: dark ? "#F2B53A" : "#F2B53A"

@@ -85,6 +85,7 @@ CmPanel {
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
+                wrap: true
                 text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team1Name").text
             }
             CmButton {
@@ -95,6 +96,7 @@ CmPanel {
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
+                wrap: true
                 text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team2Name").text
             }
             CmButton {
@@ -103,6 +105,7 @@ CmPanel {
                 leftPadding: 8
                 rightPadding: 8
                 fontSize: Theme.fontSmall
+                wrap: true
                 text: "Start the game"
             }
         }

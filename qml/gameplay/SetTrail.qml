@@ -96,7 +96,7 @@ Item {
                 wrapMode: Text.NoWrap
                 font.pixelSize: Theme.fontSmall
                 font.weight: Font.Bold
-                color: Theme.court
+                color: Theme.courtInk
             }
             // An unplayed set's duration is only its separators.
             CmLabel {

@@ -109,7 +109,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.DemiBold
-                color: Theme.court
+                color: Theme.courtInk
             }
 
             // The sets of the match, with their durations.
@@ -252,14 +252,19 @@ Item {
         }
     }
 
-    // The same sides again, over the two buttons; it leaves the picture with them.
+    // On a window on its side the three buttons share one row: two rows of them would leave
+    // the result hardly any height.
+    readonly property real buttonThird: (width - 2 * Theme.margin - 2 * Theme.spacing) / 3
+
+    // The same sides again, over the two buttons (beside them on a wide window); it leaves the
+    // picture with them.
     CmButton {
         id: rematch
         name: "gamePlayManager.rematchBtn"
-        anchors.bottom: buttons.top
-        anchors.bottomMargin: Theme.spacing
+        anchors.bottom: summary.wide ? parent.bottom : buttons.top
+        anchors.bottomMargin: summary.wide ? Theme.margin : Theme.spacing
         x: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        width: summary.wide ? summary.buttonThird : parent.width - 2 * Theme.margin
         visible: summary.el("shareAppScore.mainMenuBtn").visible
         variant: "tonal"
         text: "Rematch"
@@ -269,8 +274,8 @@ Item {
         id: buttons
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        x: summary.wide ? Theme.margin + summary.buttonThird + Theme.spacing : Theme.margin
+        width: summary.wide ? 2 * summary.buttonThird + Theme.spacing : parent.width - 2 * Theme.margin
         height: Theme.touch
         spacing: Theme.spacing
         // The share controller holds the same two buttons, to bring them back afterwards.

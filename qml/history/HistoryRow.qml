@@ -83,7 +83,7 @@ Item {
                     elide: Text.ElideRight
                     font.pixelSize: Theme.fontBody
                     font.weight: Font.Bold
-                    color: Theme.court
+                    color: Theme.courtInk
                 }
                 Rectangle {
                     id: badge

@@ -91,7 +91,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: Theme.fontTitle
                     font.weight: Font.DemiBold
-                    color: Theme.court
+                    color: Theme.courtInk
                 }
                 Column {
                     width: parent.width
@@ -233,9 +233,13 @@ Item {
             CmButton {
                 name: "matchHistory.summaryBackBtn"
                 anchors.fill: parent
+                leftPadding: width < 200 ? 10 : 24
+                rightPadding: leftPadding
+                // A narrow button keeps its word and drops its picture.
+                iconName: width < 190 ? "" : "back"
                 variant: "outlined"
-                iconName: "back"
                 text: "History"
+                Accessible.name: "Back to the history"
             }
         }
         Item {

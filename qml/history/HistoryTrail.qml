@@ -77,7 +77,7 @@ Column {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             font.weight: Font.Bold
-            color: Theme.court
+            color: Theme.courtInk
         }
         Text {
             text: Core.element(trail.durationName).text

@@ -67,7 +67,7 @@ Item {
 
     // More apps: four tiles.
     component Tiles: Grid {
-        property color ink: Theme.court
+        property color ink: Theme.courtInk
         columns: 2
         spacing: 3
         Repeater {
@@ -105,7 +105,7 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
-                color: button.enabled ? Theme.court : Theme.inkSoft
+                color: button.enabled ? Theme.courtInk : Theme.inkSoft
             }
         }
         Text {
@@ -230,7 +230,7 @@ Item {
                     radius: 7
                     color: "transparent"
                     border.width: 2.4
-                    border.color: Theme.court
+                    border.color: Theme.courtInk
                     Rectangle {
                         anchors.centerIn: parent
                         width: 10
@@ -238,7 +238,7 @@ Item {
                         radius: 5
                         color: "transparent"
                         border.width: 2.4
-                        border.color: Theme.court
+                        border.color: Theme.courtInk
                     }
                     Rectangle {
                         x: 16
@@ -246,7 +246,7 @@ Item {
                         width: 3
                         height: 3
                         radius: 1.5
-                        color: Theme.court
+                        color: Theme.courtInk
                     }
                 }
             }

@@ -14,15 +14,21 @@ Column {
     spacing: 6
 
     Row {
+        id: captionRow
+        width: parent.width
         spacing: 8
         Rectangle {
+            id: captionMark
             anchors.verticalCenter: parent.verticalCenter
             width: 12
             height: 12
             radius: 6
             color: entry.mark
         }
+        // A caption with a long name in it is cut short, not drawn past the card.
         Text {
+            width: Math.min(implicitWidth, captionRow.width - captionMark.width - captionRow.spacing)
+            elide: Text.ElideRight
             text: entry.caption
             textFormat: Text.PlainText
             font.family: Theme.fontFamily

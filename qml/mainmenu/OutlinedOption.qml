@@ -15,7 +15,9 @@ CmChoice {
         radius: Theme.radiusSmall + 4
         color: option.chosen ? Theme.courtTint : (option.down ? Theme.surfaceSunk : Theme.surface)
         border.width: option.chosen ? 3 : 2
-        border.color: option.view.exists ? option.view.outline : Theme.line
+        // The chosen option's black outline would vanish on the dark look's surface.
+        border.color: option.chosen && Theme.dark ? Theme.ink
+                                                 : (option.view.exists ? option.view.outline : Theme.line)
         Behavior on color {
             ColorAnimation { duration: Theme.pressMs }
         }
@@ -24,6 +26,7 @@ CmChoice {
     contentItem: Item {
         Column {
             anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width)
             spacing: 0
             // The figure, led by the tick of the chosen option, so that neither covers the
             // other however narrow the option.
@@ -36,7 +39,8 @@ CmChoice {
                     width: 24
                     height: 24
                     radius: 12
-                    color: Theme.ink
+                    // The tick is drawn white: on the dark look's light ink it would vanish.
+                    color: Theme.dark ? Theme.court : Theme.ink
                     Image {
                         anchors.centerIn: parent
                         source: Theme.icon("tick")
@@ -53,8 +57,14 @@ CmChoice {
                     color: Theme.ink
                 }
             }
+            // A unit longer than a narrow option is made smaller to fit, never drawn past it.
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(implicitWidth, option.availableWidth - 12)
+                horizontalAlignment: Text.AlignHCenter
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 10
+                elide: Text.ElideRight
                 text: option.subtitle
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily

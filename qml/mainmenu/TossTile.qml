@@ -52,7 +52,8 @@ Basic.AbstractButton {
             id: content
             anchors.verticalCenter: parent.verticalCenter
             x: 28
-            width: parent.width - x - badge.width - 16
+            // Clear of the coin by a gap of its own.
+            width: parent.width - x - badge.width - badge.anchors.rightMargin - 12
             spacing: 4
             Text {
                 text: tile.caption
@@ -69,6 +70,9 @@ Basic.AbstractButton {
                 font.pixelSize: Theme.fontTitle
                 font.weight: Font.Bold
                 wrapMode: Text.Wrap
+                // Under its caption, at the tile's leading edge, whatever the script of the
+                // name: a right-to-left name would otherwise run against the coin.
+                horizontalAlignment: Text.AlignLeft
             }
         }
         // A coin: gold with a tick once this side has won the toss, an empty ring before.

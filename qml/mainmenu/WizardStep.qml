@@ -43,6 +43,7 @@ CmPanel {
 
         CmCard {
             id: card
+            objectName: "stepCard"
             width: step.cardWidth
             x: (scroller.width - width) / 2
             y: Math.max(Theme.margin, (scroller.height - height) / 2)
@@ -82,6 +83,35 @@ CmPanel {
                 spacing: Theme.spacing
             }
         }
+    }
+
+    // A box that takes the keyboard (a tap, or Tab from the box above it) is scrolled into
+    // view: on a short window the next box may lie below the fold.
+    Connections {
+        target: step.Window.window
+        function onActiveFocusItemChanged() { step.revealFocus() }
+    }
+    function revealFocus() {
+        const window = step.Window.window
+        const item = window ? window.activeFocusItem : null
+        if (item === null || !step.visible)
+            return
+        let inside = false
+        for (let p = item.parent; p !== null; p = p.parent) {
+            if (p === card) {
+                inside = true
+                break
+            }
+        }
+        if (!inside)
+            return
+        const r = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
+        const room = Theme.spacing
+        if (r.y - room < scroller.contentY)
+            scroller.contentY = Math.max(0, r.y - room)
+        else if (r.y + r.height + room > scroller.contentY + scroller.height)
+            scroller.contentY = Math.min(scroller.contentHeight - scroller.height,
+                                         r.y + r.height + room - scroller.height)
     }
 
     // The step's OK. Its place is kept while it is still hidden.

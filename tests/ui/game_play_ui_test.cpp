@@ -228,6 +228,15 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     // The summary covers the scoreboard whole.
     CM_SHOWS(ui, coversAtMost(summary, "gamePlayManager.team1ScoreText", ui.theme("team1"), 0.0));
     CM_SHOWS(ui, covers(summary, "gamePlayManager.mainMenuBtnOnFinal", ui.theme("court"), 0.1));
+    // Leaving a finished match keeps it as finished: the panel does not call it abandoned.
+    QVERIFY(ui.tap("gamePlayManager.mainMenuBtnOnFinal"));
+    ui.advance(0.52);
+    QVERIFY(ui.isShown("gamePlayManager.confirmationScreen"));
+    const QString leaveFinished =
+        ui.item("gamePlayManager.confirmationScreen")->property("message").toString();
+    QVERIFY2(leaveFinished.contains(QLatin1String("kept in the history")) &&
+                 !leaveFinished.contains(QLatin1String("abandoned")),
+             qPrintable(leaveFinished));
 }
 
 // A double match: the players on their courts, the menu's shorter set with its serve choice,
@@ -305,6 +314,11 @@ void GamePlayUiTest::menuServeChoiceAndLeaving() {
     ui.backUp();
     ui.advance(0.04);
     QVERIFY(ui.isShown("gamePlayManager.confirmationScreen"));
+    // A match left in play is kept as abandoned, and the panel says so.
+    QVERIFY(ui.item("gamePlayManager.confirmationScreen")
+                ->property("message")
+                .toString()
+                .contains(QLatin1String("abandoned")));
     ui.tap("gamePlayManager.team2Plus");
     ui.advance(0.52);
     QCOMPARE(ui.host().record().get(key::teamBScore), 0);

@@ -215,11 +215,48 @@ class LayoutCheck {
         return nullptr;
     }
 
+    // The control a text is the label of, if any.
+    const QQuickItem* controlOf(const QQuickItem* item) const {
+        for (const QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem())
+            if (isControl(p)) return p;
+        return nullptr;
+    }
+
+    // The card a text is written on, if any.
+    static const QQuickItem* cardOf(const QQuickItem* item) {
+        for (const QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem())
+            if (p->objectName() == QLatin1String("panelCard") ||
+                p->objectName() == QLatin1String("stepCard"))
+                return p;
+        return nullptr;
+    }
+
+    // A name the test typed or prepared: long names may be cut short in a narrow place.
+    static bool holdsName(const QString& text) {
+        for (const char* name : {"MARGARETHE", "BEA", "CHRISTOPHER", "DANIELSSON", "REDS", "BLUES"})
+            if (text.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
+        return false;
+    }
+
     void checkEach() {
         const QRectF inside = window_.adjusted(-1, -1, 1, 1);
         for (const Seen& s : seen_) {
             if (!inside.contains(s.shown) || !inside.contains(s.viewport))
                 problem(s.label + " is cut by the window at " + rectText(s.rect));
+            if (!s.control && !s.picture) {
+                // A label stays on its button and a text on its card, and the app's own words
+                // on a button are never cut short.
+                if (const QQuickItem* control = controlOf(s.item)) {
+                    if (!sceneRect(control).adjusted(-1, -1, 1, 1).contains(s.rect))
+                        problem(s.label + " spills out of its control at " + rectText(s.rect));
+                    if (s.item->property("truncated").toBool() &&
+                        !holdsName(s.item->property("text").toString()))
+                        problem(s.label + " is cut short on its control");
+                }
+                if (const QQuickItem* card = cardOf(s.item))
+                    if (!sceneRect(card).adjusted(-1, -1, 1, 1).contains(s.rect))
+                        problem(s.label + " spills out of its card at " + rectText(s.rect));
+            }
             // Names typed by a user are shown as typed, never as markup.
             if (!s.control && !s.picture && s.item->property("textFormat").toInt() != 0)
                 problem(s.label + " is not plain text");

@@ -53,6 +53,7 @@ class SettingsUiTest : public QObject {
     void fromTheSetUpMenuSilencesSoundsAndMusic();
     void fromTheScoreboardMenuStartsTheScoreCalls();
     void darkScoresKeepTheirContrast();
+    void darkGreenWordsStayReadable();
     void choicesOutliveARecordResetAndARestart();
     void theSystemsLookCountsOnlyWhenChosen();
 };
@@ -164,6 +165,31 @@ void SettingsUiTest::darkScoresKeepTheirContrast() {
     ui.settle(800);
     const QImage light = ui.screenshot("scoreboard-light");
     QVERIFY(luminance(light.pixelColor(light.width() / 2, light.height() - 2)) > 0.5);
+}
+
+// The green of a text button (the sheet's Done, a panel's End the break now) is read on a dark
+// card in the dark look: the court green itself all but vanishes there.
+void SettingsUiTest::darkGreenWordsStayReadable() {
+    UiHarness ui(scoreboard());
+    QVERIFY(ui.start());
+    ui.app().preferences().setLook(QStringLiteral("dark"));
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(100);
+    QVERIFY(ui.tap("scoreMenuSettings"));
+    ui.settle(600);
+    QVERIFY(ui.isShown("settingsSheet"));
+    QQuickItem* done = ui.item("settingsDone");
+    QVERIFY(done);
+    const QImage shot = ui.screenshot("settings-dark");
+    const QColor ink = done->property("ink").value<QColor>();
+    // The button has no fill of its own: beside its word lies the sheet.
+    const QRectF rect = done->mapRectToScene(done->boundingRect());
+    const QColor behind =
+        shot.pixelColor(static_cast<int>(rect.left() + 3), static_cast<int>(rect.center().y()));
+    QVERIFY2(luminance(behind) < 0.05, qPrintable(behind.name()));
+    QVERIFY2(contrast(ink, behind) >= 4.5, qPrintable(QStringLiteral("%1 on %2 is %3:1")
+                                                          .arg(ink.name(), behind.name())
+                                                          .arg(contrast(ink, behind))));
 }
 
 void SettingsUiTest::choicesOutliveARecordResetAndARestart() {
