@@ -96,8 +96,10 @@ class Model:
         return 1 if self.ri("Set") == 1 else self.ri("CurrentSet")
 
     # screen entry ---------------------------------------------------------------------------
-    def enter(self):
-        """The scoreboard screen becomes active: a fresh controller on the record."""
+    def enter(self, next_game=False):
+        """The scoreboard screen becomes active: a fresh controller on the record. After a
+        game's result the next game opens with the break between games, during which its
+        clock stands: it starts with the first rally, or when the two minutes are up."""
         self.pending = []
         names = {}
         if self.ri("match") == 2:
@@ -114,7 +116,10 @@ class Model:
             for s in "AB":
                 trails[(n, s)] = self.rt("finalSet%d%sDisplayScore" % (n, s))
         self.screen = {
-            "start": self.now,
+            "start": None if next_game else self.now,
+            "game_break": next_game,
+            "break_elapsed": 0,
+            "break_over": False,
             "fmt": self.ri("noOfPoints"),
             "stack": [base],  # the base and every state after a rally that counts
             "winners": [],  # who won each counted rally
@@ -161,6 +166,14 @@ class Model:
             sc["written"] = False
             self.rebase()
         self.frame_work()
+        # The board's own frame work first: a break its card ended last frame starts the clock;
+        # then the card counts its two minutes.
+        if sc["game_break"]:
+            if sc["break_over"]:
+                self.end_break()
+            else:
+                sc["break_elapsed"] += self.dt
+                sc["break_over"] = sc["break_elapsed"] >= 120_000_000
         if sc["interval"]:
             sc["interval_left"] -= self.dt
         switch = False
@@ -175,7 +188,13 @@ class Model:
                 break
         if switch:
             self.pending = []
-            self.enter()
+            self.enter(getattr(self, "next_game", False))
+            self.next_game = False
+
+    def end_break(self):
+        sc = self.screen
+        sc["game_break"] = False
+        sc["start"] = self.now
 
     def quiet(self):
         return not self.pending
@@ -195,6 +214,8 @@ class Model:
                 return False  # a rally after a decided set does not count
             if sc["serve_panel"]:
                 return False  # the set waits for its first server
+            if sc["game_break"]:
+                self.end_break()  # the first rally ends the break between games
             new = rally(self.state(), arg)
             sc["stack"].append(new)
             sc["winners"].append(arg)
@@ -237,6 +258,7 @@ class Model:
             self.rec["TeamAScore"] = 0
             self.rec["TeamBScore"] = 0
             self.rec["CurrentSet"] = self.ri("CurrentSet") + 1
+            self.next_game = True
             return True
         elif kind == "points":
             # a change of format applies only while the set stands at 0-0

@@ -201,6 +201,7 @@ void MatchLog::beginMatch(const MatchSetup& s) {
 void MatchLog::forget() {
     match_ = 0;
     set_ = 0;
+    rematch_ = false;
     start_ = {};
     rallies_.clear();
     derivedFor_.reset();
@@ -218,6 +219,7 @@ void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
 
 void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
                         std::array<int, 2> setsWon, Micros clock) {
+    if (set != set_) setBegunAt_ = wallClock_ ? wallClock_() : 0;
     set_ = set;
     start_ = start;
     rallies_.clear();
@@ -360,6 +362,7 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     start_ = last.start;
     rallies_ = last.rallies;
     lastClock_ = last.clock;
+    setBegunAt_ = last.begunAt;
     breakOn_ = last.breakAt;
     // A decided set is not taken up: the next one begins.
     takeUp_ = !last.state.winner;
@@ -396,9 +399,15 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
         switch (e.kind) {
             case LogEntry::Kind::SetStart: {
                 settle();
-                // A set started anew keeps its place: it replaces the one of the same number.
-                if (!out.sets.empty() && out.sets.back().number == e.set) out.sets.pop_back();
+                // A set started anew keeps its place: it replaces the one of the same number,
+                // and keeps when it first began.
+                std::int64_t begunAt = e.at;
+                if (!out.sets.empty() && out.sets.back().number == e.set) {
+                    begunAt = out.sets.back().begunAt;
+                    out.sets.pop_back();
+                }
                 SetReplay set;
+                set.begunAt = begunAt;
                 set.number = e.set;
                 set.points = e.points;
                 set.setsWonBefore = e.setsWon;

@@ -83,7 +83,8 @@ class MatchLog {
     // Begins a match; one in play here that has no rally yet is replaced (its set-up changed
     // before any play).
     void beginMatch(const MatchSetup& setup);
-    // The match is no longer the one in play here; the database keeps its outcome as it is.
+    // The match is no longer the one in play here (nor a rematch asked); the database keeps its
+    // outcome as it is.
     void forget();
     void endMatch(MatchOutcome outcome, std::int64_t endedAt);
 
@@ -125,9 +126,13 @@ class MatchLog {
     // between games (once).
     void breakBetweenGames() { gameBreak_ = true; }
     bool takeGameBreak() { return std::exchange(gameBreak_, false); }
-    // The same sides again: the set-up screen opens at the toss with the match's set-up (once).
+    // The same sides again: the set-up screen opens at the toss with the match's set-up, until
+    // a match begins or the match record is let go.
     void askRematch() { rematch_ = true; }
-    bool takeRematch() { return std::exchange(rematch_, false); }
+    bool rematchAsked() const { return rematch_; }
+    // When the set in play first began, wall clock (the break between games is counted from
+    // it).
+    std::int64_t setBegunAt() const { return setBegunAt_; }
     // It will not be resumed: kept as abandoned.
     void abandonResumable(std::int64_t endedAt);
 
@@ -172,6 +177,7 @@ class MatchLog {
     bool playedAny_ = false;
     bool gameBreak_ = false;
     bool rematch_ = false;
+    std::int64_t setBegunAt_ = 0;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
     int set_ = 0;
@@ -196,6 +202,7 @@ struct SetReplay {
     std::vector<rules::Side> rallies;
     rules::SetState state;
     Micros clock = 0;                     // at the set's last entry
+    std::int64_t begunAt = 0;             // wall clock when the set first began
     std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
 };
 struct MatchReplay {

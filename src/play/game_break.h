@@ -20,6 +20,8 @@ class gameBreak : public Controller {
 
     // The length of the break between games, in seconds.
     static constexpr float kBreakSeconds = 120.0f;
+    // A break that began earlier (before the app was stopped) goes on with what is left.
+    void takeUp(float secondsLeft) { elapsed = toMicros(kBreakSeconds - secondsLeft); }
 
     // Fields the layout fills.
     Element* timeLeftTxt = nullptr;

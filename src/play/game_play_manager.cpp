@@ -7,6 +7,7 @@
 
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
+#include "play/game_break.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
 #include "play/serve_choice.h"
@@ -249,12 +250,12 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     MatchLog& log = host().platform().matches;
     const rules::Format f = format();
     const rules::SetState before = log.state(f);
+    // A rally means the game is under way: the break between games is over.
+    if (stroke.kind == rules::Stroke::Kind::Rally && !before.winner) endGameBreak();
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
                              ? log.rally(f, stroke.side, setClock())
                              : log.takeBack(stroke.side, setClock());
     if (!counted) return;
-    // The game is under way: the break between games is over.
-    if (stroke.kind == rules::Stroke::Kind::Rally) gameBreakScreen->hide();
     const rules::SetState state = log.state(f);
     showState(state);
     announce(before, state, &stroke);
@@ -532,7 +533,7 @@ void gamePlayManager::onActivate() {
     clock_.start(host().time(), toMicros(static_cast<double>(time)));
     host().keepScreenOn(true);
     MatchLog& log = host().platform().matches;
-    if (log.takeGameBreak()) gameBreakScreen->show();
+    if (log.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
     if (log.takeUpSet()) {
         takeUpLoggedSet();
         return;
@@ -561,6 +562,23 @@ void gamePlayManager::swapPlayers(Side side) {
     logPositionShown();
 }
 
+// The break between games: the game's clock stands until it is over.
+void gamePlayManager::beginGameBreak(double secondsLeft) {
+    gameBreakScreen->show();
+    for (Controller* c : gameBreakScreen->controllers())
+        if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
+    clock_.stop(host().time());
+    breakBeforeGame_ = true;
+}
+
+// Ended by the first rally, its own button or its time: the game's clock starts.
+void gamePlayManager::endGameBreak() {
+    if (!breakBeforeGame_) return;
+    breakBeforeGame_ = false;
+    gameBreakScreen->hide();
+    clock_.start(host().time(), clock_.reading(host().time()));
+}
+
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
@@ -568,6 +586,13 @@ void gamePlayManager::takeUpLoggedSet() {
     clock_.start(host().time(), log.lastClock());
     showState(log.state(format()));
     showClock(setClock());
+    // A game not yet begun after another: what is left of its break goes on.
+    if (log.rallies().empty() && host().record().get(key::currentSet) > 1) {
+        const double gone =
+            static_cast<double>(host().platform().clock.nowMillis() - log.setBegunAt()) / 1e3;
+        const double full = gameBreak::kBreakSeconds;
+        if (gone < full) beginGameBreak(std::clamp(full - gone, 0.0, full));
+    }
     if (const auto began = log.breakOn()) {
         const double gone = static_cast<double>(host().platform().clock.nowMillis() - *began) / 1e3;
         const double full = intervalScript::kBreakSeconds;
@@ -656,6 +681,8 @@ void gamePlayManager::onFrame(float) {
 
     // A write to the record from outside the rules is where the set's rallies go on from.
     if (!timeBool) adoptRecordPosition();
+
+    if (breakBeforeGame_ && !gameBreakScreen->shown()) endGameBreak();
 
     if (breakShown_ && !intervalScreen->shown()) {
         breakShown_ = false;

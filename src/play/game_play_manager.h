@@ -194,11 +194,15 @@ class gamePlayManager : public Controller {
     std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
+    void beginGameBreak(double secondsLeft);
+    void endGameBreak();
     void logPositionShown();
 
     SetClock clock_;
     // The interval panel is shown and the log knows the break began.
     bool breakShown_ = false;
+    // The break between games is on: the game has not begun.
+    bool breakBeforeGame_ = false;
 };
 
 }  // namespace courtmark

@@ -207,7 +207,7 @@ void manager_mainMenu::onActivate() {
     waitforShow();
     MatchLog& log = host().platform().matches;
     if (log.resumable()) offerResume();
-    if (log.takeRematch()) openAtToss();
+    if (log.rematchAsked()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !log.problemTold()) {
         historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
