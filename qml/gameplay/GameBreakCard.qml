@@ -87,6 +87,7 @@ CmPanel {
                 fontSize: Theme.fontSmall
                 wrap: true
                 text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team1Name").text
+                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team1Name").text
             }
             CmButton {
                 name: "gameBreak.team2Swap"
@@ -98,6 +99,7 @@ CmPanel {
                 fontSize: Theme.fontSmall
                 wrap: true
                 text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team2Name").text
+                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team2Name").text
             }
             CmButton {
                 name: "gameBreak.startGame"
