@@ -1,6 +1,7 @@
 #include "matchlog/match_history.h"
 
 #include <charconv>
+#include <ctime>
 #include <set>
 #include <tuple>
 
@@ -51,6 +52,20 @@ std::string csvField(const std::string& text) {
     std::string quoted = "\"";
     for (char c : out) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     return quoted + "\"";
+}
+
+// A time as UTC in ISO 8601 ("2026-12-24T05:33:12Z"), which a spreadsheet reads as a date.
+std::string isoTime(std::int64_t millis) {
+    const std::time_t seconds = static_cast<std::time_t>(millis / 1000);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+const char* kindText(int kind) {
+    return kind == 1 ? "single" : kind == 2 ? "double" : "";
 }
 
 std::string pair(int a, int b) {
@@ -284,11 +299,11 @@ std::string exportCsv(const std::vector<HistoryEntry>& matches) {
         "duration_s,set_winner\r\n";
     for (const HistoryEntry& m : matches) {
         const MatchSetup& s = m.match.setup;
-        const std::string common = std::to_string(s.startedAt) + "," +
-                                   std::to_string(m.match.endedAt) + "," +
-                                   outcomeName(m.match.outcome) + "," + std::to_string(s.kind) +
-                                   "," + std::to_string(s.sets) + "," + std::to_string(s.points) +
-                                   "," + csvField(s.name[0]) + "," + csvField(s.partner[0]) + "," +
+        const std::string common = isoTime(s.startedAt) + "," +
+                                   (m.match.endedAt != 0 ? isoTime(m.match.endedAt) : "") + "," +
+                                   outcomeName(m.match.outcome) + "," + kindText(s.kind) + "," +
+                                   std::to_string(s.sets) + "," + std::to_string(s.points) + "," +
+                                   csvField(s.name[0]) + "," + csvField(s.partner[0]) + "," +
                                    csvField(s.name[1]) + "," + csvField(s.partner[1]) + ",";
         if (m.sets.empty()) out += common + ",,,,\r\n";
         for (const HistorySet& set : m.sets) {

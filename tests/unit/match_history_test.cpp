@@ -79,12 +79,13 @@ TEST_F(History, ExportsOneCsvRowASetWithTextKeptAsText) {
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,"
               "score2,duration_s,set_winner");
-    EXPECT_NE(csv.find("5000,9000,abandoned,2,3,21,LEE,PARK,KIM,עמית 12,2,1,0,3,\r\n"),
+    EXPECT_NE(csv.find("1970-01-01T00:00:05Z,1970-01-01T00:00:09Z,abandoned,double,3,21,LEE,PARK,"
+                       "KIM,עמית 12,2,1,0,3,\r\n"),
               std::string::npos)
         << csv;
-    EXPECT_NE(
-        csv.find("1000,2000,finished,1,1,21,'=SUM(A1),,\"O'NEIL, \"\"JR\"\"\",,1,21,19,720,1"),
-        std::string::npos)
+    EXPECT_NE(csv.find("1970-01-01T00:00:01Z,1970-01-01T00:00:02Z,finished,single,1,21,'=SUM(A1),,"
+                       "\"O'NEIL, \"\"JR\"\"\",,1,21,19,720,1"),
+              std::string::npos)
         << csv;
 }
 
