@@ -62,7 +62,10 @@ QtObject {
     readonly property int pressMs: 90
 
     // The app's own drawings, by name (assets/icons/NAME.svg).
+    // The drawings with dark lines have light ones for the dark look.
+    readonly property var lightIcons: ["back", "racket"]
     function icon(name) {
-        return "qrc:/courtmark/icons/" + name + ".svg"
+        const light = dark && lightIcons.indexOf(name) >= 0
+        return "qrc:/courtmark/icons/" + name + (light ? "-light" : "") + ".svg"
     }
 }
