@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "matchlog/json.h"
+#include "json/json.h"
 #include "matchlog/match_log.h"
 #include "platform/file_store.h"
 #include "platform/scripted_platform.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <tuple>
 
-#include "matchlog/json.h"
+#include "json/json.h"
 
 namespace courtmark {
 

@@ -4,47 +4,9 @@
 #include <cstdio>
 #include <fstream>
 
+#include "json/json.h"
+
 namespace courtmark {
-
-namespace {
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-std::string unescaped(std::string_view text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\' || i + 1 == text.size()) {
-            out += text[i];
-            continue;
-        }
-        const char c = text[++i];
-        out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
-    }
-    return out;
-}
-
-}  // namespace
 
 FileStore::FileStore(std::string path) : path_(std::move(path)) {
     std::ifstream in(path_);
@@ -60,7 +22,8 @@ FileStore::FileStore(std::string path) : path_(std::move(path)) {
             std::from_chars(value.data(), value.data() + value.size(), number);
             writeInt(key, number);
         } else if (line[0] == 't') {
-            writeText(key, unescaped(value));
+            std::string text;
+            if (json::parseString(value, text)) writeText(key, text);
         }
     }
 }
@@ -73,7 +36,7 @@ bool FileStore::flush() {
             if (const int* number = std::get_if<int>(&value))
                 out << "i " << key << ' ' << *number << '\n';
             else
-                out << "t " << key << ' ' << escaped(std::get<std::string>(value)) << '\n';
+                out << "t " << key << ' ' << json::quote(std::get<std::string>(value)) << '\n';
         }
         if (!out.flush()) return false;
     }

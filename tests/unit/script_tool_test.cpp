@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "matchlog/json.h"
+#include "json/json.h"
 #include "matchlog/match_log.h"
 
 namespace courtmark {

@@ -1,4 +1,4 @@
-#include "matchlog/json.h"
+#include "json/json.h"
 
 #include <cctype>
 #include <charconv>
