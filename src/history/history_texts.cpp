@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "text/clock_text.h"
 #include "text/summary_texts.h"
 
 namespace courtmark {
@@ -37,10 +38,6 @@ std::string dateOf(const CivilTime& t) {
     return text;
 }
 
-std::string twoDigits(std::int64_t n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
 }  // namespace
 
 std::string startedText(std::int64_t millis, int utcOffsetMinutes) {
@@ -55,13 +52,13 @@ std::string startedDate(std::int64_t millis, int utcOffsetMinutes) {
 }
 
 std::string durationText(Micros duration) {
-    const std::int64_t s = duration < 0 ? 0 : duration / 1000000;
-    return twoDigits(s / 3600) + ":" + twoDigits(s / 60 % 60) + ":" + twoDigits(s % 60);
+    const ClockText c = clockText(duration);
+    return c.hours + ":" + c.minutes + ":" + c.seconds;
 }
 
 std::string setDurationText(Micros duration) {
-    const std::int64_t s = duration < 0 ? 0 : duration / 1000000;
-    return twoDigits(s / 3600) + " : " + twoDigits(s / 60 % 60) + " : " + twoDigits(s % 60);
+    const ClockText c = clockText(duration);
+    return c.hours + " : " + c.minutes + " : " + c.seconds;
 }
 
 std::string setScoreText(const HistorySet& set) {

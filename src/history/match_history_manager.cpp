@@ -104,9 +104,7 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
     setAndDate->setText(startedDate(setup.startedAt, utcOffset(setup.startedAt)));
     matchBetween->setText(courtmark::matchBetween(sideText(setup, 1), sideText(setup, 2),
                                                   entry.setsWon[0], entry.setsWon[1]));
-    matchSingleOrDouble->setText(setup.kind == 1   ? "Single Match"
-                                 : setup.kind == 2 ? "Double Match"
-                                                   : "");
+    matchSingleOrDouble->setText(matchKind(setup.kind).value_or(""));
     finalResultScreen->setText(matchDescription(setup.sets, setup.points).value_or(""));
     std::optional<std::string> toss;
     if (setup.toss == 1 || setup.toss == 2)

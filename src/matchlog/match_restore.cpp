@@ -1,19 +1,12 @@
 #include "matchlog/match_restore.h"
 
-#include <string>
+#include "text/clock_text.h"
 
-#include <cstdio>
+#include <string>
 
 namespace courtmark {
 
 namespace {
-
-// A clock part with at least two digits, as the set clock shows it.
-std::string twoDigits(long long value) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%02lld", value);
-    return text;
-}
 
 int sideValue(rules::Side side) {
     return side == rules::Side::A ? 1 : 2;
@@ -54,10 +47,10 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
         if (const auto k = key::setScore(setup.sets, n))
             record.set(*k, std::to_string(set.state.score[0]) + " : " +
                                std::to_string(set.state.score[1]));
-        const long long s = set.clock / 1000000;
-        if (const auto k = key::setHours(setup.sets, n)) record.set(*k, twoDigits(s / 3600));
-        if (const auto k = key::setMinutes(setup.sets, n)) record.set(*k, twoDigits(s / 60 % 60));
-        if (const auto k = key::setSeconds(setup.sets, n)) record.set(*k, twoDigits(s % 60));
+        const ClockText clock = clockText(set.clock);
+        if (const auto k = key::setHours(setup.sets, n)) record.set(*k, clock.hours);
+        if (const auto k = key::setMinutes(setup.sets, n)) record.set(*k, clock.minutes);
+        if (const auto k = key::setSeconds(setup.sets, n)) record.set(*k, clock.seconds);
         const int slot = trailSlot(setup.sets, n);
         if (const auto k = key::pointTrail(slot, key::Trail::A)) record.set(*k, set.state.trail[0]);
         if (const auto k = key::pointTrail(slot, key::Trail::B)) record.set(*k, set.state.trail[1]);

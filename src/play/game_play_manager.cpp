@@ -430,10 +430,7 @@ void gamePlayManager::fillSummary() {
         intervals[i]->setText(entry > 0 ? number(entry) : std::string());
     }
     const int kind = record.get(key::match);
-    if (kind == value::kSingleMatch)
-        matchSingleOrDouble->setText(std::string(texts::kSummarySingle));
-    if (kind == value::kDoubleMatch)
-        matchSingleOrDouble->setText(std::string(texts::kSummaryDouble));
+    if (const auto text = matchKind(kind)) matchSingleOrDouble->setText(*text);
 
     const int toss = record.get(key::toss);
     if (toss != value::kTeam1 && toss != value::kTeam2) return;

@@ -36,6 +36,12 @@ std::optional<std::string> tossLine(const std::string& winner, int choice) {
     }
 }
 
+std::optional<std::string> matchKind(int kind) {
+    if (kind == 1) return std::string(texts::kSummarySingle);
+    if (kind == 2) return std::string(texts::kSummaryDouble);
+    return std::nullopt;
+}
+
 std::optional<std::string> matchDescription(int sets, int points) {
     const std::string_view start = sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf;
     if (sets != 1 && sets != 3) return std::nullopt;

@@ -19,6 +19,8 @@ std::string matchBetween(const std::string& side1, const std::string& side2, int
 // "KIM had won the toss and selected the court."; nothing for a choice that is none of the
 // three (1 serve, 2 receive, 3 the court).
 std::optional<std::string> tossLine(const std::string& winner, int choice);
+// "Single Match" or "Double Match"; nothing for another kind.
+std::optional<std::string> matchKind(int kind);
 // "3 Sets of 15 points."; nothing for a match length other than 1 or 3.
 std::optional<std::string> matchDescription(int sets, int points);
 
