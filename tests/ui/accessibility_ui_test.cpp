@@ -123,25 +123,15 @@ const std::map<QString, std::vector<Choice>>& expectedChoices() {
 class AccessibilityUiTest : public QObject {
     Q_OBJECT
 
-  public slots:
-    // What a share hands to the desktop goes nowhere.
-    void opened(const QUrl&) {}
-
   private slots:
-    void initTestCase() {
-        animationClock();
-        for (const char* scheme : {"file", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
-    }
+    void initTestCase() { animationClock(); }
     void everyControlHasAName_data();
     void everyControlHasAName();
-    void cleanupTestCase() {
-        journey_.reset();
-        for (const char* scheme : {"file", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
+    void cleanupTestCase() { journey_.reset(); }
 
   private:
+    // What a share hands to the desktop goes nowhere.
+    courtmark::ui::DesktopCatcher desktop_;
     Journey journey_;
 };
 

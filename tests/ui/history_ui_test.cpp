@@ -61,18 +61,6 @@ bool insideWindow(const QQuickItem* item, const QQuickWindow* window) {
     return QRectF(0, 0, window->width(), window->height()).contains(scene);
 }
 
-class DesktopCatcher : public QObject {
-    Q_OBJECT
-
-  public:
-    DesktopCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "opened"); }
-    ~DesktopCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> urls;
-
-  public slots:
-    void opened(const QUrl& url) { urls.append(url); }
-};
-
 }  // namespace
 
 class HistoryUiTest : public QObject {
@@ -83,7 +71,7 @@ class HistoryUiTest : public QObject {
 };
 
 void HistoryUiTest::listOpensDeletesAndExports() {
-    DesktopCatcher desktop;
+    courtmark::ui::DesktopCatcher desktop;
     courtmark::ui::HarnessOptions options;
     options.startScreen = "MainMenu";
     UiHarness ui(options);

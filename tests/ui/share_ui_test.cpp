@@ -64,26 +64,6 @@ QRect deviceRect(const QQuickItem* item, qreal dpr) {
     return QRectF(scene.topLeft() * dpr, scene.size() * dpr).toAlignedRect();
 }
 
-// Receives what the app hands to the desktop.
-class DesktopCatcher : public QObject {
-    Q_OBJECT
-
-  public:
-    DesktopCatcher() {
-        for (const char* scheme : {"file", "https"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
-    }
-    ~DesktopCatcher() override {
-        for (const char* scheme : {"file", "https"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-
-    QList<QUrl> urls;
-
-  public slots:
-    void opened(const QUrl& url) { urls.append(url); }
-};
-
 // One game to 15 of a double match, one rally from its end at 14-7: level to 7-7, then team 1
 // ran away with every rally, so the interval fell at the fifteenth.
 HarnessOptions lateDoubleGame() {
@@ -152,7 +132,7 @@ class ShareUiTest : public QObject {
 };
 
 void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
-    DesktopCatcher desktop;
+    courtmark::ui::DesktopCatcher desktop;
     QFile::remove(screenshotPath());
     // One rally from the end of an 11-point single set.
     UiHarness ui({.startScreen = "GamePlay",
@@ -226,7 +206,7 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
 }
 
 void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
-    DesktopCatcher desktop;
+    courtmark::ui::DesktopCatcher desktop;
     QFile::remove(screenshotPath());
     UiHarness ui({.startScreen = "MainMenu", .record = {}});
     QVERIFY(ui.start());
@@ -289,7 +269,7 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
 // A folder where the picture should go: the write fails, the panel says so on screen, no
 // share sheet is asked, and the panel closes by itself.
 void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
-    DesktopCatcher desktop;
+    courtmark::ui::DesktopCatcher desktop;
     QFile::remove(screenshotPath());
     QVERIFY(QDir().mkpath(screenshotPath()));
     UiHarness ui({.startScreen = "MainMenu", .record = {}});
@@ -321,7 +301,7 @@ void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
 // unscrolled: the same picture, 1080 pixels wide, with the result band, the result and both
 // sides' score lines; the summary on screen draws the same graph.
 void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
-    DesktopCatcher desktop;
+    courtmark::ui::DesktopCatcher desktop;
     UiHarness ui(lateDoubleGame());
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);

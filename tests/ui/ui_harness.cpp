@@ -1,5 +1,6 @@
 #include "ui_harness.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlContext>
@@ -261,6 +262,16 @@ QString UiHarness::outputFolder() {
 
 QString UiHarness::recordFile() const {
     return recordFolder_.filePath(QStringLiteral("match-record.ini"));
+}
+
+DesktopCatcher::DesktopCatcher() {
+    for (const char* scheme : {"file", "https"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "opened");
+}
+
+DesktopCatcher::~DesktopCatcher() {
+    for (const char* scheme : {"file", "https"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
 }
 
 }  // namespace courtmark::ui

@@ -25,6 +25,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,6 +155,21 @@ class UiHarness {
         __VA_ARGS__;                            \
         if (QTest::currentTestFailed()) return; \
     } while (false)
+
+// Receives what the app hands to the desktop (file and web links) for as long as it lives,
+// instead of the desktop's own viewer.
+class DesktopCatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    DesktopCatcher();
+    ~DesktopCatcher() override;
+
+    QList<QUrl> urls;
+
+  public slots:
+    void opened(const QUrl& url) { urls.append(url); }
+};
 
 // Readies the process for a UI test before Qt starts: offscreen platform and temporary
 // folders for everything Qt or the app would keep.
