@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QVariant>
 
+#include "journeys.h"
 #include "record/match_record.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -13,21 +14,6 @@ using courtmark::ui::UiHarness;
 namespace key = courtmark::key;
 
 namespace {
-
-courtmark::ui::HarnessOptions oneSetToEleven() {
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "GamePlay";
-    options.record = {{"match", 1},
-                      {"Set", 1},
-                      {"noOfPoints", 11},
-                      {"Team1Name", std::string("REDS")},
-                      {"Team2Name", std::string("BLUES")},
-                      {"serve", 1},
-                      {"trackServeA", 1},
-                      {"toss", 1},
-                      {"choiceSelected", 1}};
-    return options;
-}
 
 QString shownText(const UiHarness& ui, const QString& name) {
     const QQuickItem* item = ui.item(name);
@@ -106,7 +92,7 @@ void GamePlayUiTest::boardDimmed(UiHarness& ui, const QImage& shot) {
 }
 
 void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
-    UiHarness ui(oneSetToEleven());
+    UiHarness ui(courtmark::ui::singleOfOneSet());
     QVERIFY(ui.start());
     QCOMPARE(ui.screen(), QStringLiteral("GamePlay"));
     ui.advance(0.02);
