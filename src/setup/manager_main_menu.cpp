@@ -253,8 +253,9 @@ void manager_mainMenu::offerResume() {
     resumeNames->setText(sideName(s.kind, s.name[0], s.partner[0]) + " v/s " +
                          sideName(s.kind, s.name[1], s.partner[1]));
     const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
-    resumeFormat->setText(matchDescription(s.sets, points).value_or(std::string()) + " " +
-                          (s.kind == kDoubleMatch ? "Double Match" : "Single Match"));
+    // As the summary has it: "Double Match · 3 Sets of 21 points."
+    resumeFormat->setText(matchKind(s.kind).value_or(std::string()) + " \u00B7 " +
+                          matchDescription(s.sets, points).value_or(std::string()));
     std::array<int, 2> won{0, 0};
     for (const SetReplay& set : found->play.sets)
         if (set.state.winner) ++won[rules::index(*set.state.winner)];
