@@ -197,11 +197,11 @@ void Runner::run(std::string_view line) {
         const std::string_view value = trimmed(rest);
         if (key.empty() || value.empty()) unreadable("record KEY VALUE");
         if (value.front() == '"') {
-            platform_.store().writeText(key, jsonArgument(value));
+            host_.record().setNamed(key, jsonArgument(value));
         } else {
             const auto number = parseInteger(value);
             if (!number) unreadable("not an integer: " + std::string(value));
-            platform_.store().writeInt(key, static_cast<int>(*number));
+            host_.record().setNamed(key, static_cast<int>(*number));
         }
     } else if (command == "setting") {
         const std::string_view name = nextWord(rest);

@@ -376,22 +376,13 @@ void MatchLog::abandonResumable(std::int64_t endedAt) {
     resumable_.reset();
 }
 
-namespace {
-
-rules::Format formatOf(int points, int sets) {
-    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) return *known;
-    return {.target = 1 << 30, .cap = 1 << 30, .sets = sets};
-}
-
-}  // namespace
-
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     MatchReplay out;
     std::vector<rules::Stroke> strokes;
     const auto settle = [&] {
         if (out.sets.empty()) return;
         SetReplay& set = out.sets.back();
-        const rules::Format format = formatOf(set.points, setup.sets);
+        const rules::Format format = rules::playableFormat(set.points, setup.sets);
         set.rallies = rules::countedRallies(format, set.start, strokes);
         set.state = rules::playSet(format, set.start, set.rallies);
     };

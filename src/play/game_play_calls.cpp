@@ -23,7 +23,7 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
         s.event = stroke->kind == rules::Stroke::Kind::Rally ? CallSituation::Event::Rally
                                                              : CallSituation::Event::TakeBack;
     }
-    s.format = format();
+    s.format = session().format();
     s.setNumber = record.get(key::set) == 1 ? 1 : record.get(key::currentSet);
     s.setsWon = {record.get(key::ownTeamA), record.get(key::ownTeamB)};
     s.score = now.score;

@@ -6,6 +6,7 @@
 #include "play/set_clock.h"
 #include "rules/rules.h"
 #include "scene/controller.h"
+#include "session/match_session.h"
 #include "shell/delayed_action.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
@@ -154,24 +155,20 @@ class gamePlayManager : public Controller {
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
-    // The work of the four score buttons: the press is applied to the rally log against the
-    // state at this moment, and everything shown is derived again from the log.
+    // The match in play: every change goes through it, and the board shows what it says.
+    MatchSession& session() const;
+    // The work of the four score buttons: the press goes to the match session, and the board
+    // shows the state it gives.
     void stroke(rules::Stroke stroke);
-    // The format the record names; points per set it does not know never end a set.
-    rules::Format format() const;
-    // The set's position as the record and the labels hold it now.
-    rules::SetStart positionShown() const;
-    // Starts the log's set anew from the record when something outside the rules wrote the
-    // record since the state was last shown.
-    void adoptRecordPosition();
     void showState(const rules::SetState& state);
-    void showServe(Side server);
-    void setArrows(Side server, int serverScore);
+    void showServe(const rules::SetState& state);
+    void showCourts(const rules::SetState& state);
+    void chooseFirstServer(Side side);
+    // Today as the board's date shows it.
+    std::string dateText() const;
     // The set clock's reading now, and its three labels.
     Micros setClock() const;
     void showClock(Micros reading);
-    // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
-    int trailSlot() const;
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
     void forEachTrail(Fn&& fn);
@@ -189,14 +186,12 @@ class gamePlayManager : public Controller {
     void setUpDescription(Element& label);
     void setUpCurrentSet();
     void fillSummary();
-    MatchSetup setupInRecord() const;
     // The side as the result and summary name it.
     std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
     void beginGameBreak(double secondsLeft);
     void endGameBreak();
-    void logPositionShown();
 
     SetClock clock_;
     // The interval panel is shown and the log knows the break began.

@@ -61,6 +61,28 @@ std::optional<Format> formatFor(int points, int sets) {
     return std::nullopt;
 }
 
+Format playableFormat(int points, int sets) {
+    if (auto known = formatFor(points, sets == 1 ? 1 : 3)) {
+        known->sets = sets;
+        return *known;
+    }
+    constexpr int kNeverEnds = 1 << 30;
+    return {.target = kNeverEnds, .cap = kNeverEnds, .intervalAt = 11, .sets = sets};
+}
+
+bool takeBackOffered(const SetState& state, Side side) {
+    return state.score[index(side)] >= 1 && state.server != otherSide(side);
+}
+
+Side closeOutWinner(const SetState& state) {
+    if (state.winner) return *state.winner;
+    return state.score[0] > state.score[1] ? Side::A : Side::B;
+}
+
+bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner) {
+    return setsWon[index(winner)] + 1 >= format.setsToWin();
+}
+
 bool wins(const Format& format, int score, int other) {
     return score >= format.cap || (score >= format.target && score - other >= 2);
 }

@@ -37,6 +37,10 @@ struct Format {
 // other than 1 or 3, is no format: such a set never ends.
 std::optional<Format> formatFor(int points, int sets);
 
+// The format a match is played under: a known one, or, for points per set the app does not
+// know, one whose sets never end (interval at 11, as in the older formats).
+Format playableFormat(int points, int sets);
+
 // Whether the side with `score` points has won the set against `other` points.
 bool wins(const Format& format, int score, int other);
 
@@ -85,6 +89,17 @@ struct SetState {
     const std::string& serverName() const;
     const std::string& receiverName() const;
 };
+
+// Whether `side` may take back a point: it has one, and the other side does not serve (a
+// side that serves won the last rally, or was given the serve).
+bool takeBackOffered(const SetState& state, Side side);
+
+// The side a set's close-out counts it for: its winner; a set closed out undecided counts for
+// the side ahead, and level scores for side B.
+Side closeOutWinner(const SetState& state);
+
+// Whether winning a set with `setsWon` before it decides the match for `winner`.
+bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner);
 
 // One more rally won by `winner`, from the state the set's earlier rallies gave; not counted
 // once the set is decided.

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/platform.h"
 #include "record/match_record.h"
@@ -71,6 +73,15 @@ class Host : VisibilityListener {
     // Called after every screen switch, once the new screen is active.
     void setScreenChanged(std::function<void()> changed) { screenChanged_ = std::move(changed); }
 
+    // An object of a layer above the shell that lives as long as the host, across screens (the
+    // match session): made by `make` on first use, the same one afterwards.
+    template <class T, class Make>
+    T& kept(Make&& make) {
+        std::shared_ptr<void>& slot = kept_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<T>(make());
+        return *static_cast<T*>(slot.get());
+    }
+
     // The music keeper of this run, if one has been created.
     MusicPlayer* musicPlayer() const { return musicPlayer_; }
     // A layout brings a music keeper: the first one of a run is kept for good and starts the
@@ -94,6 +105,8 @@ class Host : VisibilityListener {
 
     Platform& platform_;
     MatchRecord record_;
+    // Declared before the scenes, so that screens never outlive what they hold on to.
+    std::map<std::type_index, std::shared_ptr<void>> kept_;
     ScreenRegistry screens_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> scene_;

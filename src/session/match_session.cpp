@@ -1,0 +1,231 @@
+#include "session/match_session.h"
+
+#include <string>
+#include <utility>
+
+#include "text/clock_text.h"
+
+namespace courtmark {
+
+namespace {
+
+int sideValue(rules::Side side) {
+    return side == rules::Side::A ? value::kTeam1 : value::kTeam2;
+}
+
+std::string number(int value) {
+    return std::to_string(value);
+}
+
+}  // namespace
+
+MatchSession::MatchSession(MatchLog& log, MatchRecord& record) : log_(log), record_(record) {
+    markSeen();
+}
+
+// ---- The set-up.
+
+rules::Format MatchSession::format() const {
+    return rules::playableFormat(record_.get(key::noOfPoints), record_.get(key::set));
+}
+
+int MatchSession::matchLength() const {
+    return record_.get(key::set);
+}
+
+bool MatchSession::knownLength() const {
+    const int length = matchLength();
+    return length == value::kOneSet || length == value::kThreeSets;
+}
+
+int MatchSession::setNumber() const {
+    return matchLength() == value::kOneSet ? 1 : record_.get(key::currentSet);
+}
+
+int MatchSession::trailSlot() const {
+    const int length = matchLength();
+    if (length == value::kOneSet) return 1;
+    if (length != value::kThreeSets) return 0;
+    const int current = record_.get(key::currentSet);
+    return current >= 1 && current <= 3 ? current : 0;
+}
+
+MatchSetup MatchSession::setup(std::int64_t startedAt) const {
+    MatchSetup setup;
+    setup.kind = record_.get(key::match);
+    setup.sets = record_.get(key::set);
+    setup.points = record_.get(key::noOfPoints);
+    setup.name = {record_.get(key::team1Name), record_.get(key::team2Name)};
+    setup.partner = {record_.get(key::teamd1Name), record_.get(key::teamd2Name)};
+    setup.toss = record_.get(key::toss);
+    setup.choice = record_.get(key::choiceSelected);
+    setup.position = {record_.get(key::positionTeam1), record_.get(key::positionTeam2)};
+    setup.firstServer = record_.get(key::serve);
+    setup.startedAt = startedAt;
+    return setup;
+}
+
+std::array<int, 2> MatchSession::setsWon() const {
+    return {record_.get(key::ownTeamA), record_.get(key::ownTeamB)};
+}
+
+bool MatchSession::decidesMatch() const {
+    return state_.winner && knownLength() &&
+           rules::decidesMatch(format(), setsWon(), *state_.winner);
+}
+
+// ---- The set in play.
+
+std::array<rules::Courts, 2> MatchSession::startingCourts() const {
+    std::array<rules::Courts, 2> courts;
+    if (record_.get(key::match) != value::kDoubleMatch) return courts;
+    const TextKey first[] = {key::team1Name, key::team2Name};
+    const TextKey partner[] = {key::teamd1Name, key::teamd2Name};
+    const IntKey position[] = {key::positionTeam1, key::positionTeam2};
+    for (int i = 0; i < 2; ++i) {
+        const int where = record_.get(position[i]);
+        if (where == value::kLeft) courts[i] = {record_.get(first[i]), record_.get(partner[i])};
+        if (where == value::kRight) courts[i] = {record_.get(partner[i]), record_.get(first[i])};
+    }
+    return courts;
+}
+
+rules::SetStart MatchSession::positionInRecord(const std::array<rules::Courts, 2>& courts,
+                                               const std::array<std::string, 2>& trail) const {
+    rules::SetStart start;
+    start.score = {record_.get(key::teamAScore), record_.get(key::teamBScore)};
+    const int serve = record_.get(key::serve);
+    if (serve == value::kTeam1 || serve == value::kTeam2)
+        start.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
+    start.run = {record_.get(key::trackServeA), record_.get(key::trackServeB)};
+    start.firstName = {record_.get(key::team1Name), record_.get(key::team2Name)};
+    start.partnerName = {record_.get(key::teamd1Name), record_.get(key::teamd2Name)};
+    start.courts = courts;
+    start.trail = trail;
+    return start;
+}
+
+void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
+    log_.beginSet(record_.get(key::currentSet), start, record_.get(key::noOfPoints), setsWon(),
+                  clock);
+    state_ = log_.state(format());
+    markSeen();
+}
+
+bool MatchSession::open(Micros clock, std::int64_t now) {
+    if (log_.takeUpSet()) {
+        state_ = log_.state(format());
+        markSeen();
+        return true;
+    }
+    if (!log_.inMatch() || !log_.playedAny()) log_.beginMatch(setup(now));
+    rebase(positionInRecord(startingCourts(), recordTrail(trailSlot())), clock);
+    return false;
+}
+
+void MatchSession::settle() {
+    state_ = log_.state(format());
+    record_.set(key::teamAScore, state_.score[0]);
+    record_.set(key::teamBScore, state_.score[1]);
+    record_.set(key::trackServeA, state_.run[0]);
+    record_.set(key::trackServeB, state_.run[1]);
+    if (state_.server) record_.set(key::serve, sideValue(*state_.server));
+    markSeen();
+}
+
+bool MatchSession::rally(rules::Side side, Micros clock) {
+    if (!log_.rally(format(), side, clock)) return false;
+    settle();
+    return true;
+}
+
+bool MatchSession::takeBack(rules::Side side, Micros clock) {
+    if (!log_.takeBack(side, clock)) return false;
+    settle();
+    return true;
+}
+
+bool MatchSession::swapPlayers(rules::Side side, Micros clock) {
+    if (!log_.rallies().empty()) return false;
+    std::array<rules::Courts, 2> courts = state_.courts;
+    rules::Courts& c = courts[rules::index(side)];
+    std::swap(c.left, c.right);
+    rebase(positionInRecord(courts, state_.trail), clock);
+    return true;
+}
+
+void MatchSession::chooseFirstServer(rules::Side side, Micros clock) {
+    record_.set(key::serve, sideValue(side));
+    record_.set(side == rules::Side::A ? key::trackServeA : key::trackServeB, 1);
+    record_.set(side == rules::Side::A ? key::trackServeB : key::trackServeA, 0);
+    takeUpOutsideWrites(clock);
+}
+
+bool MatchSession::changePoints(int points) {
+    if (!atStart()) return false;
+    record_.set(key::noOfPoints, points);
+    state_ = log_.state(format());
+    markSeen();
+    return true;
+}
+
+bool MatchSession::takeUpOutsideWrites(Micros clock) {
+    if (record_.revision() == seen_) return false;
+    markSeen();
+    // The points per set may be among what was written: the rallies count under the new ones.
+    state_ = log_.state(format());
+    const int serve = record_.get(key::serve);
+    const int stateServe = state_.server ? sideValue(*state_.server) : 0;
+    const bool same = log_.inSet() && record_.get(key::teamAScore) == state_.score[0] &&
+                      record_.get(key::teamBScore) == state_.score[1] &&
+                      record_.get(key::trackServeA) == state_.run[0] &&
+                      record_.get(key::trackServeB) == state_.run[1] &&
+                      (serve == stateServe ||
+                       (stateServe == 0 && serve != value::kTeam1 && serve != value::kTeam2));
+    if (same) return false;
+    rebase(positionInRecord(state_.courts, state_.trail), clock);
+    return true;
+}
+
+// ---- The end of a set.
+
+void MatchSession::closeSet(Micros duration) {
+    if (!knownLength()) return;
+    const int length = matchLength();
+    const int n = setNumber();
+    if (const auto scoreKey = key::setScore(length, n)) {
+        record_.set(*scoreKey, number(state_.score[0]) + " : " + number(state_.score[1]));
+        const ClockText clock = clockText(duration);
+        record_.set(*key::setHours(length, n), clock.hours);
+        record_.set(*key::setMinutes(length, n), clock.minutes);
+        record_.set(*key::setSeconds(length, n), clock.seconds);
+    }
+    record_.add(rules::closeOutWinner(state_) == rules::Side::A ? key::ownTeamA : key::ownTeamB, 1);
+    markSeen();
+}
+
+void MatchSession::toNextSet() {
+    for (int slot = 1; slot <= 5; ++slot) {
+        const std::array<std::string, 2> t = trail(slot);
+        record_.set(*key::pointTrail(slot, key::Trail::A), t[0]);
+        record_.set(*key::pointTrail(slot, key::Trail::B), t[1]);
+    }
+    record_.set(key::teamAScore, 0);
+    record_.set(key::teamBScore, 0);
+    record_.add(key::currentSet, 1);
+    markSeen();
+}
+
+std::array<std::string, 2> MatchSession::trail(int slot) const {
+    if (slot != 0 && slot == trailSlot()) return state_.trail;
+    return recordTrail(slot);
+}
+
+std::array<std::string, 2> MatchSession::recordTrail(int slot) const {
+    const auto a = key::pointTrail(slot, key::Trail::A);
+    const auto b = key::pointTrail(slot, key::Trail::B);
+    if (!a || !b) return {};
+    return {record_.get(*a), record_.get(*b)};
+}
+
+}  // namespace courtmark

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "matchlog/match_log.h"
+#include "record/match_record.h"
+#include "rules/rules.h"
+
+namespace courtmark {
+
+// The match in play, as one truth: its set-up, its log and the state the laws derive from the
+// log. Every change of the match goes through it (a rally, a take-back, a swap of partners, the
+// serve choice, another number of points, the close-out of a set and the step to the next); each
+// is logged and gives the new state, and the session writes the match record's keys from that
+// state, so the record stays what every screen and script reads.
+//
+// A record written from elsewhere (a script's prepared position, a test) is noticed by the
+// record's revision, not by comparing values every frame: the next time the session is asked to,
+// a position that differs from its state is taken up, once, as the base the set goes on from.
+class MatchSession {
+  public:
+    MatchSession(MatchLog& log, MatchRecord& record);
+    MatchSession(const MatchSession&) = delete;
+    MatchSession& operator=(const MatchSession&) = delete;
+
+    // ---- The set-up, as the record holds it.
+    rules::Format format() const;
+    int matchLength() const;
+    // A one-set match or a best of three: any other length decides nothing.
+    bool knownLength() const;
+    // The number of the set in play, from 1 (a one-set match plays set 1).
+    int setNumber() const;
+    // The set slot whose records and point trails the set in play fills: 1 to 3, or 0.
+    int trailSlot() const;
+    // What the set-up decided, for the log.
+    MatchSetup setup(std::int64_t startedAt) const;
+
+    // ---- The set in play.
+    // The scoreboard opens on the set in play. A set the log resumed goes on as it stood (true);
+    // otherwise the record is where the set starts, and a match without a rally yet begins anew
+    // in the log.
+    bool open(Micros clock, std::int64_t now);
+    const rules::SetState& state() const { return state_; }
+    // Rallies counted since the set's base: none before the first serve.
+    std::span<const rules::Side> rallies() const { return log_.rallies(); }
+
+    // A rally won, or a take-back by `side`; false when it changes nothing.
+    bool rally(rules::Side side, Micros clock);
+    bool takeBack(rules::Side side, Micros clock);
+    // Before the first serve of a game, a side's two players change service courts.
+    bool swapPlayers(rules::Side side, Micros clock);
+    // The serve choice of a set begun afresh: the chosen side serves the first rally on a run of
+    // one, as the first server of a match does, so that a take-back of its first point keeps the
+    // serve where it is.
+    void chooseFirstServer(rules::Side side, Micros clock);
+    // Another number of points per set: only before a point is played, since another target
+    // could leave a side already past it.
+    bool changePoints(int points);
+    // Takes up a position written into the record from elsewhere since the session last wrote
+    // it; true when the base changed.
+    bool takeUpOutsideWrites(Micros clock);
+
+    // ---- What the laws say of the state.
+    bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
+    bool endsChanged() const { return rules::endsChanged(format(), setNumber(), state_); }
+    bool atStart() const { return state_.score[0] == 0 && state_.score[1] == 0; }
+    std::array<int, 2> setsWon() const;
+    // The set in play is decided and its winner has then won the match.
+    bool decidesMatch() const;
+
+    // ---- The end of a set.
+    // Its close-out: its score and its time into its records, the set counted for its winner.
+    void closeSet(Micros duration);
+    // The step to the next set: the set's trails kept, the scores back to 0, one set more.
+    void toNextSet();
+    // The point trails of slot 1 to 5, A's and B's: the set in play's from its state, the others
+    // as the record keeps them.
+    std::array<std::string, 2> trail(int slot) const;
+
+  private:
+    // The record's position with the given players' places and trails: the base of a set.
+    rules::SetStart positionInRecord(const std::array<rules::Courts, 2>& courts,
+                                     const std::array<std::string, 2>& trail) const;
+    // The trails of a slot as the record keeps them; none for slot 0.
+    std::array<std::string, 2> recordTrail(int slot) const;
+    // Where each side's players stand when a set begins, by the set-up's positions.
+    std::array<rules::Courts, 2> startingCourts() const;
+    void rebase(const rules::SetStart& start, Micros clock);
+    // The state after a change: derived, written into the record, and the record's revision
+    // remembered as the session's own.
+    void settle();
+    void markSeen() { seen_ = record_.revision(); }
+
+    MatchLog& log_;
+    MatchRecord& record_;
+    rules::SetState state_;
+    std::uint64_t seen_ = 0;
+};
+
+}  // namespace courtmark
