@@ -31,7 +31,7 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
     s.previousServer = before.server;
     s.intervalDue = now.intervalDue;
     s.setWinner = now.winner;
-    if (now.winner) s.matchWon = s.setsWon[rules::index(*now.winner)] + 1 >= s.format.setsToWin();
+    if (now.winner) s.matchWon = rules::decidesMatch(s.format, s.setsWon, *now.winner);
     s.names = {record.get(key::team1Name), record.get(key::team2Name)};
     if (record.get(key::match) == value::kDoubleMatch)
         s.partners = {record.get(key::teamd1Name), record.get(key::teamd2Name)};

@@ -2,6 +2,7 @@
 
 #include "play/number_text.h"
 #include "record/match_record.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 
 namespace courtmark {
@@ -41,8 +42,8 @@ void intervalScript::onFrame(float dt) {
 
 // The ends change at the interval of the deciding set only.
 void intervalScript::waitForintervalOkBtnClick() {
-    const MatchRecord& record = host().record();
-    if (record.get(key::currentSet) == record.get(key::set))
+    const MatchSession& match = matchSession(host());
+    if (rules::decidingSet(match.format(), host().record().get(key::currentSet)))
         interChangeScreen->show();
     else
         element().hide();

@@ -32,6 +32,7 @@ SetState stateAt(const Format& format, const SetStart& start) {
     state.run = start.run;
     state.courts = start.courts;
     state.trail = start.trail;
+    state.steps = trailSteps(start.trail[0], start.trail[1]);
     for (Side side : {Side::A, Side::B})
         if (wins(format, start.score[index(side)], start.score[index(otherSide(side))]))
             state.winner = side;
@@ -79,6 +80,10 @@ Side closeOutWinner(const SetState& state) {
     return state.score[0] > state.score[1] ? Side::A : Side::B;
 }
 
+bool gamePoint(const Format& format, std::array<int, 2> score, Side side) {
+    return wins(format, score[index(side)] + 1, score[index(otherSide(side))]);
+}
+
 bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner) {
     return setsWon[index(winner)] + 1 >= format.setsToWin();
 }
@@ -100,6 +105,7 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
     state.run[w] += 1;
     state.trail[w] += " " + std::to_string(state.score[w]);
     state.trail[o] += " -";
+    state.steps.push_back({winner, state.score});
     state.server = winner;
     state.lastWinner = winner;
     state.rallies += 1;
@@ -108,9 +114,13 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
         !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
 }
 
+bool decidingSet(const Format& format, int setNumber) {
+    return setNumber == format.sets;
+}
+
 bool endsChanged(const Format& format, int setNumber, const SetState& state) {
     const bool afterGames = (setNumber - 1) % 2 == 1;
-    const bool deciding = setNumber == format.sets;
+    const bool deciding = decidingSet(format, setNumber);
     const bool pastInterval = std::max(state.score[0], state.score[1]) >= format.intervalAt;
     return deciding && pastInterval ? !afterGames : afterGames;
 }
@@ -142,29 +152,45 @@ std::optional<int> entryScore(std::string_view entry) {
 
 }  // namespace
 
-int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB) {
+std::vector<TrailStep> trailSteps(std::string_view trailA, std::string_view trailB) {
     const std::vector<std::string_view> entries[2] = {trailEntries(trailA), trailEntries(trailB)};
     const std::size_t count = std::max(entries[0].size(), entries[1].size());
+    std::vector<TrailStep> steps;
+    steps.reserve(count);
     std::array<int, 2> score{0, 0};
     for (std::size_t i = 0; i < count; ++i) {
-        std::optional<int> winner;
-        for (int side = 0; side < 2; ++side) {
-            if (i >= entries[side].size()) continue;
-            if (const auto value = entryScore(entries[side][i])) {
-                score[side] = *value;
-                winner = side;
+        TrailStep step;
+        for (Side side : {Side::A, Side::B}) {
+            const auto& list = entries[index(side)];
+            if (i >= list.size()) continue;
+            if (const auto value = entryScore(list[i])) {
+                score[index(side)] = *value;
+                step.winner = side;
             }
         }
-        if (!winner) continue;
-        const int w = *winner;
+        step.score = score;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+int intervalEntry(const Format& format, std::span<const TrailStep> steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TrailStep& step = steps[i];
+        if (!step.winner) continue;
+        const int w = index(*step.winner);
         const int o = 1 - w;
-        if (score[w] == format.intervalAt && score[o] < format.intervalAt &&
-            !wins(format, score[w], score[o]))
+        if (step.score[w] == format.intervalAt && step.score[o] < format.intervalAt &&
+            !wins(format, step.score[w], step.score[o]))
             return static_cast<int>(i) + 1;
         // Only the first reach counts: past it, no later entry brings the interval.
-        if (std::max(score[0], score[1]) >= format.intervalAt) return 0;
+        if (std::max(step.score[0], step.score[1]) >= format.intervalAt) return 0;
     }
     return 0;
+}
+
+int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB) {
+    return intervalEntry(format, trailSteps(trailA, trailB));
 }
 
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {

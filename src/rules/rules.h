@@ -53,6 +53,19 @@ struct Courts {
     bool operator==(const Courts&) const = default;
 };
 
+// One entry of a set's point trails as data: who won the rally (none for an entry that is no
+// score), and both scores after it.
+struct TrailStep {
+    std::optional<Side> winner;
+    std::array<int, 2> score{0, 0};
+    bool operator==(const TrailStep&) const = default;
+};
+
+// The steps the two trail texts hold (" 1 2 - 3" and " - - 1 -"), one an entry: an entry that
+// is a score is its side's new score, and the other side keeps its last; a side's score before
+// its first entry is 0.
+std::vector<TrailStep> trailSteps(std::string_view trailA, std::string_view trailB);
+
 // A set as it stands when its rallies begin: the start of the set, or a position written
 // from outside the rules (a prepared record). Take-backs never go below it.
 struct SetStart {
@@ -75,6 +88,8 @@ struct SetState {
     std::array<int, 2> run{0, 0};
     std::array<Courts, 2> courts;
     std::array<std::string, 2> trail;
+    // The same trails as data, one step a rally, the start's own steps first.
+    std::vector<TrailStep> steps;
     int rallies = 0;  // rallies counted beyond the start
     // The side that won the last rally counted, if any.
     std::optional<Side> lastWinner;
@@ -98,12 +113,20 @@ bool takeBackOffered(const SetState& state, Side side);
 // the side ahead, and level scores for side B.
 Side closeOutWinner(const SetState& state);
 
+// Whether the next rally won by `side` wins it the set from `score`: its game point, and its
+// match point when the set also decides the match.
+bool gamePoint(const Format& format, std::array<int, 2> score, Side side);
+
 // Whether winning a set with `setsWon` before it decides the match for `winner`.
 bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner);
 
 // One more rally won by `winner`, from the state the set's earlier rallies gave; not counted
 // once the set is decided.
 void playRally(const Format& format, const SetStart& start, SetState& state, Side winner);
+
+// Whether set `setNumber` (from 1) is the last the match can have: there the ends change again
+// at the interval.
+bool decidingSet(const Format& format, int setNumber);
 
 // Whether the sides stand at the ends they swapped to: they change ends after every game, and
 // in the deciding game when the leading score first reaches the interval point. `setNumber`
@@ -115,6 +138,7 @@ bool endsChanged(const Format& format, int setNumber, const SetState& state);
 // winning the set. 0 when the set had none. The trails are the ones a set's rallies write
 // (" 1 2 - 3" and " - - 1 -"); a side's score before its first entry is taken as 0.
 int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB);
+int intervalEntry(const Format& format, std::span<const TrailStep> steps);
 
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
 // set is decided are not counted.
