@@ -131,6 +131,22 @@ Item {
                 color: Theme.shuttle
             }
         }
+        // New shuttles taken in the match, once there is one.
+        CmLabel {
+            id: shuttles
+            name: "umpireDesk.shuttleCountTxt"
+            visible: false
+        }
+        Text {
+            visible: shuttles.text !== "" && shuttles.text !== "0"
+            x: date.x - width - Theme.spacing
+            y: date.y
+            text: "Shuttles " + shuttles.text
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Theme.courtLight
+        }
         CmLabel {
             id: date
             name: "gamePlayManager.showDateTxt"
@@ -342,11 +358,37 @@ Item {
         }
     }
 
+    // "game point" or "match point" with the side, as the umpire calls it, just under the bar.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height - height / 2
+        z: 20
+        visible: pointCall.view.visible
+        width: Math.min(parent.width - 2 * Theme.spacing, pointCall.implicitWidth + 28)
+        height: 30
+        radius: 15
+        color: Theme.shuttle
+        CmLabel {
+            id: pointCall
+            name: "gamePlayManager.pointCallTxt"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.spacing - 28)
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.Bold
+            color: "#1B1B1B"
+        }
+    }
+
     ScoreMenu {
         id: menu
         pointsName: "gamePlayManager.pointsButton"
         mainMenuName: "gamePlayManager.mainMenuButton"
+        umpireName: "umpireDesk.umpireMenuBtn"
     }
+
+    UmpirePanels {}
 
     // The panels, in the order they lie over each other.
 
@@ -453,6 +495,14 @@ Item {
                     variant: "text"
                     text: "End the break now"
                 }
+                CmButton {
+                    name: "gamePlayManager.intervalTakeBack"
+                    width: parent.width
+                    variant: "text"
+                    fill: Theme.danger
+                    wrap: true
+                    text: "Take back the last rally"
+                }
             }
         }
     }
@@ -515,6 +565,15 @@ Item {
                 anchors.fill: parent
                 text: "OK"
             }
+        }
+        // A mis-tapped deciding rally: the game goes on as it stood before it.
+        CmButton {
+            name: "gamePlayManager.resultTakeBack"
+            width: parent.width
+            variant: "text"
+            fill: Theme.danger
+            wrap: true
+            text: "Take back the last rally"
         }
     }
 

@@ -37,10 +37,38 @@ const char* kindName(LogEntry::Kind kind) {
         case LogEntry::Kind::Break:
             return "break";
         case LogEntry::Kind::BreakOver:
+            return "break over";
+        case LogEntry::Kind::Warning:
+            return "warning";
+        case LogEntry::Kind::Fault:
+            return "fault";
+        case LogEntry::Kind::Disqualify:
+            return "disqualified";
+        case LogEntry::Kind::Retire:
+            return "retired";
+        case LogEntry::Kind::Walkover:
+            return "walkover";
+        case LogEntry::Kind::Injury:
+            return "injury";
+        case LogEntry::Kind::Suspend:
+            return "suspended";
+        case LogEntry::Kind::PlayOn:
+            return "play on";
+        case LogEntry::Kind::Shuttle:
+            return "shuttle";
+        case LogEntry::Kind::Mark:
             break;
     }
-    return "break over";
+    return "mark";
 }
+
+constexpr LogEntry::Kind kKinds[] = {
+    LogEntry::Kind::SetStart, LogEntry::Kind::Rally,      LogEntry::Kind::TakeBack,
+    LogEntry::Kind::Break,    LogEntry::Kind::BreakOver,  LogEntry::Kind::Warning,
+    LogEntry::Kind::Fault,    LogEntry::Kind::Disqualify, LogEntry::Kind::Retire,
+    LogEntry::Kind::Walkover, LogEntry::Kind::Injury,     LogEntry::Kind::Suspend,
+    LogEntry::Kind::PlayOn,   LogEntry::Kind::Shuttle,    LogEntry::Kind::Mark,
+};
 
 // A CSV field: quoted when it holds a separator, a quote or a line break; a leading = + - @
 // or tab would make a spreadsheet run it as a formula, so such a text gets a leading quote.
@@ -79,8 +107,12 @@ std::string entryJson(const LogEntry& e) {
     std::string out =
         "{\"set\": " + std::to_string(e.set) + ", \"kind\": " + json::quote(kindName(e.kind)) +
         ", \"clock\": " + std::to_string(e.clock) + ", \"at\": " + std::to_string(e.at);
-    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack)
+    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
+        umpireEntry(e.kind))
         out += ", \"side\": " + std::to_string(e.side == rules::Side::A ? 1 : 2);
+    if (umpireEntry(e.kind))
+        out += ", \"player\": " + std::to_string(e.player) +
+               ", \"detail\": " + std::to_string(e.detail) + ", \"note\": " + json::quote(e.note);
     if (e.kind == LogEntry::Kind::SetStart) {
         const rules::SetStart& s = e.start;
         out += ", \"points\": " + std::to_string(e.points) +
@@ -232,20 +264,23 @@ class Reader {
             !small(e, "clock", 0, 1LL << 50, out.clock) || !small(e, "at", 0, 1LL << 50, out.at))
             return false;
         bool known = false;
-        for (LogEntry::Kind k :
-             {LogEntry::Kind::SetStart, LogEntry::Kind::Rally, LogEntry::Kind::TakeBack,
-              LogEntry::Kind::Break, LogEntry::Kind::BreakOver}) {
+        for (LogEntry::Kind k : kKinds) {
             if (kind == kindName(k)) {
                 out.kind = k;
                 known = true;
             }
         }
         if (!known) return fail(*e.find("kind"), "kind", "is no kind of log entry");
-        if (out.kind == LogEntry::Kind::Rally || out.kind == LogEntry::Kind::TakeBack) {
+        if (out.kind == LogEntry::Kind::Rally || out.kind == LogEntry::Kind::TakeBack ||
+            umpireEntry(out.kind)) {
             int side = 0;
             if (!small(e, "side", 1, 2, side)) return false;
             out.side = side == 1 ? rules::Side::A : rules::Side::B;
         }
+        if (umpireEntry(out.kind) &&
+            (!small(e, "player", 0, 1, out.player) || !small(e, "detail", 0, 4, out.detail) ||
+             !text(e, "note", out.note)))
+            return false;
         if (out.kind != LogEntry::Kind::SetStart) return true;
         rules::SetStart& s = out.start;
         int server = 0;

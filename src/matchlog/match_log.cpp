@@ -39,6 +39,9 @@ CREATE TABLE IF NOT EXISTS set_starts(
   first1 TEXT NOT NULL, partner1 TEXT NOT NULL, left1 TEXT NOT NULL, right1 TEXT NOT NULL,
   first2 TEXT NOT NULL, partner2 TEXT NOT NULL, left2 TEXT NOT NULL, right2 TEXT NOT NULL,
   trail1 TEXT NOT NULL, trail2 TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS umpire_entries(
+  entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
+  player INTEGER NOT NULL, detail INTEGER NOT NULL, note TEXT NOT NULL);
 )sql";
 
 int sideNumber(rules::Side side) {
@@ -98,6 +101,12 @@ constexpr const char* kInsertEntry =
     "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES(?,?,?,?,?,?)";
 constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr const char* kInsertUmpire = "INSERT INTO umpire_entries VALUES(?,?,?,?)";
+
+// Entries that name a side: whose rally, take-back, card, retirement or injury.
+bool namesSide(LogEntry::Kind kind) {
+    return kind == LogEntry::Kind::Rally || kind == LogEntry::Kind::TakeBack || umpireEntry(kind);
+}
 
 bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -120,13 +129,16 @@ struct MatchLog::Statements {
     Statements(sqlite3* db) {
         sqlite3_prepare_v2(db, kInsertEntry, -1, &insertEntry, nullptr);
         sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
+        sqlite3_prepare_v2(db, kInsertUmpire, -1, &insertUmpire, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
         sqlite3_finalize(insertStart);
+        sqlite3_finalize(insertUmpire);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
+    sqlite3_stmt* insertUmpire = nullptr;
 };
 
 MatchLog::MatchLog(const std::string& path) {
@@ -200,6 +212,9 @@ void MatchLog::beginMatch(const MatchSetup& s) {
 
 void MatchLog::forget() {
     match_ = 0;
+    ended_ = false;
+    byFault_.clear();
+    carried_.clear();
     set_ = 0;
     rematch_ = false;
     start_ = {};
@@ -214,15 +229,28 @@ void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
     if (match_ == 0) return;
     Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
     update.bind(static_cast<int>(outcome)).bind(endedAt).bind(match_).run();
-    forget();
+    if (outcome == MatchOutcome::Abandoned) {
+        forget();
+        return;
+    }
+    ended_ = true;
+}
+
+void MatchLog::reopenMatch() {
+    if (!ended()) return;
+    Statement update(db_, "UPDATE matches SET outcome = 0, ended_at = 0 WHERE id = ?");
+    update.bind(match_).run();
+    ended_ = false;
 }
 
 void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
                         std::array<int, 2> setsWon, Micros clock) {
     if (set != set_) setBegunAt_ = wallClock_ ? wallClock_() : 0;
+    const bool nextSet = set != set_;
     set_ = set;
     start_ = start;
     rallies_.clear();
+    byFault_.clear();
     derivedFor_.reset();
     breakOn_.reset();
     append({.kind = LogEntry::Kind::SetStart,
@@ -231,6 +259,16 @@ void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
             .points = points,
             .setsWon = setsWon,
             .start = start});
+    // Faults given while the game before was decided are this game's first points; their
+    // entries are in the log already.
+    if (nextSet) {
+        for (rules::Side against : carried_) {
+            rallies_.push_back(rules::otherSide(against));
+            byFault_.push_back(true);
+            playedAny_ = true;
+        }
+    }
+    carried_.clear();
 }
 
 void MatchLog::breakBegun(Micros clock) {
@@ -247,6 +285,7 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
     rules::SetState& s = derived(format);
     if (s.winner) return false;
     rallies_.push_back(side);
+    byFault_.push_back(false);
     rules::playRally(format, start_, s, side);
     playedAny_ = true;
     append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
@@ -256,10 +295,41 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
 bool MatchLog::takeBack(rules::Side side, Micros clock) {
     if (rallies_.empty() || rallies_.back() != side) return false;
     rallies_.pop_back();
+    if (!byFault_.empty()) byFault_.pop_back();
     derivedFor_.reset();
     append(
         {.kind = LogEntry::Kind::TakeBack, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
+}
+
+bool MatchLog::fault(const rules::Format& format, const LogEntry& entry, Micros clock) {
+    rules::SetState& s = derived(format);
+    const bool scores =
+        !s.winner && rules::faultScores(start_, rallies_.size(), {.firstSet = set_ == 1});
+    umpire(entry, clock);
+    if (!scores) return false;
+    const rules::Side winner = rules::otherSide(entry.side);
+    rallies_.push_back(winner);
+    byFault_.push_back(true);
+    rules::playRally(format, start_, s, winner);
+    playedAny_ = true;
+    return true;
+}
+
+void MatchLog::faultBeforeNextSet(const LogEntry& entry, Micros clock) {
+    LogEntry next = entry;
+    next.kind = LogEntry::Kind::Fault;
+    next.set = set_ + 1;
+    next.clock = clock;
+    append(next);
+    carried_.push_back(entry.side);
+}
+
+void MatchLog::umpire(const LogEntry& entry, Micros clock) {
+    LogEntry e = entry;
+    e.set = set_;
+    e.clock = clock;
+    append(e);
 }
 
 const rules::SetState& MatchLog::state(const rules::Format& format) const {
@@ -287,11 +357,14 @@ void MatchLog::append(const LogEntry& e) {
 bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     Statement insert(statements_->insertEntry);
     insert.bind(match).bind(e.set).bind(static_cast<int>(e.kind));
-    insert.bind(e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack
-                    ? sideNumber(e.side)
-                    : 0);
+    insert.bind(namesSide(e.kind) ? sideNumber(e.side) : 0);
     insert.bind(e.clock).bind(e.at);
     if (!insert.run()) return false;
+    if (umpireEntry(e.kind)) {
+        Statement details(statements_->insertUmpire);
+        details.bind(sqlite3_last_insert_rowid(db_)).bind(e.player).bind(e.detail).bind(e.note);
+        return details.run();
+    }
     if (e.kind != LogEntry::Kind::SetStart) return true;
     const rules::SetStart& s = e.start;
     Statement start(statements_->insertStart);
@@ -378,13 +451,31 @@ void MatchLog::abandonResumable(std::int64_t endedAt) {
 
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     MatchReplay out;
+    // The strokes of the set in play, each with the position of its entry among the marks.
     std::vector<rules::Stroke> strokes;
+    std::vector<std::optional<std::size_t>> markOf;
+    std::vector<std::size_t> takenBack;  // marks whose point was taken back with its card
     const auto settle = [&] {
         if (out.sets.empty()) return;
         SetReplay& set = out.sets.back();
         const rules::Format format = rules::playableFormat(set.points, setup.sets);
-        set.rallies = rules::countedRallies(format, set.start, strokes);
+        const rules::Opening opening{.firstSet = out.sets.size() == 1};
+        std::vector<std::size_t> removed;
+        const std::vector<std::size_t> counting =
+            rules::countingStrokes(format, set.start, strokes, opening, &removed);
+        set.rallies.clear();
+        set.byFault.clear();
+        for (std::size_t i : counting) {
+            set.rallies.push_back(rules::pointTo(strokes[i]));
+            set.byFault.push_back(strokes[i].kind == rules::Stroke::Kind::Fault);
+        }
+        for (std::size_t i : removed)
+            if (markOf[i]) takenBack.push_back(*markOf[i]);
         set.state = rules::playSet(format, set.start, set.rallies);
+    };
+    const auto addStroke = [&](rules::Stroke stroke, std::optional<std::size_t> mark) {
+        strokes.push_back(stroke);
+        markOf.push_back(mark);
     };
     for (const LogEntry& e : entries) {
         switch (e.kind) {
@@ -393,7 +484,8 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 // A set started anew keeps its place: it replaces the one of the same number,
                 // and keeps when it first began.
                 std::int64_t begunAt = e.at;
-                if (!out.sets.empty() && out.sets.back().number == e.set) {
+                const bool again = !out.sets.empty() && out.sets.back().number == e.set;
+                if (again) {
                     begunAt = out.sets.back().begunAt;
                     out.sets.pop_back();
                 }
@@ -406,14 +498,22 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 set.clock = e.clock;
                 out.sets.push_back(std::move(set));
                 strokes.clear();
+                markOf.clear();
+                // Faults given before this set began give its first points.
+                if (!again) {
+                    for (const auto& [against, mark] : std::exchange(out.carriedMarks, {}))
+                        addStroke({rules::Stroke::Kind::Fault, against}, mark);
+                    out.carried.clear();
+                }
                 break;
             }
             case LogEntry::Kind::Rally:
             case LogEntry::Kind::TakeBack:
                 if (out.sets.empty()) break;
-                strokes.push_back({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
-                                                                   : rules::Stroke::Kind::TakeBack,
-                                   e.side});
+                addStroke({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
+                                                           : rules::Stroke::Kind::TakeBack,
+                           e.side},
+                          std::nullopt);
                 out.sets.back().clock = e.clock;
                 break;
             case LogEntry::Kind::Break:
@@ -422,10 +522,40 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
             case LogEntry::Kind::BreakOver:
                 if (!out.sets.empty()) out.sets.back().breakAt.reset();
                 break;
+            default:
+                out.marks.push_back(e);
+                if (e.kind == LogEntry::Kind::Injury || e.kind == LogEntry::Kind::Suspend)
+                    out.standing = e;
+                if (e.kind == LogEntry::Kind::PlayOn) out.standing.reset();
+                if (e.kind == LogEntry::Kind::Shuttle) ++out.shuttles;
+                // After the match's end a fault only marks.
+                if (e.kind != LogEntry::Kind::Fault || out.ending) {
+                    if (e.kind == LogEntry::Kind::Retire || e.kind == LogEntry::Kind::Walkover ||
+                        e.kind == LogEntry::Kind::Disqualify)
+                        out.ending = e;
+                    break;
+                }
+                if (!out.sets.empty() && e.set > out.sets.back().number) {
+                    out.carriedMarks.push_back({e.side, out.marks.size() - 1});
+                    out.carried.push_back(e.side);
+                } else if (!out.sets.empty()) {
+                    addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1);
+                    out.sets.back().clock = e.clock;
+                }
+                break;
         }
     }
     settle();
+    // A card whose point was taken back is gone with it.
+    std::sort(takenBack.begin(), takenBack.end());
+    for (auto it = takenBack.rbegin(); it != takenBack.rend(); ++it)
+        out.marks.erase(out.marks.begin() + static_cast<std::ptrdiff_t>(*it));
     return out;
+}
+
+bool umpireEntry(LogEntry::Kind kind) {
+    return static_cast<int>(kind) >= static_cast<int>(LogEntry::Kind::Warning) &&
+           static_cast<int>(kind) <= static_cast<int>(LogEntry::Kind::Mark);
 }
 
 std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
@@ -454,11 +584,12 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
     return out;
 }
 
-// Two queries: the set starts (few, with their texts), then the entries (many, numbers only),
-// each start put in its place; a join would carry the starts' columns on every row.
+// Three queries: the set starts and the umpire's entries (few, with their texts), then the
+// entries (many, numbers only), each of the few put in its place; a join would carry their
+// columns on every row.
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
-    std::map<std::int64_t, LogEntry> starts;
+    std::map<std::int64_t, LogEntry> details;
     Statement s(db_,
                 "SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
                 "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
@@ -466,7 +597,7 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
                 "WHERE ?1 = 0 OR e.match = ?1");
     s.bind(match.value_or(0));
     while (s.step()) {
-        LogEntry& e = starts[s.integer(0)];
+        LogEntry& e = details[s.integer(0)];
         e.points = s.number(1);
         e.setsWon = {s.number(2), s.number(3)};
         rules::SetStart& start = e.start;
@@ -480,6 +611,16 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
         }
         start.trail = {s.text(17), s.text(18)};
     }
+    Statement u(db_,
+                "SELECT u.entry, u.player, u.detail, u.note FROM umpire_entries u JOIN entries e "
+                "ON e.id = u.entry WHERE ?1 = 0 OR e.match = ?1");
+    u.bind(match.value_or(0));
+    while (u.step()) {
+        LogEntry& e = details[u.integer(0)];
+        e.player = u.number(1);
+        e.detail = u.number(2);
+        e.note = u.text(3);
+    }
     Statement q(
         db_,
         "SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM entries e "
@@ -487,8 +628,8 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
     q.bind(match.value_or(0));
     while (q.step()) {
         LogEntry e;
-        const auto start = starts.find(q.integer(0));
-        if (start != starts.end()) e = std::move(start->second);
+        const auto detail = details.find(q.integer(0));
+        if (detail != details.end()) e = std::move(detail->second);
         e.set = q.number(2);
         e.kind = static_cast<LogEntry::Kind>(q.number(3));
         e.side = sideOf(q.number(4));

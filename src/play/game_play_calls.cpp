@@ -20,8 +20,8 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
         if (now.score[0] != 0 || now.score[1] != 0) return;
         s.event = CallSituation::Event::FirstServe;
     } else {
-        s.event = stroke->kind == rules::Stroke::Kind::Rally ? CallSituation::Event::Rally
-                                                             : CallSituation::Event::TakeBack;
+        s.event = stroke->kind == rules::Stroke::Kind::TakeBack ? CallSituation::Event::TakeBack
+                                                                : CallSituation::Event::Rally;
     }
     s.format = session().format();
     s.setNumber = record.get(key::set) == 1 ? 1 : record.get(key::currentSet);

@@ -111,6 +111,10 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
     {"serveTeamBClick", "waitForserveTeamBClick", kPressWait,
      &gamePlayManager::waitForserveTeamBClick},
     {"rematchBtn", "waitForrematchBtnClick", kPressWait, &gamePlayManager::waitForrematchBtnClick},
+    {"resultTakeBackBtn", "waitForresultTakeBackBtnClick", kPressWait,
+     &gamePlayManager::waitForresultTakeBackBtnClick},
+    {"intervalTakeBackBtn", "waitForintervalTakeBackBtnClick", kPressWait,
+     &gamePlayManager::waitForintervalTakeBackBtnClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -190,6 +194,8 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     // is not played into it.
     if (timeBool || serveScreen->shown()) return;
     MatchSession& match = session();
+    // While play stands for an injury or a suspension, no rally is played.
+    if (match.standing()) return;
     match.takeUpOutsideWrites(setClock());
     const rules::SetState before = match.state();
     // A rally means the game is under way: the break between games is over.
@@ -198,12 +204,16 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              ? match.rally(stroke.side, setClock())
                              : match.takeBack(stroke.side, setClock());
     if (!counted) return;
-    const rules::SetState& state = match.state();
+    showPoint(before, stroke);
+}
+
+void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stroke& stroke) {
+    const rules::SetState& state = session().state();
     showState(state);
     announce(before, state, &stroke);
     if (state.winner) {
         setDecision(boardSide(*state.winner));
-    } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
+    } else if (stroke.kind != rules::Stroke::Kind::TakeBack && state.intervalDue) {
         intervalScreen->show();
         waitforShow();
         if (!breakShown_) host().platform().matches.breakBegun(setClock());
@@ -213,6 +223,7 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
 
 void gamePlayManager::showState(const rules::SetState& state) {
     endsSwapped->setShown(session().endsChanged());
+    showPointCall(state);
     team1ScoreText->setText(number(state.score[0]));
     team2ScoreText->setText(number(state.score[1]));
     showServe(state);
@@ -278,9 +289,109 @@ void gamePlayManager::setDecision(Side winner) {
     message.setText(resultMessage(host().record().get(key::match), shownName(winner), endsMatch));
     if (endsMatch) {
         own = true;
-        host().platform().matches.endMatch(MatchOutcome::Finished,
-                                           host().platform().clock.nowMillis());
+        session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
+}
+
+// The board says who is at game point or match point, as the umpire calls it: the server
+// first.
+void gamePlayManager::showPointCall(const rules::SetState& state) {
+    if (pointCallTxt == nullptr) return;
+    const MatchSession& match = session();
+    std::string call;
+    if (!state.winner && match.knownLength()) {
+        const rules::Side first = state.server.value_or(rules::Side::A);
+        for (rules::Side side : {first, rules::otherSide(first)}) {
+            if (!rules::gamePoint(match.format(), state.score, side)) continue;
+            const bool matchPoint = rules::decidesMatch(match.format(), match.setsWon(), side);
+            if (!call.empty()) call += ", ";
+            call += std::string(matchPoint ? texts::kMatchPoint : texts::kGamePoint) +
+                    shownName(boardSide(side));
+        }
+    }
+    pointCallTxt->setText(call);
+    pointCallTxt->setShown(!call.empty());
+}
+
+// ---- What the umpire's desk asks of the board.
+
+Micros gamePlayManager::clockReading() const {
+    return setClock();
+}
+
+void gamePlayManager::pointByFault(const rules::SetState& before, rules::Side against) {
+    showPoint(before, {rules::Stroke::Kind::Fault, against});
+}
+
+void gamePlayManager::matchEndedBy() {
+    const MatchSession& match = session();
+    const auto& end = match.ended();
+    if (!end) return;
+    clock_.stop(host().time());
+    timeBool = true;
+    own = true;
+    showClock(setClock());
+    breakBeforeGame_ = false;
+    gameBreakScreen->hide();
+    intervalScreen->hide();
+    team1Minus->setInteractable(false);
+    team2Minus->setInteractable(false);
+    resultDisplay->child(0)->child(0)->setText(matchResult());
+    resultDisplay->show();
+    pointCallTxt->hide();
+    waitforShow();
+}
+
+std::string gamePlayManager::matchResult() const {
+    const auto& end = session().ended();
+    if (!end) return {};
+    const int kind = host().record().get(key::match);
+    const std::string winner = shownName(boardSide(end->winner));
+    if (end->how == MatchSession::Ending::Won) return resultMessage(kind, winner, true);
+    const std::string loser = shownName(boardSide(rules::otherSide(end->winner)));
+    const EndedBy how = end->how == MatchSession::Ending::Retired    ? EndedBy::Retirement
+                        : end->how == MatchSession::Ending::Walkover ? EndedBy::Walkover
+                                                                     : EndedBy::Disqualification;
+    return endedMessage(kind, winner, loser, how);
+}
+
+void gamePlayManager::playStands() {
+    clock_.stop(host().time());
+}
+
+void gamePlayManager::playGoesOn() {
+    if (!timeBool && !breakBeforeGame_) clock_.start(host().time(), clock_.reading(host().time()));
+}
+
+// The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
+// goes on as it stood before it.
+void gamePlayManager::waitForresultTakeBackBtnClick() {
+    if (!timeBool || !resultDisplay->shown()) return;
+    MatchSession& match = session();
+    const rules::SetState before = match.state();
+    if (!match.takeBackDecision(setClock())) return;
+    own = false;
+    timeBool = false;
+    resultDisplay->hide();
+    clock_.start(host().time(), clock_.reading(host().time()));
+    const MatchRecord& record = host().record();
+    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
+    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+    setUpSetSlots();
+    rules::Stroke stroke{rules::Stroke::Kind::TakeBack, before.lastWinner.value_or(rules::Side::A)};
+    showPoint(before, stroke);
+}
+
+// The rally that brought the interval was mis-tapped: the break is called off with it.
+void gamePlayManager::waitForintervalTakeBackBtnClick() {
+    if (!intervalScreen->shown()) return;
+    const auto last = session().state().lastWinner;
+    intervalScreen->hide();
+    if (breakShown_) {
+        breakShown_ = false;
+        host().platform().matches.breakOver(setClock());
+    }
+    if (last) stroke({rules::Stroke::Kind::TakeBack, *last});
 }
 
 // ---- Set close-out.
@@ -329,10 +440,7 @@ void gamePlayManager::waitForresultOKBtnClick() {
 void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
     const MatchSession& match = session();
-    // The summary comes up once the deciding set is decided: its winner has won the match.
-    if (const auto winner = match.state().winner)
-        finalResult->setText(
-            resultMessage(record.get(key::match), shownName(boardSide(*winner)), true));
+    finalResult->setText(matchResult());
     setAndDate->setText(dateText());
     const std::array<int, 2> won = match.setsWon();
     matchBetween->setText(
@@ -451,6 +559,8 @@ void gamePlayManager::onActivate() {
         takeUpLoggedSet();
         return;
     }
+    // Faults given between the games have already scored in this one.
+    if (!match.rallies().empty()) showState(match.state());
     endsSwapped->setShown(match.endsChanged());
     announce(match.state(), match.state(), nullptr);
 }

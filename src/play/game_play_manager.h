@@ -28,6 +28,17 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
+    // What the umpire's desk asks of the board: the set clock's reading; a point given by a
+    // fault shown as a rally is; the match ended by a retirement, a walkover or a
+    // disqualification; play standing and going on (the set clock with it).
+    Micros clockReading() const;
+    void pointByFault(const rules::SetState& before, rules::Side against);
+    void matchEndedBy();
+    // The match's result as the result panel and the summary say it, once it has ended.
+    std::string matchResult() const;
+    void playStands();
+    void playGoesOn();
+
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
     // confirmationYesBtn, confirmationNoBtn, serveOkClick, serveTeamAClick, serveTeamBClick):
@@ -131,6 +142,8 @@ class gamePlayManager : public Controller {
     // The summary's rematch button.
     Element* rematchBtn = nullptr;
     Element* endsSwapped = nullptr;
+    // "game point" or "match point" with the side, while one stands.
+    Element* pointCallTxt = nullptr;
 
   private:
     struct SideView;
@@ -152,6 +165,8 @@ class gamePlayManager : public Controller {
     void waitForserveTeamAClick();
     void waitForserveTeamBClick();
     void waitForrematchBtnClick();
+    void waitForresultTakeBackBtnClick();
+    void waitForintervalTakeBackBtnClick();
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
@@ -161,6 +176,10 @@ class gamePlayManager : public Controller {
     // shows the state it gives.
     void stroke(rules::Stroke stroke);
     void showState(const rules::SetState& state);
+    // Everything a point that counted changes: the board, the call, the set's decision or the
+    // interval.
+    void showPoint(const rules::SetState& before, const rules::Stroke& stroke);
+    void showPointCall(const rules::SetState& state);
     void showServe(const rules::SetState& state);
     void showCourts(const rules::SetState& state);
     void chooseFirstServer(Side side);

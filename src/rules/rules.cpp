@@ -199,20 +199,41 @@ SetState playSet(const Format& format, const SetStart& start, std::span<const Si
     return state;
 }
 
-std::vector<Side> countedRallies(const Format& format, const SetStart& start,
-                                 std::span<const Stroke> strokes) {
+bool faultScores(const SetStart& start, std::size_t counted, Opening opening) {
+    return !(opening.firstSet && counted == 0 && start.score == std::array<int, 2>{0, 0});
+}
+
+std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& start,
+                                         std::span<const Stroke> strokes, Opening opening,
+                                         std::vector<std::size_t>* removed) {
+    std::vector<std::size_t> counting;
     std::vector<Side> counted;
     SetState state = stateAt(format, start);
-    for (const Stroke& stroke : strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& stroke = strokes[i];
         if (state.winner) continue;
-        if (stroke.kind == Stroke::Kind::Rally) {
-            counted.push_back(stroke.side);
-            playRally(format, start, state, stroke.side);
-        } else if (!counted.empty() && counted.back() == stroke.side) {
+        if (stroke.kind == Stroke::Kind::TakeBack) {
+            if (counted.empty() || counted.back() != stroke.side) continue;
             counted.pop_back();
+            if (removed != nullptr) removed->push_back(counting.back());
+            counting.pop_back();
             state = playSet(format, start, counted);
+            continue;
         }
+        if (stroke.kind == Stroke::Kind::Fault && !faultScores(start, counted.size(), opening))
+            continue;
+        counted.push_back(pointTo(stroke));
+        counting.push_back(i);
+        playRally(format, start, state, counted.back());
     }
+    return counting;
+}
+
+std::vector<Side> countedRallies(const Format& format, const SetStart& start,
+                                 std::span<const Stroke> strokes, Opening opening) {
+    std::vector<Side> counted;
+    for (std::size_t i : countingStrokes(format, start, strokes, opening))
+        counted.push_back(pointTo(strokes[i]));
     return counted;
 }
 
@@ -237,7 +258,8 @@ MatchState playMatch(const Format& format, const MatchStart& match,
     MatchState state;
     SetStart start = firstSetStart(match);
     for (const std::vector<Stroke>& strokes : setStrokes) {
-        const std::vector<Side> rallies = countedRallies(format, start, strokes);
+        const std::vector<Side> rallies =
+            countedRallies(format, start, strokes, {.firstSet = state.sets.empty()});
         state.sets.push_back(playSet(format, start, rallies));
         const SetState& set = state.sets.back();
         if (!set.winner) break;

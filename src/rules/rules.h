@@ -144,19 +144,40 @@ int intervalEntry(const Format& format, std::span<const TrailStep> steps);
 // set is decided are not counted.
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies);
 
-// One rally or take-back as it happened, in order.
+// One rally, take-back or fault for misconduct as it happened, in order. A fault is given
+// against `side`: its point goes to the other side, a rally won by it in every respect.
 struct Stroke {
-    enum class Kind : std::uint8_t { Rally, TakeBack };
+    enum class Kind : std::uint8_t { Rally, TakeBack, Fault };
     Kind kind = Kind::Rally;
     Side side = Side::A;
     bool operator==(const Stroke&) const = default;
 };
 
-// The rallies that count after a sequence of rallies and take-backs: a take-back by a side
-// removes the last rally only if that side won it and it lies beyond the start; a rally
-// after the set is decided is not counted. Everything else is a no-op.
+// The side a rally or a fault gives the point to.
+constexpr Side pointTo(const Stroke& stroke) {
+    return stroke.kind == Stroke::Kind::Fault ? otherSide(stroke.side) : stroke.side;
+}
+
+// Whether the set's strokes begin the match: a fault before the match's first rally only
+// marks, it gives no point.
+struct Opening {
+    bool firstSet = false;
+};
+
+// The strokes that give a point after a sequence of rallies, faults and take-backs, by their
+// positions in `strokes`: a take-back by a side removes the last point only if that side won
+// it (by a rally or by the other's fault) and it lies beyond the start; nothing after the set is
+// decided counts; a fault in the match's first set before any point stands and with the score
+// at nil gives none. Everything else is a no-op.
+// `removed`, if given, gets the positions of the strokes whose point a take-back removed.
+std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& start,
+                                         std::span<const Stroke> strokes, Opening opening = {},
+                                         std::vector<std::size_t>* removed = nullptr);
+// The same as the sides that won those points.
 std::vector<Side> countedRallies(const Format& format, const SetStart& start,
-                                 std::span<const Stroke> strokes);
+                                 std::span<const Stroke> strokes, Opening opening = {});
+// Whether a fault given now gives a point: not before the match's first point.
+bool faultScores(const SetStart& start, std::size_t counted, Opening opening);
 
 // The whole match: the set-up and the strokes of each set played.
 struct MatchStart {

@@ -113,13 +113,26 @@ void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
 }
 
 bool MatchSession::open(Micros clock, std::int64_t now) {
+    closed_ = false;
     if (log_.takeUpSet()) {
+        // A match resumed: what stands, the shuttles and the marks come from its log.
+        const MatchReplay play = replay(setup(now), log_.entries(log_.matchId()));
+        standing_ = play.standing;
+        shuttles_ = play.shuttles;
+        end_.reset();
         state_ = log_.state(format());
         markSeen();
         return true;
     }
-    if (!log_.inMatch() || !log_.playedAny()) log_.beginMatch(setup(now));
+    if (!log_.inMatch() || !log_.playedAny()) {
+        log_.beginMatch(setup(now));
+        end_.reset();
+        standing_.reset();
+        shuttles_ = 0;
+    }
     rebase(positionInRecord(startingCourts(), recordTrail(trailSlot())), clock);
+    // Faults given between the games are this game's first points.
+    if (!log_.rallies().empty()) settle();
     return false;
 }
 
@@ -190,7 +203,8 @@ bool MatchSession::takeUpOutsideWrites(Micros clock) {
 // ---- The end of a set.
 
 void MatchSession::closeSet(Micros duration) {
-    if (!knownLength()) return;
+    if (!knownLength() || closed_) return;
+    closed_ = true;
     const int length = matchLength();
     const int n = setNumber();
     if (const auto scoreKey = key::setScore(length, n)) {
@@ -226,6 +240,157 @@ std::array<std::string, 2> MatchSession::recordTrail(int slot) const {
     const auto b = key::pointTrail(slot, key::Trail::B);
     if (!a || !b) return {};
     return {record_.get(*a), record_.get(*b)};
+}
+
+}  // namespace courtmark
+
+namespace courtmark {
+
+// ---- The umpire's record.
+
+std::int64_t MatchSession::now() const {
+    return log_.now();
+}
+
+LogEntry MatchSession::entry(LogEntry::Kind kind, rules::Side side, int player) const {
+    LogEntry e;
+    e.kind = kind;
+    e.side = side;
+    e.player = player;
+    e.at = now();
+    return e;
+}
+
+bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
+    if (card == Card::Warning) {
+        log_.umpire(entry(LogEntry::Kind::Warning, side, player), clock);
+        return false;
+    }
+    if (card == Card::Disqualification) {
+        if (end_) return false;
+        endBy(LogEntry::Kind::Disqualify, Ending::Disqualified, side, player, clock);
+        return false;
+    }
+    const LogEntry fault = entry(LogEntry::Kind::Fault, side, player);
+    if (end_) {
+        log_.umpire(fault, clock);
+        return false;
+    }
+    if (state_.winner) {
+        log_.faultBeforeNextSet(fault, clock);
+        return false;
+    }
+    if (!log_.fault(format(), fault, clock)) return false;
+    settle();
+    return true;
+}
+
+bool MatchSession::beforePlay() const {
+    return !log_.playedAny() && !end_;
+}
+
+bool MatchSession::retire(rules::Side side, Micros clock) {
+    if (end_) return false;
+    endBy(LogEntry::Kind::Retire, Ending::Retired, side, 0, clock);
+    return true;
+}
+
+bool MatchSession::walkover(rules::Side side, Micros clock) {
+    if (!beforePlay()) return false;
+    endBy(LogEntry::Kind::Walkover, Ending::Walkover, side, 0, clock);
+    return true;
+}
+
+void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int player,
+                         Micros clock) {
+    log_.umpire(entry(kind, loser, player), clock);
+    // The set in play keeps the score it stood at; a set decided and closed out has its own.
+    if (!closed_ && !atStart() && knownLength()) {
+        const int length = matchLength();
+        const int n = setNumber();
+        if (const auto scoreKey = key::setScore(length, n)) {
+            record_.set(*scoreKey, number(state_.score[0]) + " : " + number(state_.score[1]));
+            const ClockText time = clockText(clock);
+            record_.set(*key::setHours(length, n), time.hours);
+            record_.set(*key::setMinutes(length, n), time.minutes);
+            record_.set(*key::setSeconds(length, n), time.seconds);
+        }
+        closed_ = true;
+    }
+    standing_.reset();
+    end_ = End{how, rules::otherSide(loser)};
+    log_.endMatch(MatchOutcome::Finished, now());
+    markSeen();
+}
+
+void MatchSession::won(rules::Side winner, std::int64_t when) {
+    end_ = End{Ending::Won, winner};
+    log_.endMatch(MatchOutcome::Finished, when);
+}
+
+bool MatchSession::takeBackDecision(Micros clock) {
+    if (!state_.winner || !state_.lastWinner) return false;
+    if (end_ && end_->how != Ending::Won) return false;
+    const rules::Side winner = *state_.winner;
+    if (closed_) {
+        // The close-out is undone: the set is no longer counted, its records are blank again.
+        const int length = matchLength();
+        const int n = setNumber();
+        record_.add(winner == rules::Side::A ? key::ownTeamA : key::ownTeamB, -1);
+        if (const auto scoreKey = key::setScore(length, n)) {
+            record_.set(*scoreKey, "");
+            record_.set(*key::setHours(length, n), "");
+            record_.set(*key::setMinutes(length, n), "");
+            record_.set(*key::setSeconds(length, n), "");
+        }
+        closed_ = false;
+    }
+    if (end_) {
+        log_.reopenMatch();
+        end_.reset();
+    }
+    return takeBack(*state_.lastWinner, clock);
+}
+
+void MatchSession::injury(rules::Side side, int player, Micros clock) {
+    if (standing_ || end_) return;
+    standing_ = entry(LogEntry::Kind::Injury, side, player);
+    log_.umpire(*standing_, clock);
+}
+
+void MatchSession::suspend(Micros clock) {
+    if (standing_ || end_) return;
+    standing_ = entry(LogEntry::Kind::Suspend, rules::Side::A);
+    log_.umpire(*standing_, clock);
+}
+
+bool MatchSession::playOn(Micros clock) {
+    if (!standing_) return false;
+    log_.umpire(entry(LogEntry::Kind::PlayOn, standing_->side), clock);
+    standing_.reset();
+    return true;
+}
+
+void MatchSession::newShuttle(Micros clock) {
+    log_.umpire(entry(LogEntry::Kind::Shuttle, rules::Side::A), clock);
+    ++shuttles_;
+}
+
+void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock) {
+    LogEntry e = entry(LogEntry::Kind::Mark, side);
+    e.detail = detail;
+    e.note = std::move(note);
+    log_.umpire(e, clock);
+}
+
+std::optional<MatchSession::End> MatchSession::endingOf(const MatchReplay& play) {
+    if (const auto& e = play.ending) {
+        const rules::Side winner = rules::otherSide(e->side);
+        if (e->kind == LogEntry::Kind::Retire) return End{Ending::Retired, winner};
+        if (e->kind == LogEntry::Kind::Walkover) return End{Ending::Walkover, winner};
+        return End{Ending::Disqualified, winner};
+    }
+    return std::nullopt;
 }
 
 }  // namespace courtmark

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -71,6 +72,48 @@ class MatchSession {
     // The set in play is decided and its winner has then won the match.
     bool decidesMatch() const;
 
+    // ---- The umpire's record. Each is a log entry of its own; `player` is 0 for a side's
+    // first-named player, 1 for the partner.
+    enum class Card { Warning, Fault, Disqualification };
+    // A card against `side`'s player. A fault is a point to the other side, a rally won by it in
+    // every respect; before the match's first point and after the match's end it only marks,
+    // and between a decided game and the next it is the next game's first point. A
+    // disqualification ends the match: the other side wins and the scores stay.
+    // True when the card gave a point now.
+    bool card(Card card, rules::Side side, int player, Micros clock);
+    // The side retires (in play or between games), or did not appear (before the first
+    // rally only): the other side wins, the scores stay. False when that is not possible now.
+    bool retire(rules::Side side, Micros clock);
+    bool walkover(rules::Side side, Micros clock);
+    // Whether a walkover may still be given: nothing has been played.
+    bool beforePlay() const;
+    // Play stands for a player's injury, or is suspended; it goes on again. While it stands,
+    // the game's time does not run.
+    void injury(rules::Side side, int player, Micros clock);
+    void suspend(Micros clock);
+    bool playOn(Micros clock);
+    bool standing() const { return standing_.has_value(); }
+    // What stands, and since when (wall clock, milliseconds since 1970).
+    const std::optional<LogEntry>& stand() const { return standing_; }
+    void newShuttle(Micros clock);
+    int shuttles() const { return shuttles_; }
+    // One of the umpire's other marks, with its note.
+    void mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock);
+
+    // How the match ended, once it has.
+    enum class Ending { Won, Retired, Walkover, Disqualified };
+    struct End {
+        Ending how = Ending::Won;
+        rules::Side winner = rules::Side::A;
+    };
+    const std::optional<End>& ended() const { return end_; }
+    // The match ended with the set in play decided: its last rally won it.
+    void won(rules::Side winner, std::int64_t now);
+    // The deciding rally is taken back: the set, and the match, go on as they stood before it.
+    bool takeBackDecision(Micros clock);
+    // The match's ending from the log of a match resumed or kept (none while it goes on).
+    static std::optional<End> endingOf(const MatchReplay& play);
+
     // ---- The end of a set.
     // Its close-out: its score and its time into its records, the set counted for its winner.
     void closeSet(Micros duration);
@@ -94,10 +137,21 @@ class MatchSession {
     void settle();
     void markSeen() { seen_ = record_.revision(); }
 
+    // A match end without its last rally: the log knows how, the match is kept as finished, and
+    // the set in play keeps its score in its records.
+    void endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int player, Micros clock);
+    LogEntry entry(LogEntry::Kind kind, rules::Side side, int player = 0) const;
+    std::int64_t now() const;
+
     MatchLog& log_;
     MatchRecord& record_;
     rules::SetState state_;
     std::uint64_t seen_ = 0;
+    std::optional<End> end_;
+    std::optional<LogEntry> standing_;
+    int shuttles_ = 0;
+    // The set in play was closed out (its records written, counted for its winner).
+    bool closed_ = false;
 };
 
 }  // namespace courtmark
