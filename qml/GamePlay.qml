@@ -500,8 +500,7 @@ Item {
                     width: parent.width
                     variant: "text"
                     fill: Theme.danger
-                    wrap: true
-                    text: "Take back the last rally"
+                    text: "Take back the rally"
                 }
             }
         }
@@ -572,8 +571,7 @@ Item {
             width: parent.width
             variant: "text"
             fill: Theme.danger
-            wrap: true
-            text: "Take back the last rally"
+            text: "Take back the rally"
         }
     }
 

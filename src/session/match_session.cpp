@@ -147,13 +147,14 @@ void MatchSession::settle() {
 }
 
 bool MatchSession::rally(rules::Side side, Micros clock) {
-    if (!log_.rally(format(), side, clock)) return false;
+    // An ended match takes no more points.
+    if (end_ || !log_.rally(format(), side, clock)) return false;
     settle();
     return true;
 }
 
 bool MatchSession::takeBack(rules::Side side, Micros clock) {
-    if (!log_.takeBack(side, clock)) return false;
+    if (end_ || !log_.takeBack(side, clock)) return false;
     settle();
     return true;
 }
