@@ -478,6 +478,10 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
         markOf.push_back(mark);
     };
     for (const LogEntry& e : entries) {
+        if (!out.sets.empty() && e.set == out.sets.back().number) {
+            out.sets.back().clock = e.clock;
+            out.sets.back().lastAt = e.at;
+        }
         switch (e.kind) {
             case LogEntry::Kind::SetStart: {
                 settle();
@@ -496,6 +500,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 set.setsWonBefore = e.setsWon;
                 set.start = e.start;
                 set.clock = e.clock;
+                set.lastAt = e.at;
                 out.sets.push_back(std::move(set));
                 strokes.clear();
                 markOf.clear();
@@ -514,7 +519,6 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                                                            : rules::Stroke::Kind::TakeBack,
                            e.side},
                           std::nullopt);
-                out.sets.back().clock = e.clock;
                 break;
             case LogEntry::Kind::Break:
                 if (!out.sets.empty()) out.sets.back().breakAt = e.at;
@@ -540,7 +544,6 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                     out.carried.push_back(e.side);
                 } else if (!out.sets.empty()) {
                     addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1);
-                    out.sets.back().clock = e.clock;
                 }
                 break;
         }

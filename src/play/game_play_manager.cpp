@@ -272,7 +272,6 @@ void gamePlayManager::forEachTrail(Fn&& fn) {
 // ---- Set and match decision.
 
 void gamePlayManager::setDecision(Side winner) {
-    clock_.stop(host().time());
     timeBool = true;
     showClock(setClock());
     team1Minus->setInteractable(false);
@@ -327,7 +326,6 @@ void gamePlayManager::matchEndedBy() {
     const MatchSession& match = session();
     const auto& end = match.ended();
     if (!end) return;
-    clock_.stop(host().time());
     timeBool = true;
     own = true;
     showClock(setClock());
@@ -355,14 +353,6 @@ std::string gamePlayManager::matchResult() const {
     return endedMessage(kind, winner, loser, how);
 }
 
-void gamePlayManager::playStands() {
-    clock_.stop(host().time());
-}
-
-void gamePlayManager::playGoesOn() {
-    if (!timeBool && !breakBeforeGame_) clock_.start(host().time(), clock_.reading(host().time()));
-}
-
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
 // goes on as it stood before it.
 void gamePlayManager::waitForresultTakeBackBtnClick() {
@@ -373,7 +363,6 @@ void gamePlayManager::waitForresultTakeBackBtnClick() {
     own = false;
     timeBool = false;
     resultDisplay->hide();
-    clock_.start(host().time(), clock_.reading(host().time()));
     const MatchRecord& record = host().record();
     setOwnTeam1->setText(number(record.get(key::ownTeamA)));
     setOwnTeam2->setText(number(record.get(key::ownTeamB)));
@@ -551,7 +540,6 @@ void gamePlayManager::onActivate() {
 
     finalResultScreen->setText(description->text());
 
-    clock_.start(host().time(), toMicros(static_cast<double>(time)));
     host().keepScreenOn(true);
     if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
     MatchSession& match = session();
@@ -582,7 +570,6 @@ void gamePlayManager::beginGameBreak(double secondsLeft) {
     gameBreakScreen->show();
     for (Controller* c : gameBreakScreen->controllers())
         if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
-    clock_.stop(host().time());
     breakBeforeGame_ = true;
 }
 
@@ -591,14 +578,12 @@ void gamePlayManager::endGameBreak() {
     if (!breakBeforeGame_) return;
     breakBeforeGame_ = false;
     gameBreakScreen->hide();
-    clock_.start(host().time(), clock_.reading(host().time()));
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
     MatchLog& log = host().platform().matches;
-    clock_.start(host().time(), log.lastClock());
     showState(session().state());
     showClock(setClock());
     // A game not yet begun after another: what is left of its break goes on.
@@ -717,7 +702,7 @@ void gamePlayManager::onFrame(float) {
 }
 
 Micros gamePlayManager::setClock() const {
-    return clock_.reading(host().time());
+    return session().gameClock(host().platform().clock.nowMillis());
 }
 
 void gamePlayManager::showClock(Micros reading) {

@@ -28,16 +28,14 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
-    // What the umpire's desk asks of the board: the set clock's reading; a point given by a
+    // What the umpire's desk asks of the board: the game clock's reading; a point given by a
     // fault shown as a rally is; the match ended by a retirement, a walkover or a
-    // disqualification; play standing and going on (the set clock with it).
+    // disqualification.
     Micros clockReading() const;
     void pointByFault(const rules::SetState& before, rules::Side against);
     void matchEndedBy();
     // The match's result as the result panel and the summary say it, once it has ended.
     std::string matchResult() const;
-    void playStands();
-    void playGoesOn();
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -212,7 +210,6 @@ class gamePlayManager : public Controller {
     void beginGameBreak(double secondsLeft);
     void endGameBreak();
 
-    SetClock clock_;
     // The interval panel is shown and the log knows the break began.
     bool breakShown_ = false;
     // The break between games is on: the game has not begun.

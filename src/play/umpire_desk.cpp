@@ -241,7 +241,6 @@ void umpireDesk::showStand() {
                             ? std::string(texts::kInjuryOf) + playerName(stand->side, stand->player)
                             : std::string(texts::kSuspended));
     standScreen->show();
-    board->playStands();
 }
 
 void umpireDesk::injury(rules::Side side) {
@@ -267,7 +266,6 @@ void umpireDesk::waitForsuspendMatchClick() {
 void umpireDesk::waitForresumePlayClick() {
     if (!matchSession(host()).playOn(board->clockReading())) return;
     standScreen->hide();
-    board->playGoesOn();
 }
 
 // ---- Shuttles and the other marks.

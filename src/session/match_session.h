@@ -64,6 +64,11 @@ class MatchSession {
     // it; true when the base changed.
     bool takeUpOutsideWrites(Micros clock);
 
+    // ---- The game's clock, from the wall clock (milliseconds since 1970): it runs from the
+    // game's first rally to its end, stands while play stands, never runs back, and a match
+    // resumed after the app was killed counts the time it was away.
+    Micros gameClock(std::int64_t now) const;
+
     // ---- What the laws say of the state.
     bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
     bool endsChanged() const { return rules::endsChanged(format(), setNumber(), state_); }
@@ -152,6 +157,18 @@ class MatchSession {
     int shuttles_ = 0;
     // The set in play was closed out (its records written, counted for its winner).
     bool closed_ = false;
+    // The game's clock: its reading `clockBase_` when it last stood, and, while it runs, the
+    // wall clock it has run from since.
+    void runClock();
+    void stopClock();
+    // After a change: the clock runs once the game has begun, until it is decided, the match
+    // has ended or play stands.
+    void settleClock();
+    Micros clockBase_ = 0;
+    std::int64_t clockFrom_ = 0;
+    bool clockRuns_ = false;
+    bool gameBegun_ = false;
+    mutable Micros lastReading_ = 0;
 };
 
 }  // namespace courtmark

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -181,6 +182,55 @@ INSTANTIATE_TEST_SUITE_P(
                     1,
                     Side::A,
                     E::Won}));
+
+}  // namespace
+}  // namespace courtmark
+
+namespace courtmark {
+namespace {
+
+// The game's clock runs on the wall clock from the game's first rally, stands while play
+// stands, counts the time a killed app was away, and never runs back.
+TEST(SessionClock, RunsFromTheFirstRallyStandsAndCountsAKill) {
+    const std::string path = ::testing::TempDir() + "session_clock.sqlite";
+    std::remove(path.c_str());
+    std::int64_t wall = 1'000'000;
+    MemoryStore store;
+    MatchRecord record{store};
+    record.reset();
+    record.set(key::match, value::kSingleMatch);
+    record.set(key::serve, 1);
+    record.set(key::trackServeA, 1);
+    const auto seconds = [](Micros reading) { return reading / 1'000'000; };
+    {
+        MatchLog log(path);
+        log.setWallClock([&] { return wall; });
+        MatchSession session(log, record);
+        session.open(0, wall);
+        wall += 30'000;
+        EXPECT_EQ(session.gameClock(wall), 0) << "no rally yet";
+        session.rally(Side::A, session.gameClock(wall));
+        wall += 60'000;
+        EXPECT_EQ(seconds(session.gameClock(wall)), 60);
+        session.injury(Side::B, 0, session.gameClock(wall));
+        wall += 45'000;
+        EXPECT_EQ(seconds(session.gameClock(wall)), 60) << "stands while play stands";
+        session.playOn(session.gameClock(wall));
+        wall += 10'000;
+        session.rally(Side::B, session.gameClock(wall));
+        EXPECT_EQ(seconds(session.gameClock(wall)), 70);
+    }  // killed
+    wall += 300'000;
+    MatchLog log(path);
+    log.setWallClock([&] { return wall; });
+    ASSERT_TRUE(log.resume());
+    MatchSession session(log, record);
+    ASSERT_TRUE(session.open(0, wall));
+    EXPECT_EQ(seconds(session.gameClock(wall)), 370) << "the five minutes away count";
+    wall -= 200'000;
+    EXPECT_EQ(seconds(session.gameClock(wall)), 370) << "a clock set back never runs back";
+    std::remove(path.c_str());
+}
 
 }  // namespace
 }  // namespace courtmark
