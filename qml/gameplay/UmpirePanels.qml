@@ -32,6 +32,7 @@ Item {
         property string retireName
         property string walkoverName
         property string disqualifyName
+        property string serveName
         readonly property string shown: panels.el(sideName).text
         readonly property real cell: (width - (columns - 1) * spacing) / columns
         width: parent.width
@@ -83,6 +84,15 @@ Item {
             fill: Theme.danger
             text: "Disqualify"
             Accessible.name: "Disqualify " + sideRecords.shown
+        }
+        // A service court error: this side serves, from the court the score gives.
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.serveName
+            variant: "tonal"
+            fill: Theme.court
+            text: "Serves now"
+            Accessible.name: sideRecords.shown + " serves now: the service corrected"
         }
     }
 
@@ -158,6 +168,7 @@ Item {
             retireName: "umpireDesk.retireTeam1Btn"
             walkoverName: "umpireDesk.walkoverTeam1Btn"
             disqualifyName: "umpireDesk.disqualifyTeam1Btn"
+            serveName: "umpireDesk.correctServiceTeam1Btn"
         }
         SideRecords {
             visible: menu.part === 1
@@ -169,6 +180,7 @@ Item {
             retireName: "umpireDesk.retireTeam2Btn"
             walkoverName: "umpireDesk.walkoverTeam2Btn"
             disqualifyName: "umpireDesk.disqualifyTeam2Btn"
+            serveName: "umpireDesk.correctServiceTeam2Btn"
         }
         Grid {
             id: marks

@@ -34,6 +34,8 @@ class gamePlayManager : public Controller {
     Micros clockReading() const;
     void pointByFault(const rules::SetState& before, rules::Side against);
     void matchEndedBy();
+    // The board drawn again from the match session's state (after a correction).
+    void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
     std::string matchResult() const;
 

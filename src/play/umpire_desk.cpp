@@ -52,6 +52,10 @@ const DelayedAction<umpireDesk> umpireDesk::kPresses[] = {
     {"markReferee", "waitFormarkRefereeClick", kPressWait, &umpireDesk::waitFormarkRefereeClick},
     {"markCorrection", "waitFormarkCorrectionClick", kPressWait,
      &umpireDesk::waitFormarkCorrectionClick},
+    {"correctServiceTeam1", "waitForcorrectServiceTeam1Click", kPressWait,
+     &umpireDesk::waitForcorrectServiceTeam1Click},
+    {"correctServiceTeam2", "waitForcorrectServiceTeam2Click", kPressWait,
+     &umpireDesk::waitForcorrectServiceTeam2Click},
 };
 
 umpireDesk::umpireDesk() : Controller("umpireDesk") {
@@ -292,6 +296,21 @@ void umpireDesk::waitFormarkRefereeClick() {
 }
 void umpireDesk::waitFormarkCorrectionClick() {
     mark(LogEntry::Correction);
+}
+
+// A service court error: the right server serves from the court the score gives.
+void umpireDesk::correctService(rules::Side side) {
+    const int player = takePlayer();
+    MatchSession& match = matchSession(host());
+    done();
+    if (match.correctService(side, player, board->clockReading())) board->showBoard();
+}
+
+void umpireDesk::waitForcorrectServiceTeam1Click() {
+    correctService(kTeam1);
+}
+void umpireDesk::waitForcorrectServiceTeam2Click() {
+    correctService(kTeam2);
 }
 
 // ---- The menu and the player it is for.

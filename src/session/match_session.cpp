@@ -427,6 +427,29 @@ void MatchSession::newShuttle(Micros clock) {
     ++shuttles_;
 }
 
+bool MatchSession::correctService(rules::Side side, int player, Micros clock) {
+    if (state_.winner || end_) return false;
+    std::array<rules::Courts, 2> courts = state_.courts;
+    if (record_.get(key::match) == value::kDoubleMatch) {
+        const bool team1 = side == rules::Side::A;
+        const std::string first = record_.get(team1 ? key::team1Name : key::team2Name);
+        const std::string partner = record_.get(team1 ? key::teamd1Name : key::teamd2Name);
+        const std::string& server = player == 1 ? partner : first;
+        const std::string& other = player == 1 ? first : partner;
+        // Where the laws put the server at this score.
+        rules::SetState serving = state_;
+        serving.server = side;
+        rules::Courts& c = courts[rules::index(side)];
+        c = serving.serverOnLeft() ? rules::Courts{server, other} : rules::Courts{other, server};
+    }
+    LogEntry correction = entry(LogEntry::Kind::Mark, side, player);
+    correction.detail = LogEntry::Correction;
+    log_.umpire(correction, clock);
+    record_.set(key::serve, sideValue(side));
+    rebase(positionInRecord(courts, state_.trail), clock);
+    return true;
+}
+
 void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock) {
     LogEntry e = entry(LogEntry::Kind::Mark, side);
     e.detail = detail;

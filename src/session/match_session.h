@@ -102,6 +102,9 @@ class MatchSession {
     const std::optional<LogEntry>& stand() const { return standing_; }
     void newShuttle(Micros clock);
     int shuttles() const { return shuttles_; }
+    // A service court error corrected: `side` serves, in a double match its `player`, from the
+    // service court the score gives; kept as a correction. False once the game is decided.
+    bool correctService(rules::Side side, int player, Micros clock);
     // One of the umpire's other marks, with its note.
     void mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock);
 
