@@ -8,7 +8,12 @@ Item {
     id: screen
 
     readonly property bool landscape: width > height * 1.2
-    function el(name) { return Core.element(name) }
+    function el(name: string): ElementView { return Core.element(name) }
+
+    // The match in play as numbers and rows, for what the views draw themselves.
+    Scoreboard {
+        id: scoreboard
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -304,6 +309,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet1"
                         trailAName: "gamePlayManager.finalSet1AScore"
                         trailBName: "gamePlayManager.finalSet1BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: scoreboard.trail(1)
                     }
                     SetTrail {
                         width: parent.width
@@ -313,6 +321,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet2"
                         trailAName: "gamePlayManager.finalSet2AScore"
                         trailBName: "gamePlayManager.finalSet2BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: scoreboard.trail(2)
                     }
                     SetTrail {
                         width: parent.width
@@ -322,6 +333,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet3"
                         trailAName: "gamePlayManager.finalSet3AScore"
                         trailBName: "gamePlayManager.finalSet3BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: scoreboard.trail(3)
                     }
                     // Kept with the others, though no set ever fills them.
                     CmLabel { name: "gamePlayManager.finalSet4AScore" }
@@ -335,6 +349,7 @@ Item {
         GameBreakCard {
             id: gameBreak
             name: "gamePlayManager.gameBreakScreen"
+            secondsLeft: scoreboard.breakSecondsLeft
             x: court.x
             y: slots.y
             width: court.width

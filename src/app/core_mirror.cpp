@@ -7,6 +7,11 @@
 #include "shell/host.h"
 #include "text/name_case.h"
 
+// The module's C++ types (the view models), as Qt's build generates their registration. The
+// app library is static and the module has no plugin: nothing else would reach the generated
+// object, so the linker would leave it out and QML would know none of the types.
+void qml_register_types_Courtmark();
+
 namespace courtmark {
 
 CoreMirror::CoreMirror(Host& host, QObject* parent) : QObject(parent), host_(host) {}
@@ -32,6 +37,7 @@ void CoreMirror::registerTypes() {
         qmlRegisterType<ElementBinding>("Courtmark", 1, 0, "ElementBinding");
         qmlRegisterUncreatableType<ElementView>("Courtmark", 1, 0, "ElementView",
                                                 QStringLiteral("asked of Core.element(name)"));
+        qml_register_types_Courtmark();
         return true;
     }();
     (void)registered;
@@ -76,6 +82,7 @@ void CoreMirror::sync() {
         else
             view->refresh();
     }
+    emit synced();
 }
 
 void CoreMirror::screenSwitched() {
@@ -91,6 +98,7 @@ void CoreMirror::screenSwitched() {
     syncedRevision_ = scene.revision();
     syncedStructure_ = scene.structure();
     ++switches_;
+    emit synced();
     if (inputDepth_ > 0)
         QMetaObject::invokeMethod(this, &CoreMirror::publishScreen, Qt::QueuedConnection);
     else

@@ -71,6 +71,9 @@ class CoreMirror : public QObject {
   signals:
     void screenChanged();
     void switchesChanged();
+    // The views were brought up to date with a changed element tree (or a new screen): the
+    // screens' view models read the core again.
+    void synced();
     // Sheets that are open close themselves on this.
     void backToView();
 

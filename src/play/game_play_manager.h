@@ -28,6 +28,9 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
+    // The set clock's reading now: the view's typed clock reads it.
+    Micros setClock() const;
+
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
     // confirmationYesBtn, confirmationNoBtn, serveOkClick, serveTeamAClick, serveTeamBClick):
@@ -166,8 +169,7 @@ class gamePlayManager : public Controller {
     void chooseFirstServer(Side side);
     // Today as the board's date shows it.
     std::string dateText() const;
-    // The set clock's reading now, and its three labels.
-    Micros setClock() const;
+    // The set clock's three labels.
     void showClock(Micros reading);
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
