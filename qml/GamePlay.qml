@@ -11,9 +11,7 @@ Item {
     function el(name: string): ElementView { return Core.element(name) }
 
     // The match in play as numbers and rows, for what the views draw themselves.
-    Scoreboard {
-        id: scoreboard
-    }
+    readonly property Scoreboard scoreboard: Scoreboard {}
 
     Rectangle {
         anchors.fill: parent
@@ -311,7 +309,7 @@ Item {
                         trailBName: "gamePlayManager.finalSet1BScore"
                         team1Name: "gamePlayManager.team1Name"
                         team2Name: "gamePlayManager.team2Name"
-                        steps: scoreboard.trail(1)
+                        steps: screen.scoreboard.trail(1)
                     }
                     SetTrail {
                         width: parent.width
@@ -323,7 +321,7 @@ Item {
                         trailBName: "gamePlayManager.finalSet2BScore"
                         team1Name: "gamePlayManager.team1Name"
                         team2Name: "gamePlayManager.team2Name"
-                        steps: scoreboard.trail(2)
+                        steps: screen.scoreboard.trail(2)
                     }
                     SetTrail {
                         width: parent.width
@@ -335,7 +333,7 @@ Item {
                         trailBName: "gamePlayManager.finalSet3BScore"
                         team1Name: "gamePlayManager.team1Name"
                         team2Name: "gamePlayManager.team2Name"
-                        steps: scoreboard.trail(3)
+                        steps: screen.scoreboard.trail(3)
                     }
                     // Kept with the others, though no set ever fills them.
                     CmLabel { name: "gamePlayManager.finalSet4AScore" }
@@ -349,7 +347,7 @@ Item {
         GameBreakCard {
             id: gameBreak
             name: "gamePlayManager.gameBreakScreen"
-            secondsLeft: scoreboard.breakSecondsLeft
+            secondsLeft: screen.scoreboard.breakSecondsLeft
             x: court.x
             y: slots.y
             width: court.width

@@ -86,8 +86,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team1Name").text
-                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team1Name").text
+                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team1Name").text
+                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team1Name").text
             }
             CmButton {
                 name: "gameBreak.team2Swap"
@@ -98,8 +98,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team2Name").text
-                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team2Name").text
+                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team2Name").text
+                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team2Name").text
             }
             CmButton {
                 name: "gameBreak.startGame"

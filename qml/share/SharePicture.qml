@@ -14,16 +14,10 @@ Item {
 
     // The summary of the screen that shares: the scoreboard's, or a match of the history.
     readonly property bool history: Core.screen === "History"
-    readonly property SummaryNames names: history ? historyNames : gameNames
-    GameSummaryNames {
-        id: gameNames
-    }
-    HistorySummaryNames {
-        id: historyNames
-    }
-    MatchSummary {
-        id: matchSummary
-    }
+    readonly property SummaryNames names: history ? picture.historyNames : picture.gameNames
+    readonly property SummaryNames gameNames: GameSummaryNames {}
+    readonly property SummaryNames historyNames: HistorySummaryNames {}
+    readonly property MatchSummary matchSummary: MatchSummary {}
 
     Rectangle {
         anchors.fill: parent
@@ -94,7 +88,7 @@ Item {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             names: picture.names
-            summary: matchSummary
+            summary: picture.matchSummary
             showsTrails: false
         }
 

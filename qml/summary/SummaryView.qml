@@ -16,9 +16,7 @@ Item {
 
     anchors.fill: parent
 
-    MatchSummary {
-        id: matchSummary
-    }
+    readonly property MatchSummary matchSummary: MatchSummary {}
 
     // Nothing beneath can be pressed.
     MouseArea {
@@ -94,7 +92,7 @@ Item {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
             names: view.names
-            summary: matchSummary
+            summary: view.matchSummary
         }
     }
 

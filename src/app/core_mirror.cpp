@@ -2,7 +2,6 @@
 
 #include <QQmlEngine>
 
-#include "element_binding.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
 #include "text/name_case.h"
@@ -27,20 +26,17 @@ constexpr const char* kEngineCore = "courtmarkCore";
 
 void CoreMirror::registerTypes() {
     static const bool registered = [] {
-        qmlRegisterSingletonType<CoreMirror>(
-            "Courtmark", 1, 0, "Core", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-                CoreMirror* core = CoreMirror::of(engine);
-                // The engine must not delete what the app owns.
-                if (core != nullptr) QQmlEngine::setObjectOwnership(core, QQmlEngine::CppOwnership);
-                return core;
-            });
-        qmlRegisterType<ElementBinding>("Courtmark", 1, 0, "ElementBinding");
-        qmlRegisterUncreatableType<ElementView>("Courtmark", 1, 0, "ElementView",
-                                                QStringLiteral("asked of Core.element(name)"));
         qml_register_types_Courtmark();
         return true;
     }();
     (void)registered;
+}
+
+CoreMirror* CoreMirror::create(QQmlEngine* engine, QJSEngine*) {
+    CoreMirror* core = of(engine);
+    // The engine must not delete what the app owns.
+    if (core != nullptr) QQmlEngine::setObjectOwnership(core, QQmlEngine::CppOwnership);
+    return core;
 }
 
 void CoreMirror::serve(QQmlEngine& engine) {
