@@ -511,8 +511,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: screen.el("gamePlayManager.team1ScoreText").text + " : "
-                  + screen.el("gamePlayManager.team2ScoreText").text
+            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily

@@ -36,45 +36,13 @@ Item {
                 text: "Rematch"
             }
 
-            Row {
+            SummaryButtons {
                 anchors.bottom: parent.bottom
                 x: summary.wide ? summary.buttonThird + Theme.spacing : 0
                 width: summary.wide ? 2 * summary.buttonThird + Theme.spacing : parent.width
-                height: Theme.touch
-                spacing: Theme.spacing
-                // The share controller holds the same two buttons, to bring them back
-                // afterwards.
-                Item {
-                    objectName: "shareAppScore.mainMenuBtn"
-                    width: (parent.width - parent.spacing) / 2
-                    height: parent.height
-                    visible: panel.el("shareAppScore.mainMenuBtn").visible
-                    CmButton {
-                        name: "gamePlayManager.mainMenuBtnOnFinal"
-                        anchors.fill: parent
-                        leftPadding: width < 200 ? 10 : 24
-                        rightPadding: leftPadding
-                        // A narrow button keeps its words and drops its picture.
-                        iconName: width < 190 ? "" : "back"
-                        variant: "outlined"
-                        text: "Main menu"
-                    }
-                }
-                Item {
-                    objectName: "shareAppScore.shareBtn"
-                    width: (parent.width - parent.spacing) / 2
-                    height: parent.height
-                    visible: panel.el("shareAppScore.shareBtn").visible
-                    CmButton {
-                        name: "gamePlayManager.shareBtnOnFinal"
-                        anchors.fill: parent
-                        leftPadding: width < 200 ? 10 : 24
-                        rightPadding: leftPadding
-                        // A narrow button keeps its words and drops its picture.
-                        iconName: width < 190 ? "" : "share"
-                        text: "Share"
-                    }
-                }
+                backName: "gamePlayManager.mainMenuBtnOnFinal"
+                backText: "Main menu"
+                shareName: "gamePlayManager.shareBtnOnFinal"
             }
         }
     }
