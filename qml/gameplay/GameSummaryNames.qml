@@ -1,4 +1,3 @@
-import QtQuick
 import Courtmark
 
 // The scoreboard summary's elements.

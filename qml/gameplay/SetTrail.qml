@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
@@ -129,6 +130,7 @@ Item {
                     model: [{ name: record.team1Name, colour: Theme.team1 },
                             { name: record.team2Name, colour: Theme.team2 }]
                     Row {
+                        id: tag
                         required property var modelData
                         height: 20
                         spacing: 5
@@ -137,12 +139,12 @@ Item {
                             width: 8
                             height: 8
                             radius: 4
-                            color: modelData.colour
+                            color: tag.modelData.colour
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: tags.width - 13
-                            text: Core.element(modelData.name).text
+                            text: Core.element(tag.modelData.name).text
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily

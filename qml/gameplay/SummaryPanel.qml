@@ -8,7 +8,6 @@ Item {
     id: panel
 
     readonly property ElementBinding view: ElementBinding { name: "gamePlayManager.shareScreen" }
-    function el(name: string): ElementView { return Core.element(name) }
 
     objectName: "gamePlayManager.shareScreen"
     anchors.fill: parent
@@ -31,7 +30,7 @@ Item {
             CmButton {
                 name: "gamePlayManager.rematchBtn"
                 width: summary.wide ? summary.buttonThird : parent.width
-                visible: panel.el("shareAppScore.mainMenuBtn").visible
+                visible: Core.element("shareAppScore.mainMenuBtn").visible
                 variant: "tonal"
                 text: "Rematch"
             }

@@ -1,4 +1,3 @@
-import QtQuick
 import Courtmark
 
 // The elements of the summary of a match of the history.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
@@ -26,6 +27,7 @@ CmCard {
         model: [{ name: graphs.names.team1Name, colour: Theme.team1 },
                 { name: graphs.names.team2Name, colour: Theme.team2 }]
         Row {
+            id: side
             required property var modelData
             width: parent.width
             spacing: 8
@@ -33,11 +35,11 @@ CmCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 4
-                color: modelData.colour
+                color: side.modelData.colour
             }
             Text {
                 width: parent.width - 26
-                text: Core.element(modelData.name).text
+                text: Core.element(side.modelData.name).text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
