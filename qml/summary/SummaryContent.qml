@@ -94,8 +94,14 @@ Column {
             height: 1
             color: Theme.line
         }
-        Row {
+        // The kind and the format on one line where they fit, one under the other where not.
+        Flow {
+            id: kindLine
+            readonly property real oneLine: kind.implicitWidth + dot.implicitWidth
+                                            + format.implicitWidth + 2 * spacing
+            readonly property bool fits: oneLine <= parent.width
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width, oneLine)
             spacing: 10
             CmLabel {
                 id: kind
@@ -104,7 +110,8 @@ Column {
                 font.weight: Font.DemiBold
             }
             Text {
-                visible: kind.text !== ""
+                id: dot
+                visible: kind.text !== "" && kindLine.fits
                 text: "·"
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
@@ -112,6 +119,7 @@ Column {
                 color: Theme.inkSoft
             }
             CmLabel {
+                id: format
                 name: content.names.finalResultScreen
                 wrapMode: Text.NoWrap
                 color: Theme.inkSoft
