@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <string_view>
 
 #include "journeys.h"
 #include "models/scoreboard_model.h"
@@ -56,6 +57,11 @@ class ViewModelsTest : public QObject {
     void rowsSayWhatTheTrailSays();
     void scoreboardIsWhatTheCoreHolds();
     void summaryIsMadeOnlyWhenShown();
+    void historySummaryReadsTheOpenedMatch();
+    void cleanupTestCase() { journey_.reset(); }
+
+  private:
+    courtmark::ui::Journey journey_;
 };
 
 void ViewModelsTest::trailRowsFollowTheSet_data() {
@@ -221,6 +227,42 @@ void ViewModelsTest::summaryIsMadeOnlyWhenShown() {
     QCOMPARE(summary->trail(1)->intervalEntry(),
              rules::intervalEntry(*rules::formatFor(11, 1), kept));
     QCOMPARE(summary->trail(2)->count(), 0);
+}
+
+void ViewModelsTest::historySummaryReadsTheOpenedMatch() {
+    int path = -1, state = -1;
+    const auto& paths = courtmark::ui::paths();
+    for (int p = 0; p < static_cast<int>(paths.size()); ++p)
+        for (int s = 0; s < static_cast<int>(paths[p].states.size()); ++s)
+            if (std::string_view(paths[p].states[s].name) == "history-summary") {
+                path = p;
+                state = s;
+            }
+    UiHarness* ui = journey_.reach(path, state);
+    QVERIFY(ui != nullptr);
+    auto* summary = model<courtmark::SummaryModel>(*ui);
+    QVERIFY(summary != nullptr);
+    // The kept double: 21-15, 18-21, 21-19, each to 21 with its interval at 11.
+    const int finals[3][2] = {{21, 15}, {18, 21}, {21, 19}};
+    for (int set = 1; set <= 3; ++set) {
+        TrailModel* trail = summary->trail(set);
+        QCOMPARE(trail->finalA(), finals[set - 1][0]);
+        QCOMPARE(trail->finalB(), finals[set - 1][1]);
+        QCOMPARE(trail->count(), finals[set - 1][0] + finals[set - 1][1]);
+        const auto label = [&](char side) {
+            const std::string name = "matchHistory.finalSet" + std::to_string(set) + side + "Score";
+            return courtmark::findElement(ui->host().scene(), name)->text();
+        };
+        const std::vector<TrailStep> kept = rules::trailSteps(label('A'), label('B'));
+        QCOMPARE(trail->intervalEntry(), rules::intervalEntry(*rules::formatFor(21, 3), kept));
+        QVERIFY(trail->intervalEntry() > 0);
+    }
+    // Closed, the summary and its model are gone again.
+    courtmark::ui::back(*ui);
+    ui->advance(0.6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ui->isShown("matchHistory.summaryScreen"));
+    QCOMPARE(model<courtmark::SummaryModel>(*ui), nullptr);
 }
 
 CM_UI_TEST_MAIN(ViewModelsTest)
