@@ -3,7 +3,7 @@
 
 COURTMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qt6-multimedia-dev
   qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libqt6svg6 libgl-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "element_view.h"
 
+class QJSEngine;
 class QQmlEngine;
 
 namespace courtmark {
@@ -22,6 +24,8 @@ class Scene;
 // each input, and only when the element tree changed, so an idle screen costs QML nothing.
 class CoreMirror : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Core)
+    QML_SINGLETON
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(int switches READ switches NOTIFY switchesChanged)
 
@@ -29,9 +33,11 @@ class CoreMirror : public QObject {
     explicit CoreMirror(Host& host, QObject* parent = nullptr);
     ~CoreMirror() override;
 
-    // Registers `Core` and the views' element binding with QML; once a process, before the
-    // first view loads.
+    // Registers the module's C++ types (`Core`, the element binding, the view models) with
+    // QML; once a process, before the first view loads.
     static void registerTypes();
+    // `Core` of an engine's views: the mirror it was served.
+    static CoreMirror* create(QQmlEngine* engine, QJSEngine*);
     // Makes this mirror the `Core` of the engine's views.
     void serve(QQmlEngine& engine);
     // The mirror an engine's views see; null for an engine served none.
@@ -71,6 +77,9 @@ class CoreMirror : public QObject {
   signals:
     void screenChanged();
     void switchesChanged();
+    // The views were brought up to date with a changed element tree (or a new screen): the
+    // screens' view models read the core again.
+    void synced();
     // Sheets that are open close themselves on this.
     void backToView();
 

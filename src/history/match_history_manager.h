@@ -85,6 +85,8 @@ class matchHistory : public Controller {
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
+    // The match the summary shows while it is up; null otherwise.
+    const HistoryEntry* summaryEntry() const;
 
   private:
     Sequence waitForBackClick();
@@ -107,6 +109,7 @@ class matchHistory : public Controller {
 
     std::vector<HistoryEntry> entries_;
     std::size_t pendingDelete_ = 0;
+    std::size_t summaryRow_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

@@ -30,7 +30,8 @@ void gameBreak::onFrame(float dt) {
     // Counted in whole microseconds, so that the seconds turn over when they should.
     elapsed += toMicros(dt);
     const Micros left = (toMicros(kBreakSeconds) - elapsed + 999999) / 1000000;
-    showNumber(*timeLeftTxt, left > 0 ? static_cast<int>(left) : 0);
+    secondsLeft_ = left > 0 ? static_cast<int>(left) : 0;
+    showNumber(*timeLeftTxt, secondsLeft_);
     if (left <= 0) element().hide();
 }
 

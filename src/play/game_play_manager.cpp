@@ -314,10 +314,6 @@ void gamePlayManager::showPointCall(const rules::SetState& state) {
 
 // ---- What the umpire's desk asks of the board.
 
-Micros gamePlayManager::clockReading() const {
-    return setClock();
-}
-
 void gamePlayManager::pointByFault(const rules::SetState& before, rules::Side against) {
     showPoint(before, {rules::Stroke::Kind::Fault, against});
 }

@@ -132,7 +132,7 @@ void umpireDesk::done() {
 
 void umpireDesk::warn(rules::Side side) {
     const int player = takePlayer();
-    matchSession(host()).card(MatchSession::Card::Warning, side, player, board->clockReading());
+    matchSession(host()).card(MatchSession::Card::Warning, side, player, board->setClock());
     say(playerName(side, player) + std::string(texts::kCallWarning));
     done();
 }
@@ -143,7 +143,7 @@ void umpireDesk::fault(rules::Side side) {
     const rules::SetState before = match.state();
     say(playerName(side, player) + std::string(texts::kCallFault));
     done();
-    if (match.card(MatchSession::Card::Fault, side, player, board->clockReading()))
+    if (match.card(MatchSession::Card::Fault, side, player, board->setClock()))
         board->pointByFault(before, side);
 }
 
@@ -208,7 +208,7 @@ void umpireDesk::waitForumpireYesClick() {
     asking_.reset();
     const rules::Side side = askedSide_;
     MatchSession& match = matchSession(host());
-    const Micros clock = board->clockReading();
+    const Micros clock = board->setClock();
     const MatchRecord& record = host().record();
     const bool team1 = side == kTeam1;
     const std::string sideShown =
@@ -249,7 +249,7 @@ void umpireDesk::showStand() {
 
 void umpireDesk::injury(rules::Side side) {
     const int player = takePlayer();
-    matchSession(host()).injury(side, player, board->clockReading());
+    matchSession(host()).injury(side, player, board->setClock());
     done();
     showStand();
 }
@@ -262,13 +262,13 @@ void umpireDesk::waitForinjuryTeam2Click() {
 }
 
 void umpireDesk::waitForsuspendMatchClick() {
-    matchSession(host()).suspend(board->clockReading());
+    matchSession(host()).suspend(board->setClock());
     done();
     showStand();
 }
 
 void umpireDesk::waitForresumePlayClick() {
-    if (!matchSession(host()).playOn(board->clockReading())) return;
+    if (!matchSession(host()).playOn(board->setClock())) return;
     standScreen->hide();
 }
 
@@ -276,12 +276,12 @@ void umpireDesk::waitForresumePlayClick() {
 
 void umpireDesk::waitForshuttleAddClick() {
     MatchSession& match = matchSession(host());
-    match.newShuttle(board->clockReading());
+    match.newShuttle(board->setClock());
     showNumber(*shuttleCountTxt, match.shuttles());
 }
 
 void umpireDesk::mark(LogEntry::Detail detail) {
-    matchSession(host()).mark(detail, rules::Side::A, umpireNote->text(), board->clockReading());
+    matchSession(host()).mark(detail, rules::Side::A, umpireNote->text(), board->setClock());
     done();
 }
 
@@ -303,7 +303,7 @@ void umpireDesk::correctService(rules::Side side) {
     const int player = takePlayer();
     MatchSession& match = matchSession(host());
     done();
-    if (match.correctService(side, player, board->clockReading())) board->showBoard();
+    if (match.correctService(side, player, board->setClock())) board->showBoard();
 }
 
 void umpireDesk::waitForcorrectServiceTeam1Click() {
