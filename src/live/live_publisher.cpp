@@ -74,7 +74,7 @@ void LivePublisher::publishEvent(std::string document) {
 }
 
 bool LivePublisher::idle() const {
-    return !pendingState_ && events_.empty() && unacknowledged_.empty() && !announce_;
+    return !pendingState_ && events_.empty() && unacknowledged_.empty() && !announce_ && !sending_;
 }
 
 bool LivePublisher::flush(std::chrono::milliseconds timeout) {
@@ -113,6 +113,7 @@ void LivePublisher::run() {
             out.emplace_back(eventsTopic_, std::move(events_.front()));
             events_.pop_front();
         }
+        sending_ = true;
         lock.unlock();
         std::vector<int> sent;
         for (std::size_t i = 0; i < out.size(); ++i)
@@ -123,6 +124,7 @@ void LivePublisher::run() {
         // own thread. Ids acknowledged already are not waited for.
         for (int mid : sent)
             if (ackedEarly_.erase(mid) == 0) unacknowledged_.insert(mid);
+        sending_ = false;
         settled_.notify_all();
     }
 }

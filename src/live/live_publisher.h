@@ -76,6 +76,7 @@ class LivePublisher {
     bool announce_ = false;  // a new connection wants the status and the latest state
     bool everConnected_ = false;
     bool stop_ = false;
+    bool sending_ = false;  // taken from the queue, not yet handed to the library
     std::unique_ptr<MqttClient> client_;
     std::thread thread_;
 };

@@ -33,10 +33,12 @@ std::optional<std::array<int, 2>> gameScore(const std::string& text) {
 }  // namespace
 
 std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, const MatchLog& log) {
-    if (!log.inMatch()) return std::nullopt;
     const int sets = record.get(key::set);
     const auto format = rules::formatFor(record.get(key::noOfPoints), sets);
     if (!format) return std::nullopt;
+    // The log lets go of a match the moment it is decided; the record holds it until the
+    // next one begins.
+    const bool logged = log.inMatch();
 
     live::LiveSnapshot s;
     s.doubles = record.get(key::match) == value::kDoubleMatch;
@@ -48,10 +50,10 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
                                               record.get(key::team2Name)};
     const std::array<std::string, 2> partner = {record.get(key::teamd1Name),
                                                 record.get(key::teamd2Name)};
-    const std::array<int, 2> won = {record.get(key::ownTeamA), record.get(key::ownTeamB)};
+    std::array<int, 2> won = {record.get(key::ownTeamA), record.get(key::ownTeamB)};
 
     rules::SetState state;
-    if (log.inSet()) {
+    if (logged && log.inSet()) {
         state = log.state(*format);
     } else {
         state.score = {record.get(key::teamAScore), record.get(key::teamBScore)};
@@ -59,15 +61,37 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
         if (serve == value::kTeam1 || serve == value::kTeam2)
             state.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
     }
+
+    for (int n = 1; n <= sets; ++n)
+        if (const auto k = key::setScore(sets, n))
+            if (const auto score = gameScore(record.get(*k))) s.scores.push_back(*score);
+    // A game just decided counts at once, before the scoreboard closes it out.
+    std::optional<int> gameWinner;
+    for (int i = 0; i < 2; ++i)
+        if (rules::wins(*format, state.score[static_cast<std::size_t>(i)],
+                        state.score[static_cast<std::size_t>(1 - i)]))
+            gameWinner = i;
+    const auto slot = key::setScore(sets, s.game);
+    if (gameWinner && slot && record.get(*slot).empty()) {
+        s.scores.push_back(state.score);
+        ++won[static_cast<std::size_t>(*gameWinner)];
+    }
+    for (int i = 0; i < 2; ++i)
+        if (won[static_cast<std::size_t>(i)] >= format->setsToWin()) s.winner = i + 1;
+    // Without the log only a decided match is one: anything else in the record is a set-up
+    // or what a reset left.
+    if (!logged && !s.winner) return std::nullopt;
+
     for (std::size_t i = 0; i < 2; ++i) {
         live::SideState& side = s.sides[i];
         side.names.push_back(first[i]);
         if (s.doubles) side.names.push_back(partner[i]);
         side.games = std::clamp(won[i], 0, 2);
         side.score = std::clamp(state.score[i], 0, 30);
-        side.serving = state.server && rules::index(*state.server) == static_cast<int>(i);
+        side.serving =
+            !s.winner && state.server && rules::index(*state.server) == static_cast<int>(i);
     }
-    if (state.server) {
+    if (state.server && !s.winner) {
         const int i = rules::index(*state.server);
         s.server = live::Server{
             .side = i + 1,
@@ -75,12 +99,6 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
             .name = s.doubles ? state.serverName() : first[static_cast<std::size_t>(i)]};
     }
 
-    for (int n = 1; n <= sets; ++n)
-        if (const auto k = key::setScore(sets, n))
-            if (const auto score = gameScore(record.get(*k))) s.scores.push_back(*score);
-
-    for (int i = 0; i < 2; ++i)
-        if (won[static_cast<std::size_t>(i)] >= format->setsToWin()) s.winner = i + 1;
     if (s.winner) {
         const auto w = static_cast<std::size_t>(*s.winner - 1);
         s.phase = live::Phase::Finished;
@@ -90,8 +108,8 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
         s.phase = live::Phase::Interval;
     } else if (!log.playedAny()) {
         s.phase = live::Phase::Warmup;
-    } else if (state.winner || (s.game > 1 && log.inSet() && log.rallies().empty() &&
-                                state.score == std::array<int, 2>{0, 0})) {
+    } else if (gameWinner || (s.game > 1 && log.inSet() && log.rallies().empty() &&
+                              state.score == std::array<int, 2>{0, 0})) {
         // A game decided, or the next one not yet under way: the break between games.
         s.phase = live::Phase::Break;
     } else {
