@@ -11,6 +11,12 @@ namespace {
 constexpr int kKeepAliveSeconds = 15;
 constexpr unsigned kFirstRetrySeconds = 1;
 constexpr unsigned kLongestRetrySeconds = 16;
+// The system's CA store: a folder of hashed certificates, on a phone and on a desktop.
+#ifdef __ANDROID__
+constexpr char kSystemCaFolder[] = "/system/etc/security/cacerts";
+#else
+constexpr char kSystemCaFolder[] = "/etc/ssl/certs";
+#endif
 
 void initialiseLibrary() {
     static std::once_flag once;
@@ -43,7 +49,7 @@ MqttClient::MqttClient(const MqttOptions& options, MqttCallbacks callbacks)
     }
     if (options.broker.tls) {
         const char* caFile = options.caFile.empty() ? nullptr : options.caFile.c_str();
-        const char* caPath = caFile == nullptr ? "/etc/ssl/certs" : nullptr;
+        const char* caPath = caFile == nullptr ? kSystemCaFolder : nullptr;
         if (mosquitto_tls_set(mosq_, caFile, caPath, nullptr, nullptr, nullptr) !=
             MOSQ_ERR_SUCCESS) {
             problem_ = "the CA certificates could not be read";
