@@ -287,6 +287,9 @@ PreferenceStore& App::preferenceStore() {
 PreferencesModel& App::preferences() {
     return parts_->preferences;
 }
+LiveScoreModel& App::liveScore() {
+    return parts_->liveScore;
+}
 QtKeyInput& App::keys() {
     return parts_->keys;
 }

@@ -2,7 +2,8 @@
 
 #include <mosquitto.h>
 
-#include <mutex>
+#include <algorithm>
+#include <chrono>
 
 namespace courtmark::live {
 
@@ -65,11 +66,28 @@ MqttClient::MqttClient(const MqttOptions& options, MqttCallbacks callbacks)
         problem_ = "the last will was refused";
         return;
     }
-    // A first attempt that fails at once (nothing listens) is retried by the network thread.
-    mosquitto_connect_async(mosq_, options.broker.host.c_str(), options.broker.port,
-                            kKeepAliveSeconds);
-    running_ = mosquitto_loop_start(mosq_) == MOSQ_ERR_SUCCESS;
-    if (!running_) problem_ = "the network thread could not start";
+    connector_ = std::thread([this, host = options.broker.host, port = options.broker.port] {
+        connectLoop(host, port);
+    });
+}
+
+void MqttClient::connectLoop(std::string host, int port) {
+    std::chrono::seconds wait{kFirstRetrySeconds};
+    std::unique_lock lock(mutex_);
+    while (!stop_) {
+        // An attempt refused at once (nothing listens yet) leaves the library without a
+        // connection to retry: it is tried again here.
+        if (mosquitto_connect_async(mosq_, host.c_str(), port, kKeepAliveSeconds) ==
+            MOSQ_ERR_SUCCESS) {
+            if (mosquitto_loop_start(mosq_) == MOSQ_ERR_SUCCESS)
+                running_ = true;
+            else
+                problem_ = "the network thread could not start";
+            return;
+        }
+        wake_.wait_for(lock, wait, [this] { return stop_; });
+        wait = std::min(wait * 2, std::chrono::seconds(kLongestRetrySeconds));
+    }
 }
 
 MqttClient::~MqttClient() {
@@ -79,7 +97,7 @@ MqttClient::~MqttClient() {
 
 std::optional<int> MqttClient::publish(const std::string& topic, const std::string& payload,
                                        bool retain) {
-    if (mosq_ == nullptr) return std::nullopt;
+    if (!running_) return std::nullopt;
     int mid = 0;
     const int rc = mosquitto_publish(mosq_, &mid, topic.c_str(), static_cast<int>(payload.size()),
                                      payload.data(), 1, retain);
@@ -88,13 +106,17 @@ std::optional<int> MqttClient::publish(const std::string& topic, const std::stri
 }
 
 bool MqttClient::subscribe(const std::string& filter) {
-    return mosq_ != nullptr &&
-           mosquitto_subscribe(mosq_, nullptr, filter.c_str(), 1) == MOSQ_ERR_SUCCESS;
+    return running_ && mosquitto_subscribe(mosq_, nullptr, filter.c_str(), 1) == MOSQ_ERR_SUCCESS;
 }
 
 void MqttClient::stop() {
-    if (!running_) return;
-    running_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        wake_.notify_all();
+    }
+    if (connector_.joinable()) connector_.join();
+    if (!running_.exchange(false)) return;
     mosquitto_disconnect(mosq_);
     mosquitto_loop_stop(mosq_, false);
 }

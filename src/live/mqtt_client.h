@@ -1,8 +1,12 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "live/live_address.h"
 
@@ -34,7 +38,9 @@ struct MqttCallbacks {
 
 // One connection to an MQTT broker through libmosquitto, on a network thread of the
 // library's own. The connection is made in the background and made again after a loss, with
-// a back-off from 1 s doubling up to 16 s; nothing here blocks on the network.
+// a back-off from 1 s doubling up to 16 s; nothing here blocks on the network. The library
+// retries only a connection it once had: until the first one is made, a thread of the
+// client's own tries with the same back-off.
 class MqttClient {
   public:
     MqttClient(const MqttOptions& options, MqttCallbacks callbacks);
@@ -52,6 +58,7 @@ class MqttClient {
     void stop();
 
   private:
+    void connectLoop(std::string host, int port);
     static void onConnect(mosquitto*, void* self, int rc);
     static void onDisconnect(mosquitto*, void* self, int rc);
     static void onPublish(mosquitto*, void* self, int mid);
@@ -60,7 +67,11 @@ class MqttClient {
     mosquitto* mosq_ = nullptr;
     MqttCallbacks callbacks_;
     std::string problem_;
-    bool running_ = false;
+    std::atomic<bool> running_ = false;  // the library's network thread runs
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    std::thread connector_;
 };
 
 }  // namespace courtmark::live

@@ -51,7 +51,7 @@ def expect(condition, message):
 
 
 class Broker:
-    def __init__(self, mosquitto, folder):
+    def __init__(self, mosquitto, folder, start=True):
         self.mosquitto = mosquitto
         self.port = free_port()
         self.conf = os.path.join(folder, "mosquitto.conf")
@@ -61,7 +61,8 @@ class Broker:
             f.write("listener %d 127.0.0.1\nallow_anonymous true\npersistence false\n" % self.port)
         self.log = open(os.path.join(folder, "mosquitto.log"), "ab")
         self.process = None
-        self.start()
+        if start:
+            self.start()
 
     def accepts(self):
         try:
@@ -362,15 +363,20 @@ def hostile_names(a, folder):
 
 
 def broker_restart(a, folder):
-    """The broker goes down mid-match and comes back empty: the phone goes on scoring, and its
+    """The phone and the board start before the broker and find it once it is there; the
+    broker goes down mid-match and comes back empty: the phone goes on scoring, and its
     latest state is on the board again within 5 s."""
-    broker = Broker(a.mosquitto, folder)
+    broker = Broker(a.mosquitto, folder, start=False)
     board = Board(a.board, broker, folder)
     phone = Phone(a.tool, broker, "2", folder)
     try:
         phone.send(SINGLE_MATCH + rally(1) + rally(1))
-        wait_for("the match on the board",
-                 lambda: (board.court("2") or {}).get("sides", [{}])[0].get("score") == 2)
+        time.sleep(0.5)
+        broker.start()
+        # Both retry after 1 s, then 2 s, 4 s...
+        wait_for("the match on the board once the broker is there",
+                 lambda: (board.court("2") or {}).get("sides", [{}])[0].get("score") == 2,
+                 timeout=SETUP_TIMEOUT)
         broker.stop()
         # Scoring goes on while the broker is away.
         phone.send(rally(2) + rally(2) + rally(2))
