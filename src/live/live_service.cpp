@@ -1,5 +1,7 @@
 #include "live/live_service.h"
 
+#include <algorithm>
+
 #include "json/json.h"
 #include "live/live_address.h"
 #include "live/match_snapshot.h"
@@ -87,7 +89,10 @@ void LiveService::update(const MatchRecord& record, const MatchLog& log, std::in
         snapshot->hall = settings_.hall;
         snapshot->court = settings_.court;
         if (!last_ || !last_->sameState(*snapshot)) {
-            snapshot->seq = ++seq_;
+            // At least the time of the change in milliseconds: a phone started again after a
+            // kill goes on above whatever it sent before.
+            seq_ = std::max(seq_ + 1, nowMillis);
+            snapshot->seq = seq_;
             snapshot->updated = live::isoTime(nowMillis);
             if (publisher_) publisher_->publishState(live::toJson(*snapshot));
             if (published_) published_(stateTopic_);

@@ -289,8 +289,13 @@ def page_latency(a, folder):
                         {childList: true, subtree: true, characterData: true}); })()""" % score)
                 published = time.time() * 1000
                 phone.send(rally(1))
-                seen = wait_for("the rally on the page",
-                                lambda: browser.eval("window.seenAt"), timeout=10, step=0.005)
+                try:
+                    seen = wait_for("the rally on the page",
+                                    lambda: browser.eval("window.seenAt"), timeout=10, step=0.005)
+                except AssertionError:
+                    raise AssertionError("score %d not seen on %s; the board has %s; the page shows %r"
+                                         % (score, page, board.court("1"),
+                                            browser.eval("document.body.innerText")))
                 latencies.append(seen - published)
             browser.screenshot(os.path.join(folder, "board-%dx%d.png" % (width, height)))
             text = browser.eval("document.body.innerText")

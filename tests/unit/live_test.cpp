@@ -352,6 +352,33 @@ TEST(MatchSnapshot, TheDoubleMatchAsTheLogAndTheRecordHoldIt) {
     EXPECT_TRUE(s->sides[1].serving);
     EXPECT_FALSE(s->winner);
     EXPECT_EQ(s->server->name, log.state(format).serverName());
+
+    log.breakBegun(0);
+    EXPECT_EQ(liveSnapshotOf(record, log)->phase, Phase::Interval);
+    log.breakOver(0);
+    EXPECT_EQ(liveSnapshotOf(record, log)->phase, Phase::Play);
+
+    // The deciding rally: the log lets go of the match at once, the record still holds it, and
+    // the game counts before the scoreboard closes it out.
+    record.set(key::teamAScore, 21);
+    record.set(key::teamBScore, 15);
+    log.endMatch(MatchOutcome::Finished, 0);
+    s = liveSnapshotOf(record, log);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->phase, Phase::Finished);
+    EXPECT_EQ(s->winner, 1);
+    EXPECT_EQ(s->sides[0].games, 2);
+    EXPECT_EQ(s->scores, (std::vector<std::array<int, 2>>{{21, 17}, {21, 15}}));
+    EXPECT_FALSE(s->server);
+    ASSERT_TRUE(s->result);
+    EXPECT_NE(s->result->find("has won the match"), std::string::npos);
+    // Closed out, it is the same state.
+    record.set(*key::setScore(3, 2), "21 : 15");
+    record.set(key::ownTeamA, 2);
+    EXPECT_EQ(*liveSnapshotOf(record, log), *s);
+    // Once the record is let go, there is no match to show.
+    record.reset();
+    EXPECT_FALSE(liveSnapshotOf(record, log));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ QHttpServerResponse json(const std::string& body) {
 
 // A socket's client may send nothing of use: its messages are small or it is closed.
 constexpr qint64 kLargestIncoming = 1024;
+// A page that stopped reading (a TV asleep, a phone in a pocket) is let go before its unsent
+// pushes pile up: it gets the whole snapshot again when it reconnects.
+constexpr qint64 kMostUnsent = 1 << 20;
 
 }  // namespace
 
@@ -128,7 +131,13 @@ void BoardServer::acceptSockets() {
 
 void BoardServer::broadcast(const QString& message) {
     std::erase_if(sockets_, [](const QPointer<QWebSocket>& s) { return s.isNull(); });
-    for (const auto& socket : sockets_) socket->sendTextMessage(message);
+    for (const auto& socket : sockets_) {
+        if (socket->bytesToWrite() > kMostUnsent) {
+            socket->abort();
+            continue;
+        }
+        socket->sendTextMessage(message);
+    }
 }
 
 }  // namespace courtmark
