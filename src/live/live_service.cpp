@@ -108,13 +108,15 @@ void LiveService::sendEvents(const MatchLog& log, std::int64_t) {
         log.playedAny()};
     if (seen == logSeen_ && !firstLook_) return;
     logSeen_ = seen;
-    if (!log.inMatch()) {
+    // A decided match leaves the log at once: its last entries are still to tell.
+    const std::int64_t match = log.inMatch() ? log.matchId() : eventsMatch_;
+    if (match == 0) {
         firstLook_ = false;
         return;
     }
-    const std::vector<LogEntry> entries = log.entries(log.matchId());
-    if (log.matchId() != eventsMatch_) {
-        eventsMatch_ = log.matchId();
+    const std::vector<LogEntry> entries = log.entries(match);
+    if (match != eventsMatch_) {
+        eventsMatch_ = match;
         // A match taken up from an earlier run told its entries then.
         eventsSent_ = firstLook_ ? entries.size() : 0;
     }

@@ -244,6 +244,10 @@ def scripted_match(a, folder):
         lines += ["wait 1", "tap resultOk", "wait 0.5"]
         with open(script, "w") as f:
             f.write("\n".join(lines) + "\n")
+        events = subprocess.Popen(
+            [a.mosquitto_sub, "-p", str(broker.port), "-h", "127.0.0.1", "-W", "30",
+             "-t", "courtmark/%s/court/3/events" % HALL], stdout=subprocess.PIPE)
+        time.sleep(0.5)
         subprocess.run([a.tool, "--start", "GamePlay", script], check=True, timeout=60)
         retained = retained_state(broker, "3", a.mosquitto_sub)
         shown = wait_for("the board to show the finished match",
@@ -257,6 +261,13 @@ def scripted_match(a, folder):
         expect(isinstance(shown["result"], str) and "LEE" in shown["result"], str(shown))
         expect(shown["seq"] >= 13, "seq %s after 12 rallies" % shown["seq"])
         expect(board.stats()["dropped"] == 0, "dropped: %s" % board.stats())
+        # Every rally went out as an event of its own, as it happened, not retained.
+        time.sleep(0.5)
+        events.terminate()
+        entries = [json.loads(line) for line in events.communicate()[0].decode().splitlines()]
+        rallies = [e["side"] for e in entries if e["entry"] == "rally"]
+        expect(rallies == [1, 2] + [1] * 10, "rally events: %s" % entries)
+        expect(all(e["court"] == "3" and e["hall"] == HALL for e in entries), str(entries))
     finally:
         board.stop()
         broker.stop()

@@ -23,8 +23,11 @@ function sideRow(side, number) {
   row.dataset.side = String(number);
   const shuttle = el("span", "shuttle");
   shuttle.setAttribute("aria-label", side.serving ? "Serving" : "");
-  row.append(shuttle, el("span", "players", side.names.join(" / ")),
-             el("span", "games", side.games), el("span", "score", side.score));
+  const games = el("span", "games", side.games);
+  games.setAttribute("aria-label", "Games won: " + side.games);
+  const score = el("span", "score", side.score);
+  score.setAttribute("aria-label", "Points: " + side.score);
+  row.append(shuttle, el("span", "players", side.names.join(" / ")), games, score);
   return row;
 }
 
