@@ -53,12 +53,8 @@ def expect(condition, message):
 class Broker:
     def __init__(self, mosquitto, folder, start=True):
         self.mosquitto = mosquitto
-        self.port = free_port()
         self.conf = os.path.join(folder, "mosquitto.conf")
-        with open(self.conf, "w") as f:
-            # Loopback only; nothing kept across a restart, so what the board shows after one
-            # can only have come from the phone again.
-            f.write("listener %d 127.0.0.1\nallow_anonymous true\npersistence false\n" % self.port)
+        self.choose_port()
         self.log = open(os.path.join(folder, "mosquitto.log"), "ab")
         self.process = None
         if start:
@@ -71,10 +67,20 @@ class Broker:
         except OSError:
             return False
 
+    def choose_port(self):
+        self.port = free_port()
+        with open(self.conf, "w") as f:
+            # Loopback only; nothing kept across a restart, so what the board shows after one
+            # can only have come from the phone again.
+            f.write("listener %d 127.0.0.1\nallow_anonymous true\npersistence false\n" % self.port)
+
     def start(self):
         self.process = subprocess.Popen([self.mosquitto, "-c", self.conf], stdout=self.log,
                                         stderr=self.log)
-        wait_for("the broker to listen", self.accepts)
+        # Listening, and it is this broker that listens (another test may have taken the port
+        # between its choice and this start: this one then ends at once).
+        wait_for("the broker to listen", lambda: self.accepts() or self.process.poll() is not None)
+        expect(self.process.poll() is None, "the broker could not listen on %d" % self.port)
 
     def stop(self):
         if self.process and self.process.poll() is None:
@@ -426,6 +432,8 @@ def main():
     a.mosquitto_pub = shutil.which("mosquitto_pub") or "mosquitto_pub"
     folder = a.keep or tempfile.mkdtemp(prefix="courtmark-live-")
     os.makedirs(folder, exist_ok=True)
+    global HALL
+    HALL = "Main hall " + a.case
     try:
         CASES[a.case](a, folder)
     except Exception:
