@@ -6,7 +6,7 @@ screen.
   live_board_test.py CASE --tool courtmark-script --board courtmark-board
                           [--mosquitto PATH] [--chromium PATH]
 
-CASE: scripted_match, page_latency, hostile_names, broker_restart.
+CASE: scripted_match, page_latency, hostile_names, broker_restart, tls_and_credentials.
 """
 
 import argparse
@@ -416,7 +416,78 @@ def broker_restart(a, folder):
         broker.stop()
 
 
-CASES = {f.__name__: f for f in [scripted_match, page_latency, hostile_names, broker_restart]}
+def tls_and_credentials(a, folder):
+    """A hall broker that asks for TLS and a password: the board checks the broker's
+    certificate against the hall's CA and logs in; a wrong password or a CA it does not
+    trust shows nothing, and never brings the board down."""
+    def run(*args):
+        subprocess.run(list(args), check=True, capture_output=True, timeout=60, cwd=folder)
+
+    # The hall's own CA and the broker's certificate for localhost.
+    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+        "-subj", "/CN=Hall CA", "-keyout", "ca.key", "-out", "ca.pem")
+    run("openssl", "req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
+        "-keyout", "broker.key", "-out", "broker.csr")
+    with open(os.path.join(folder, "san.ext"), "w") as f:
+        f.write("subjectAltName=DNS:localhost,IP:127.0.0.1\n")
+    run("openssl", "x509", "-req", "-in", "broker.csr", "-CA", "ca.pem", "-CAkey", "ca.key",
+        "-CAcreateserial", "-days", "2", "-extfile", "san.ext", "-out", "broker.pem")
+    run("openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+        "-subj", "/CN=Someone else", "-keyout", "other.key", "-out", "other.pem")
+    passwords = os.path.join(folder, "passwords")
+    open(passwords, "w").close()
+    run("mosquitto_passwd", "-b", passwords, "board", "board-pass")
+    run("mosquitto_passwd", "-b", passwords, "court1", "court-pass")
+
+    broker = Broker(a.mosquitto, folder, start=False)
+    with open(broker.conf, "w") as f:
+        # As root the broker would leave for its own user, who cannot read the test's folder.
+        f.write(("user root\n" if os.geteuid() == 0 else "") +
+                "listener %d 127.0.0.1\ncafile %s\ncertfile %s\nkeyfile %s\n"
+                "allow_anonymous false\npassword_file %s\npersistence false\n" %
+                (broker.port, os.path.join(folder, "ca.pem"), os.path.join(folder, "broker.pem"),
+                 os.path.join(folder, "broker.key"), passwords))
+    broker.start()
+    url = "mqtts://localhost:%d" % broker.port
+
+    def board(password, ca):
+        env = dict(os.environ, COURTMARK_BOARD_PASSWORD=password)
+        log = open(os.path.join(folder, "board.log"), "ab")
+        p = subprocess.Popen([a.board, "--broker", url, "--hall", HALL, "--listen", "127.0.0.1:0",
+                              "--user", "board", "--ca-file", os.path.join(folder, ca)],
+                             stdout=subprocess.PIPE, stderr=log, env=env)
+        line = p.stdout.readline().decode()
+        expect("listening on" in line, line)
+        return p, line.split("listening on ", 1)[1].strip().rstrip("/")
+
+    def courts(base):
+        with urllib.request.urlopen(base + "/courts.json", timeout=5) as r:
+            return json.loads(r.read())["courts"]
+
+    boards = [board("board-pass", "ca.pem"), board("wrong", "ca.pem"),
+              board("board-pass", "other.pem")]
+    try:
+        subprocess.run(["mosquitto_pub", "-h", "localhost", "-p", str(broker.port), "--cafile",
+                        os.path.join(folder, "ca.pem"), "-u", "court1", "-P", "court-pass",
+                        "-t", "courtmark/%s/court/1/state" % HALL, "-q", "1", "-r", "-s"],
+                       input=hostile_state("1", "LEE").encode(), check=True, timeout=20)
+        wait_for("the state on the board that logs in", lambda: len(courts(boards[0][1])) == 1)
+        time.sleep(1.5)
+        for process, base in boards[1:]:
+            expect(process.poll() is None, "a board went down")
+            expect(courts(base) == [], "a board showed what it should not have reached")
+        # The password never reaches the board's output.
+        with open(os.path.join(folder, "board.log"), "rb") as f:
+            expect(b"board-pass" not in f.read(), "the password in the board's log")
+    finally:
+        for process, _ in boards:
+            process.kill()
+            process.wait()
+        broker.stop()
+
+
+CASES = {f.__name__: f for f in [scripted_match, page_latency, hostile_names, broker_restart,
+                                  tls_and_credentials]}
 
 
 def main():
