@@ -192,7 +192,7 @@ class Browser:
         self.next_id = 0
         self.session = None
 
-    def call(self, method, params=None, session=True):
+    def call(self, method, params=None, session=True, tolerate=False):
         self.next_id += 1
         message = {"id": self.next_id, "method": method, "params": params or {}}
         if session and self.session:
@@ -206,6 +206,8 @@ class Browser:
             raw, self.buffer = self.buffer.split(b"\0", 1)
             reply = json.loads(raw)
             if reply.get("id") == self.next_id:
+                if "error" in reply and tolerate:
+                    return None
                 expect("error" not in reply, "%s failed: %s" % (method, reply.get("error")))
                 return reply["result"]
 
@@ -221,7 +223,11 @@ class Browser:
         self.call("Page.navigate", {"url": url})
 
     def eval(self, expression):
-        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True})
+        # While a page is being replaced there is no context to run in: nothing is known yet.
+        result = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True},
+                           tolerate=True)
+        if result is None or "exceptionDetails" in result:
+            return None
         return result["result"].get("value")
 
     def screenshot(self, path):
