@@ -10,11 +10,11 @@ namespace courtmark {
 LiveScoreModel::LiveScoreModel(PreferenceStore& preferences, QString secretFile)
     : prefs_(preferences), secretFile_(std::move(secretFile)) {
     readSecret();
-    apply();
-    // The link changes on the publisher's thread: the words follow it at a calm pace.
+    // The link changes on the publisher's thread: the words follow it at a calm pace, and only
+    // while there is a link to follow.
     statusTimer_.setInterval(1000);
     connect(&statusTimer_, &QTimer::timeout, this, &LiveScoreModel::refreshStatus);
-    statusTimer_.start();
+    apply();
 }
 
 LiveScoreModel::~LiveScoreModel() = default;
@@ -73,6 +73,10 @@ void LiveScoreModel::apply() {
     // Nothing to publish to yet: the settings are still being filled in.
     if (s.broker.empty()) s.on = false;
     service_.configure(s);
+    if (service_.link())
+        statusTimer_.start();
+    else
+        statusTimer_.stop();
     emit changed();
     refreshStatus();
 }
