@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     plain.broker = {false, "127.0.0.1", port};
     MqttCallbacks callbacks;
     std::unique_ptr<MqttClient> subscriber;
-    callbacks.connected = [&] { subscriber->subscribe(hallStateFilter(kHall)); };
+    callbacks.connected = [](MqttClient& client) { client.subscribe(hallStateFilter(kHall)); };
     callbacks.message = [&](std::string, std::string payload) {
         int c = 0, q = 0;
         if (!courtAndSeq(QByteArray::fromStdString(payload), c, q)) return;

@@ -24,7 +24,7 @@ LivePublisher::LivePublisher(LiveTarget target)
     MqttOptions options = target_.mqtt;
     options.will = MqttOptions::Will{statusTopic_, std::string(kOffline)};
     MqttCallbacks callbacks;
-    callbacks.connected = [this] {
+    callbacks.connected = [this](MqttClient&) {
         std::lock_guard lock(mutex_);
         connected_ = true;
         everConnected_ = true;

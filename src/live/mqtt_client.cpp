@@ -123,7 +123,7 @@ void MqttClient::stop() {
 
 void MqttClient::onConnect(mosquitto*, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
-    if (rc == 0 && client->callbacks_.connected) client->callbacks_.connected();
+    if (rc == 0 && client->callbacks_.connected) client->callbacks_.connected(*client);
 }
 
 void MqttClient::onDisconnect(mosquitto*, void* self, int) {

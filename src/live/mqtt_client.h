@@ -28,9 +28,12 @@ struct MqttOptions {
     std::optional<Will> will;  // retained, QoS 1
 };
 
-// What the client reports, on its network thread.
+class MqttClient;
+
+// What the client reports, on its network thread. A connection can be made before the
+// client's maker holds the client: `connected` is handed the client itself (to subscribe).
 struct MqttCallbacks {
-    std::function<void()> connected;
+    std::function<void(MqttClient&)> connected;
     std::function<void()> disconnected;
     std::function<void(int mid)> published;  // a QoS 1 message was acknowledged
     std::function<void(std::string topic, std::string payload)> message;

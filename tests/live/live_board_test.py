@@ -28,6 +28,15 @@ HALL = "Main hall"
 SETUP_TIMEOUT = 30.0
 
 
+# Every process a case starts, ended when the case ends however it ends.
+STARTED = []
+
+
+def started(process):
+    STARTED.append(process)
+    return process
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
@@ -75,8 +84,8 @@ class Broker:
             f.write("listener %d 127.0.0.1\nallow_anonymous true\npersistence false\n" % self.port)
 
     def start(self):
-        self.process = subprocess.Popen([self.mosquitto, "-c", self.conf], stdout=self.log,
-                                        stderr=self.log)
+        self.process = started(subprocess.Popen([self.mosquitto, "-c", self.conf],
+                                                stdout=self.log, stderr=self.log))
         # Listening, and it is this broker that listens (another test may have taken the port
         # between its choice and this start: this one then ends at once).
         wait_for("the broker to listen", lambda: self.accepts() or self.process.poll() is not None)
@@ -95,11 +104,12 @@ class Broker:
 class Board:
     def __init__(self, board, broker, folder):
         self.log = open(os.path.join(folder, "board.log"), "ab")
-        self.process = subprocess.Popen(
+        self.process = started(subprocess.Popen(
             [board, "--broker", broker.url, "--hall", HALL, "--listen", "127.0.0.1:0"],
-            stdout=subprocess.PIPE, stderr=self.log)
+            stdout=subprocess.PIPE, stderr=self.log))
         line = self.process.stdout.readline().decode()
-        expect("listening on http://" in line, "the board did not start: " + line)
+        expect("listening on http://" in line,
+               "the board did not start (%s): %s" % (self.process.poll(), line))
         self.base = line.split("listening on ", 1)[1].strip().rstrip("/")
 
     def get(self, path):
@@ -128,8 +138,9 @@ class Phone:
 
     def __init__(self, tool, broker, court, folder):
         self.log = open(os.path.join(folder, "phone-%s.log" % court), "ab")
-        self.process = subprocess.Popen([tool, "--start", "GamePlay", "-"], stdin=subprocess.PIPE,
-                                        stdout=self.log, stderr=self.log)
+        self.process = started(subprocess.Popen([tool, "--start", "GamePlay", "-"],
+                                                stdin=subprocess.PIPE, stdout=self.log,
+                                                stderr=self.log))
         self.send(["setting liveScore on", "setting liveBroker " + broker.url,
                    "setting liveHall " + HALL, "setting liveCourt " + court])
 
@@ -184,8 +195,8 @@ class Browser:
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")
         self.log = open(os.path.join(folder, "chromium.log"), "ab")
-        self.process = subprocess.Popen(args, preexec_fn=pipes, close_fds=False,
-                                        stdout=self.log, stderr=self.log)
+        self.process = started(subprocess.Popen(args, preexec_fn=pipes, close_fds=False,
+                                                stdout=self.log, stderr=self.log))
         os.close(to_chrome_r)
         os.close(from_chrome_w)
         self.buffer = b""
@@ -256,9 +267,9 @@ def scripted_match(a, folder):
         lines += ["wait 1", "tap resultOk", "wait 0.5"]
         with open(script, "w") as f:
             f.write("\n".join(lines) + "\n")
-        events = subprocess.Popen(
+        events = started(subprocess.Popen(
             [a.mosquitto_sub, "-p", str(broker.port), "-h", "127.0.0.1", "-W", "30",
-             "-t", "courtmark/%s/court/3/events" % HALL], stdout=subprocess.PIPE)
+             "-t", "courtmark/%s/court/3/events" % HALL], stdout=subprocess.PIPE))
         time.sleep(0.5)
         subprocess.run([a.tool, "--start", "GamePlay", script], check=True, timeout=60)
         retained = retained_state(broker, "3", a.mosquitto_sub)
@@ -459,9 +470,10 @@ def tls_and_credentials(a, folder):
     def board(password, ca):
         env = dict(os.environ, COURTMARK_BOARD_PASSWORD=password)
         log = open(os.path.join(folder, "board.log"), "ab")
-        p = subprocess.Popen([a.board, "--broker", url, "--hall", HALL, "--listen", "127.0.0.1:0",
-                              "--user", "board", "--ca-file", os.path.join(folder, ca)],
-                             stdout=subprocess.PIPE, stderr=log, env=env)
+        p = started(subprocess.Popen(
+            [a.board, "--broker", url, "--hall", HALL, "--listen", "127.0.0.1:0", "--user",
+             "board", "--ca-file", os.path.join(folder, ca)],
+            stdout=subprocess.PIPE, stderr=log, env=env))
         line = p.stdout.readline().decode()
         expect("listening on" in line, line)
         return p, line.split("listening on ", 1)[1].strip().rstrip("/")
@@ -520,6 +532,10 @@ def main():
                     print("---- %s\n%s" % (name, f.read()[-4000:]))
         raise
     finally:
+        for process in STARTED:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
         if not a.keep:
             shutil.rmtree(folder, ignore_errors=True)
     print("1 passed, 0 failed")

@@ -86,7 +86,9 @@ void LiveScoreUiTest::theSheetPutsTheCourtOnTheBroker() {
     options.broker = {false, "127.0.0.1", port};
     courtmark::live::MqttCallbacks callbacks;
     std::unique_ptr<courtmark::live::MqttClient> board;
-    callbacks.connected = [&] { board->subscribe(courtmark::live::stateTopic("Main hall", "5")); };
+    callbacks.connected = [](courtmark::live::MqttClient& client) {
+        client.subscribe(courtmark::live::stateTopic("Main hall", "5"));
+    };
     callbacks.message = [&](std::string, std::string payload) {
         std::lock_guard lock(mutex);
         latest = std::move(payload);

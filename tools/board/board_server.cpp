@@ -54,9 +54,9 @@ BoardServer::BoardServer(std::string hall, const live::MqttOptions& broker)
     live::MqttCallbacks callbacks;
     // Every connection starts a clean session: the subscriptions are made again, and the
     // broker hands the retained states anew.
-    callbacks.connected = [this] {
-        mqtt_->subscribe(live::hallStateFilter(hall_));
-        mqtt_->subscribe(live::hallStatusFilter(hall_));
+    callbacks.connected = [this](live::MqttClient& client) {
+        client.subscribe(live::hallStateFilter(hall_));
+        client.subscribe(live::hallStatusFilter(hall_));
     };
     QPointer<BoardServer> self(this);
     callbacks.message = [self](std::string topic, std::string payload) {
