@@ -11,6 +11,8 @@ COURTMARK_PACKAGES=(
   libicu-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xdg-utils fonts-dejavu-core python3
   qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils
+  libmosquitto-dev qt6-httpserver-dev qt6-websockets-dev
+  mosquitto mosquitto-clients chromium openssl
 )
 
 courtmark_missing_packages() {

@@ -3,7 +3,8 @@ import QtQuick.Controls.Basic as Basic
 import Courtmark
 
 // The user's settings, over whichever screen is up: background music, sounds, the spoken score
-// calls, keeping the screen on during a match, and the look. Every change is kept at once.
+// calls, keeping the screen on during a match, the look, and the live score for the hall's
+// screens. Every change is kept at once.
 // Back or a touch on the shade closes it.
 Item {
     id: sheet
@@ -85,6 +86,31 @@ Item {
                     color: "#FFFFFF"
                 }
             }
+        }
+    }
+
+    // A live score field: kept when the user leaves it or presses Enter.
+    component LiveField: Basic.TextField {
+        id: liveField
+        property string title
+        width: parent ? parent.width : 300
+        implicitHeight: Theme.touch
+        placeholderText: title
+        Accessible.role: Accessible.EditableText
+        Accessible.name: title
+        leftPadding: 16
+        rightPadding: 16
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody
+        color: Theme.ink
+        placeholderTextColor: Theme.inkSoft
+        selectByMouse: true
+        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+        background: Rectangle {
+            radius: Theme.radiusSmall
+            color: Theme.surface
+            border.width: liveField.activeFocus ? 2 : 1.5
+            border.color: liveField.activeFocus ? Theme.court : Theme.line
         }
     }
 
@@ -225,6 +251,67 @@ Item {
                         width: (parent.width - 2 * parent.spacing) / 3
                         look: "dark"
                         text: "Dark"
+                    }
+                }
+                SettingSwitch {
+                    objectName: "settingsLiveScore"
+                    title: "Live score"
+                    detail: "Shows this court's score on the hall's screens, through the hall's broker."
+                    on: liveScore.on
+                    onClicked: liveScore.on = !liveScore.on
+                }
+                Column {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    visible: liveScore.on
+                    bottomPadding: Theme.spacing
+                    LiveField {
+                        objectName: "settingsLiveBroker"
+                        title: "Broker address (mqtt://host:port)"
+                        text: liveScore.broker
+                        inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
+                        onEditingFinished: liveScore.broker = text
+                    }
+                    LiveField {
+                        objectName: "settingsLiveHall"
+                        title: "Hall"
+                        text: liveScore.hall
+                        onEditingFinished: liveScore.hall = text
+                    }
+                    LiveField {
+                        objectName: "settingsLiveCourt"
+                        title: "Court"
+                        text: liveScore.court
+                        onEditingFinished: liveScore.court = text
+                    }
+                    LiveField {
+                        objectName: "settingsLiveUser"
+                        title: "User (if the broker asks)"
+                        text: liveScore.user
+                        onEditingFinished: liveScore.user = text
+                    }
+                    LiveField {
+                        objectName: "settingsLivePassword"
+                        title: liveScore.hasPassword ? "Password (kept; type to change)" : "Password (if the broker asks)"
+                        echoMode: TextInput.Password
+                        onEditingFinished: {
+                            if (text !== "") {
+                                liveScore.setPassword(text)
+                                text = ""
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "settingsLiveStatus"
+                        width: parent.width
+                        text: liveScore.status
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }

@@ -13,6 +13,7 @@
 #include "core_mirror.h"
 #include "deferred_sound.h"
 #include "frame_driver.h"
+#include "live_score_model.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
@@ -79,6 +80,16 @@ std::unique_ptr<PreferenceStore> makePreferenceStore(const AppOptions& options) 
     return std::make_unique<SettingsStore>(path);
 }
 
+// The live score's password: a file of its own beside the settings, readable by this user only
+// (and left out of a phone's backup, android/res/xml); none when nothing is kept on disk.
+QString liveSecretFile(const AppOptions& options) {
+    if (options.memoryStore) return {};
+    const QString settings = options.preferencesFile.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : QFileInfo(options.preferencesFile).absolutePath();
+    return settings + QStringLiteral("/live-secret");
+}
+
 }  // namespace
 
 void prepareApplication() {
@@ -108,11 +119,13 @@ struct App::Parts {
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
                       }),
+          liveScore(*preferenceStore, liveSecretFile(options)),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
+                  liveScore.afterFrame(host.record(), matches, clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
@@ -171,6 +184,7 @@ struct App::Parts {
     Platform platform;
     Host host;
     PreferencesModel preferences;
+    LiveScoreModel liveScore;
     CoreMirror mirror;
     FrameDriver frames;
     bool lateServicesLoaded = false;
@@ -208,6 +222,7 @@ bool App::start() {
     CoreMirror::registerTypes();
     p.mirror.serve(p.engine);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
+    p.engine.rootContext()->setContextProperty(QStringLiteral("liveScore"), &p.liveScore);
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();
@@ -271,6 +286,9 @@ PreferenceStore& App::preferenceStore() {
 }
 PreferencesModel& App::preferences() {
     return parts_->preferences;
+}
+LiveScoreModel& App::liveScore() {
+    return parts_->liveScore;
 }
 QtKeyInput& App::keys() {
     return parts_->keys;
