@@ -23,12 +23,35 @@ std::string_view entryName(LogEntry::Kind kind) {
             return "interval";
         case LogEntry::Kind::BreakOver:
             return "intervalOver";
+        case LogEntry::Kind::Warning:
+            return "warning";
+        case LogEntry::Kind::Fault:
+            return "fault";
+        case LogEntry::Kind::Disqualify:
+            return "disqualified";
+        case LogEntry::Kind::Retire:
+            return "retired";
+        case LogEntry::Kind::Walkover:
+            return "walkover";
+        case LogEntry::Kind::Injury:
+            return "injury";
+        case LogEntry::Kind::Suspend:
+            return "suspended";
+        case LogEntry::Kind::PlayOn:
+            return "playOn";
+        case LogEntry::Kind::Shuttle:
+            return "shuttle";
+        case LogEntry::Kind::Mark:
+            return "mark";
     }
     return "rally";
 }
 
 std::string eventDocument(const LiveSettings& where, std::int64_t match, const LogEntry& e) {
-    const bool sided = e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack;
+    const bool sided = e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
+                       (umpireEntry(e.kind) && e.kind != LogEntry::Kind::Suspend &&
+                        e.kind != LogEntry::Kind::Shuttle && e.kind != LogEntry::Kind::Mark &&
+                        e.kind != LogEntry::Kind::PlayOn);
     return "{\"schema\":1,\"hall\":" + json::quote(where.hall) +
            ",\"court\":" + json::quote(where.court) + ",\"match\":" + std::to_string(match) +
            ",\"entry\":\"" + std::string(entryName(e.kind)) +
