@@ -105,6 +105,7 @@ struct App::Parts {
                       [this] {
                           host.preferencesChanged();
                           mirror.sync();
+                          frames.wake();
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
                       }),
@@ -114,8 +115,14 @@ struct App::Parts {
               [this] {
                   keys.endFrame();
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
-              }) {
+              },
+              // Whatever the last frames wrote reaches the file before the app sleeps.
+              [this] { flushRecord(); }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
+        mirror.setBeforeInput([this] { frames.catchUp(); });
+        mirror.setAfterInput([this] { frames.wake(); });
+        keys.setChanged([this] { frames.wake(); });
+        network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
     }
@@ -126,6 +133,17 @@ struct App::Parts {
     }
 
     void focusChanged(Qt::ApplicationState state) {
+        // Nothing is drawn while the app is hidden or suspended: no frame runs then.
+        const bool onScreen = state == Qt::ApplicationActive || state == Qt::ApplicationInactive;
+        if (onScreen) frames.resume();
+        focusStep(state);
+        if (onScreen)
+            frames.wake();
+        else
+            frames.pause();
+    }
+
+    void focusStep(Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
         // The system's look may have changed while the app was away.
         if (active) preferences.setSystemDark(systemLooksDark());
@@ -136,6 +154,7 @@ struct App::Parts {
         }
         if (active == focused) return;
         focused = active;
+        frames.catchUp();
         host.focusChanged(active);
         mirror.sync();
         flushRecord();
@@ -143,9 +162,11 @@ struct App::Parts {
 
     // What a share sheet that took the focus and gave it back would have delivered.
     void focusRoundTrip() {
+        frames.catchUp();
         host.focusChanged(false);
         host.focusChanged(true);
         mirror.sync();
+        frames.wake();
     }
 
     Settings settings;

@@ -688,7 +688,11 @@ void gamePlayManager::onFrame(float) {
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
-    if (!timeBool) showClock(setClock());
+    if (!timeBool) {
+        showClock(setClock());
+        // The clock shows whole seconds: the next one is due when this one is over.
+        if (clock_.running()) host().frameDueIn(1000000 - setClock() % 1000000);
+    }
 
     const MatchRecord& record = host().record();
     const int a = record.get(key::teamAScore);
