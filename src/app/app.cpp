@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <variant>
 
@@ -84,6 +85,16 @@ std::unique_ptr<PreferenceStore> makePreferenceStore(const AppOptions& options) 
 void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
+#ifndef COURTMARK_ANDROID
+    // On a desktop the views are drawn in software unless the user picks a backend. A screen
+    // at rest changes a few pixels a second (the game's clock, a countdown): the software
+    // renderer repaints and flushes only their region, where OpenGL redraws the whole window
+    // (12-18 ms a frame in a software rasterizer). It also saves loading a GL stack before
+    // the first frame. The views use no shader effects, and the UI tests draw in software.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
     // The views draw their own looks on the Basic controls, which render alike in software
     // and on a GPU: qtquickcontrols2.conf in the resources says so, read when the first view
     // with controls loads them (the splash has none).
