@@ -88,11 +88,11 @@ void FrameDriverTest::aRunningClockTakesAFrameASecond() {
     App app(realTime("GamePlay", kSingleAt3));
     QVERIFY(app.start());
     courtmark::FrameDriver& frames = app.frames();
-    QTest::qWait(800);
+    QTest::qWait(500);
     const std::uint64_t before = frames.realTimeFrames();
     QElapsedTimer wall;
     wall.start();
-    QTest::qWait(2500);
+    QTest::qWait(2200);
     const double seconds = double(wall.elapsed()) / 1000.0;
     const auto ran = double(frames.realTimeFrames() - before);
     QVERIFY2(ran >= 1.5 * (seconds - 1) && ran <= 2 * (seconds + 1),

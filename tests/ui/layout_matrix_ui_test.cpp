@@ -45,6 +45,13 @@ const Size kSizes[] = {
     {"800x360", 800, 360}, {"915x412", 915, 412}, {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
 };
 
+// The suite runs the sizes in a few processes at once: COURTMARK_LAYOUT_SIZES names the ones
+// this run takes ("360x640,412x915"); unset, it takes them all.
+bool sizeInShard(const Size& size) {
+    const QByteArray wanted = qgetenv("COURTMARK_LAYOUT_SIZES");
+    return wanted.isEmpty() || wanted.split(',').contains(QByteArray(size.name));
+}
+
 // ---- Looking at a laid-out window.
 
 QRectF sceneRect(const QQuickItem* item) {
@@ -398,6 +405,7 @@ void LayoutMatrixUiTest::fitsEveryWindow_data() {
     for (int p = 0; p < static_cast<int>(paths().size()); ++p) {
         for (int s = 0; s < static_cast<int>(paths()[p].states.size()); ++s) {
             for (const Size& size : kSizes) {
+                if (!sizeInShard(size)) continue;
                 QTest::addRow("%s@%s", paths()[p].states[s].name, size.name)
                     << p << s << size.width << size.height;
             }
