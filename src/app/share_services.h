@@ -7,6 +7,7 @@
 
 #include "platform/android_bridge.h"
 #include "platform/services.h"
+#include "png_encoder.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -32,12 +33,6 @@ class QtScreenCapture : public ScreenCapture {
   private:
     QQuickWindow* window_;
     QQmlEngine* engine_ = nullptr;
-};
-
-// 8-bit RGB PNG (colour type 2), tuned for speed on flat-colour screens.
-class QtPngEncoder : public PngEncoder {
-  public:
-    std::vector<std::uint8_t> encode(const RgbImage& image) override;
 };
 
 // The cache directory is the app's standard cache location, created on first use.
