@@ -240,6 +240,11 @@ bool App::start() {
     CoreMirror::registerTypes();
     p.mirror.serve(p.engine);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
+#ifdef COURTMARK_ANDROID
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), nullptr);
+#else
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), &p.shareSheet);
+#endif
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();

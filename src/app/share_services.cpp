@@ -1,6 +1,7 @@
 #include "share_services.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -124,12 +125,42 @@ std::optional<std::vector<std::uint8_t>> QtFiles::read(std::string_view path) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-// A desktop has no share sheet: the picture opens in whatever shows pictures, and the message
-// waits on the clipboard to be pasted wherever it is to go.
+QString QtShareSheet::pictureFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+           QStringLiteral("/Courtmark");
+}
+
+// The name says when, to the second; a second share in the same second takes a number.
+bool QtShareSheet::keepPicture(const QString& path) {
+    const QString folder = pictureFolder();
+    if (!QDir().mkpath(folder)) return false;
+    const QString stem = QStringLiteral("Courtmark ") + QDateTime::currentDateTime().toString(
+                                                            QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString target = folder + QLatin1Char('/') + stem + QStringLiteral(".png");
+    for (int n = 2; QFile::exists(target); ++n)
+        target = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1).png").arg(n);
+    if (!QFile::copy(path, target)) return false;
+    savedPicture_ = target;
+    savedFolder_ = folder;
+    ++savedCount_;
+    emit pictureSaved();
+    return true;
+}
+
+bool QtShareSheet::openSavedFolder() {
+    if (savedFolder_.isEmpty()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(savedFolder_));
+}
+
+// A desktop has no share sheet: a picture is kept where the user keeps pictures (opening it
+// would only start an image viewer), any other file opens in whatever shows it, and the
+// message waits on the clipboard to be pasted wherever it is to go.
 void QtShareSheet::share(const ShareRequest& request) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(fromUtf8(request.text));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fromUtf8(request.filePath)));
+    const QString path = fromUtf8(request.filePath);
+    const bool picture = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    if (!picture || !keepPicture(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!standIn_ || qGuiApp == nullptr) return;
     // Only the latest share counts, and only if the app never left the front meanwhile.
     const unsigned share = ++shares_;
