@@ -123,7 +123,9 @@ struct SummaryStage {
         }
         courtmark::findElement(host.scene(), "gamePlayManager.shareScreen")->show();
         mirror.sync();
-        engine.rootContext()->setContextProperty(QStringLiteral("core"), &mirror);
+        // The views see the core as the singleton `Core`, as in the app.
+        courtmark::CoreMirror::registerTypes();
+        mirror.serve(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
 
