@@ -52,6 +52,10 @@ class Probe : public Controller {
         co_await seconds(s);
         log_->push_back("waited at " + std::to_string(host().time()));
     }
+    Sequence waitFor(const bool* flag) {
+        co_await until([flag] { return *flag; });
+        log_->push_back("until at " + std::to_string(host().time()));
+    }
     Sequence captureAtEnd() {
         co_await endOfFrame();
         log_->push_back("end of frame " + std::to_string(host().frameCount()));
@@ -287,6 +291,18 @@ TEST_F(HostTest, AFrameIsDueOnlyWhenSomethingIs) {
 
     host.focusChanged(false);
     EXPECT_EQ(host.frameDue(), host.time()) << "after a change of focus";
+    frames(1);
+
+    // A wait for a condition is looked at in every frame while it waits.
+    bool ready = false;
+    probe->waitFor(&ready);
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        EXPECT_EQ(host.frameDue(), host.time()) << "a condition is polled";
+    }
+    ready = true;
+    frames(2);
+    EXPECT_EQ(host.frameDue(), kNever);
 }
 
 // A layout that brings a music keeper, twice over.
