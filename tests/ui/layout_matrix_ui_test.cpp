@@ -46,10 +46,14 @@ const Size kSizes[] = {
 };
 
 // The suite runs the sizes in a few processes at once: COURTMARK_LAYOUT_SIZES names the ones
-// this run takes ("360x640,412x915"); unset, it takes them all.
+// this run takes ("360x640,412x915"), or after a "!" the ones it leaves to the others (so that
+// a size added here is never left out); unset, it takes them all.
 bool sizeInShard(const Size& size) {
-    const QByteArray wanted = qgetenv("COURTMARK_LAYOUT_SIZES");
-    return wanted.isEmpty() || wanted.split(',').contains(QByteArray(size.name));
+    QByteArray wanted = qgetenv("COURTMARK_LAYOUT_SIZES");
+    if (wanted.isEmpty()) return true;
+    const bool except = wanted.startsWith('!');
+    if (except) wanted.remove(0, 1);
+    return wanted.split(',').contains(QByteArray(size.name)) != except;
 }
 
 // ---- Looking at a laid-out window.
