@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <variant>
 
@@ -95,6 +96,16 @@ QString liveSecretFile(const AppOptions& options) {
 void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
+#ifndef COURTMARK_ANDROID
+    // On a desktop the views are drawn in software unless the user picks a backend. A screen
+    // at rest changes a few pixels a second (the game's clock, a countdown): the software
+    // renderer repaints and flushes only their region, where OpenGL redraws the whole window
+    // (12-18 ms a frame in a software rasterizer). It also saves loading a GL stack before
+    // the first frame. The views use no shader effects, and the UI tests draw in software.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
     // The views draw their own looks on the Basic controls, which render alike in software
     // and on a GPU: qtquickcontrols2.conf in the resources says so, read when the first view
     // with controls loads them (the splash has none).
@@ -116,6 +127,7 @@ struct App::Parts {
                       [this] {
                           host.preferencesChanged();
                           mirror.sync();
+                          frames.wake();
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
                       }),
@@ -127,8 +139,14 @@ struct App::Parts {
                   keys.endFrame();
                   liveScore.afterFrame(host.record(), matches, clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
-              }) {
+              },
+              // Whatever the last frames wrote reaches the file before the app sleeps.
+              [this] { flushRecord(); }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
+        mirror.setBeforeInput([this] { frames.catchUp(); });
+        mirror.setAfterInput([this] { frames.wake(); });
+        keys.setChanged([this] { frames.wake(); });
+        network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
     }
@@ -139,6 +157,17 @@ struct App::Parts {
     }
 
     void focusChanged(Qt::ApplicationState state) {
+        // Nothing is drawn while the app is hidden or suspended: no frame runs then.
+        const bool onScreen = state == Qt::ApplicationActive || state == Qt::ApplicationInactive;
+        if (onScreen) frames.resume();
+        focusStep(state);
+        if (onScreen)
+            frames.wake();
+        else
+            frames.pause();
+    }
+
+    void focusStep(Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
         // The system's look may have changed while the app was away.
         if (active) preferences.setSystemDark(systemLooksDark());
@@ -149,6 +178,7 @@ struct App::Parts {
         }
         if (active == focused) return;
         focused = active;
+        frames.catchUp();
         host.focusChanged(active);
         mirror.sync();
         flushRecord();
@@ -156,9 +186,11 @@ struct App::Parts {
 
     // What a share sheet that took the focus and gave it back would have delivered.
     void focusRoundTrip() {
+        frames.catchUp();
         host.focusChanged(false);
         host.focusChanged(true);
         mirror.sync();
+        frames.wake();
     }
 
     Settings settings;
@@ -223,6 +255,11 @@ bool App::start() {
     p.mirror.serve(p.engine);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
     p.engine.rootContext()->setContextProperty(QStringLiteral("liveScore"), &p.liveScore);
+#ifdef COURTMARK_ANDROID
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), nullptr);
+#else
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), &p.shareSheet);
+#endif
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();

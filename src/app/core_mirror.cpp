@@ -115,6 +115,7 @@ void CoreMirror::publishScreen() {
 bool CoreMirror::tap(ElementView& view) {
     if (view.element() == nullptr) return false;
     ++inputDepth_;
+    if (beforeInput_) beforeInput_();
     const std::uint64_t first = host_.scheduler().nextWaitNumber();
     const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
     if (accepted) {
@@ -130,6 +131,7 @@ void CoreMirror::edit(ElementView& view, const QString& text) {
     Element* field = view.element();
     if (field == nullptr || field->kind() != ElementKind::InputField) return;
     ++inputDepth_;
+    if (beforeInput_) beforeInput_();
     // The field's limit is kept here, not by the text box: the box's own limit cuts an insert
     // after so many 16-bit units, through a surrogate pair, a letter's marks or an emoji.
     host_.edit(*field, limitedEdit(field->text(), text.toStdString(), field->maxLength()));

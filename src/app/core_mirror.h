@@ -66,7 +66,11 @@ class CoreMirror : public QObject {
     // The back key went down: true when an open sheet takes it (backToView is then emitted).
     bool viewTakesBack();
 
-    // Runs after every tap and edit the views hand to the core (saving the record).
+    // Run before and after every tap and edit the views hand to the core (the frame driver
+    // brings its time up to now before, and the next frame forward after).
+    void setBeforeInput(std::function<void()> beforeInput) {
+        beforeInput_ = std::move(beforeInput);
+    }
     void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
 
     // Used by the views.
@@ -103,6 +107,7 @@ class CoreMirror : public QObject {
     // Taps and edits come from inside QML handlers; the view of the old screen must not be
     // torn down under them, so a switch they cause is announced once they have returned.
     int inputDepth_ = 0;
+    std::function<void()> beforeInput_;
     std::function<void()> afterInput_;
 };
 

@@ -32,7 +32,12 @@ void gameBreak::onFrame(float dt) {
     const Micros left = (toMicros(kBreakSeconds) - elapsed + 999999) / 1000000;
     secondsLeft_ = left > 0 ? static_cast<int>(left) : 0;
     showNumber(*timeLeftTxt, secondsLeft_);
-    if (left <= 0) element().hide();
+    if (left <= 0) {
+        element().hide();
+        return;
+    }
+    const Micros intoSecond = (toMicros(kBreakSeconds) - elapsed) % 1000000;
+    host().frameDueIn(intoSecond > 0 ? intoSecond : 1000000);
 }
 
 void gameBreak::waitForswapTeam1Click() {

@@ -688,7 +688,11 @@ void gamePlayManager::onFrame(float) {
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
-    if (!timeBool) showClock(setClock());
+    if (!timeBool) {
+        showClock(setClock());
+        // The clock shows whole seconds: the next one is due when this one is over.
+        if (match.clockRuns()) host().frameDueIn(1000000 - setClock() % 1000000);
+    }
 
     team1Minus->setInteractable(match.takeBackOffered(rules::Side::A));
     team2Minus->setInteractable(match.takeBackOffered(rules::Side::B));

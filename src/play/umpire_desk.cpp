@@ -95,6 +95,8 @@ void umpireDesk::onFrame(float) {
         shown.reserve(minutes.size() + secs.size() + 1);
         shown.append(minutes).append(":").append(secs);
         if (standClockTxt->text() != shown) standClockTxt->setText(shown);
+        // The driver sleeps between frames: ask for the one that shows the next second.
+        host().frameDueIn(Micros{1000 - (gone > 0 ? gone % 1000 : 0)} * 1000);
     }
 }
 

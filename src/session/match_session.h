@@ -68,6 +68,7 @@ class MatchSession {
     // game's first rally to its end, stands while play stands, never runs back, and a match
     // resumed after the app was killed counts the time it was away.
     Micros gameClock(std::int64_t now) const;
+    bool clockRuns() const { return clockRuns_; }
 
     // ---- What the laws say of the state.
     bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
