@@ -177,10 +177,13 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* internet = b.panel(root, false);
     Element* internetOkBtn = button(*internet, "InternetOkClick");
 
-    // The notice that the history could not be read.
+    // The notice that the history could not be read: it takes every tap while it is up, as
+    // its view does, and the back key is its OK.
     Element* historyNotice = b.panel(root, false);
+    historyNotice->setModal(true);
     Element* historyNoticeText = b.label(*historyNotice);
     Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
+    historyNotice->setBackButton(historyNoticeOk);
 
     // The controller's fields, in its declared order.
     CM_FIELD(m, editText1, field1);

@@ -142,9 +142,12 @@ void manager_mainMenu::onFrame(float) {
     // Only the OK hides the notice, and only for as long as the network stays away.
     if (!platform.network.reachable()) internetMenu->show();
 
-    // The key's held state is polled; after a step the key stays ignored until
+    // Every press steps back at once; a key held on after a step is ignored until
     // waitforbackCheck re-arms it, so a held key steps back once a second.
-    if (platform.keys.backHeld() && backCheck2) {
+    const bool held = platform.keys.backHeld();
+    const bool pressed = held && !backWasHeld_;
+    backWasHeld_ = held;
+    if (held && (backCheck2 || pressed)) {
         backCheck1 = true;
         backCheck2 = false;
         backMenu();
@@ -198,7 +201,10 @@ void manager_mainMenu::backMenu() {
 }
 
 Sequence manager_mainMenu::waitforbackCheck() {
+    // Only the latest step re-arms the key: a press that stepped again since began its own wait.
+    const int step = ++backSteps_;
     co_await seconds(kBackRearm);
+    if (step != backSteps_) co_return;
     backCheck1 = false;
     backCheck2 = true;
 }

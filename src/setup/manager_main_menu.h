@@ -177,6 +177,9 @@ class manager_mainMenu : public Controller {
     // A back step is under way; the back key is armed.
     bool backCheck1 = false;
     bool backCheck2 = true;
+    // The key as the last frame saw it, and the back steps taken so far.
+    bool backWasHeld_ = false;
+    int backSteps_ = 0;
     // The card move under way, if any.
     CardGate cards;
 

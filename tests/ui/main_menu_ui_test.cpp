@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 
+#include "qt_services.h"
 #include "record/match_record.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -47,6 +48,7 @@ class MainMenuUiTest : public QObject {
     void setsUpASingleMatchAndPlaysItToTheSummary();
     void aLetterTypedInTheMiddleOfANameStaysThere();
     void backClosesTheOpenMenuBeforeItStepsBack();
+    void oneEscapeOnTheHistoryIsOneStep();
     void hostileNamesArePastedCleanAndShownAsPlainText();
 
   private:
@@ -324,8 +326,9 @@ void MainMenuUiTest::aLetterTypedInTheMiddleOfANameStaysThere() {
     QCOMPARE(ui.host().record().get(key::team1Name), std::string("ABXC"));
 }
 
-// The links menu is the view's own sheet: the back key closes it first, and only the next
-// press reaches the wizard (the leave question on the names card).
+// The links menu is the view's own sheet: the back key closes it first, the next press
+// reaches the wizard (the leave question on the names card), and the one after that closes
+// the question as its No does, without leaving the app.
 void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     UiHarness ui(onTheSetUpScreen());
     QVERIFY(ui.start());
@@ -334,10 +337,33 @@ void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     ui.advance(0.02);
     back(ui);
     ui.advance(0.1);
+    QVERIFY(!ui.item("linksMenu")->property("open").toBool());
     QVERIFY(!ui.isShown(menu("confirmationScreen")));
     back(ui);
     ui.advance(0.1);
     QVERIFY(ui.isShown(menu("confirmationScreen")));
+    back(ui);
+    ui.advance(0.54);
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QCOMPARE(ui.app().control().quitRequests(), 0);
+}
+
+// One Escape on the history, held as a finger holds a key, goes back to the set-up once: the
+// names card, and no question whether to leave.
+void MainMenuUiTest::oneEscapeOnTheHistoryIsOneStep() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "History";
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    ui.backDown();
+    ui.advance(0.3);
+    ui.backUp();
+    ui.advance(1.2);
+    QCOMPARE(ui.screen(), QStringLiteral("MainMenu"));
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
 }
 
 namespace {
