@@ -430,20 +430,26 @@ void MainMenuUiTest::hostileNamesArePastedCleanAndShownAsPlainText() {
 
     QVERIFY(paste(ui, menu("editText1"), QString::fromUtf8("عمر\n")));
     QCOMPARE(shownText(ui, menu("editText1")), QString::fromUtf8("عمر"));
+    // A pasted line break between two words is a blank: "LEE<LF>CHONG" is two words.
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("lee\nchong")));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("LEE CHONG"));
+    QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.window(), Qt::Key_Backspace);
+    ui.advance(0.02);
     QVERIFY(paste(ui, menu("editText2"), QStringLiteral("<b>x</b>\n\t\x1b\u202eend")));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>END"));
-    // 11 units: a family of joined emoji (8 units) pasted after 14 more does not fit, and
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> END"));
+    // 12 units: a family of joined emoji (8 units) pasted after 13 more does not fit, and
     // goes as a whole; a letter with its mark goes with its mark.
     const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("abcdefghijklmn") + family));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("abcdefghijklm") + family));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> ENDABCDEFGHIJKLM"));
     // The cursor stays where the paste ended, less what the box could not take.
     QCOMPARE(ui.item(menu("editText2"))->property("cursorPosition").toInt(), 25);
     QVERIFY(paste(ui, menu("editText2"), QStringLiteral("e\u0301")));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> ENDABCDEFGHIJKLM"));
     QVERIFY(press(ui, menu("readyBtn")));
     QCOMPARE(ui.host().record().get(key::team1Name), std::string("عمر"));
-    QCOMPARE(ui.host().record().get(key::team2Name), std::string("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QCOMPARE(ui.host().record().get(key::team2Name), std::string("<B>X</B> ENDABCDEFGHIJKLM"));
 
     QVERIFY(press(ui, menu("singleMatchBtn")));
     QVERIFY(press(ui, menu("set1")));
