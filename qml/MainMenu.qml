@@ -177,6 +177,35 @@ Item {
                 placeholder: "TEAM 2"
                 mark: Theme.team2
             }
+            // The last match's sides, one tap away.
+            CmPanel {
+                name: "manager_mainMenu.samePlayers"
+                fade: false
+                width: parent.width
+                height: sameColumn.implicitHeight
+                Column {
+                    id: sameColumn
+                    width: parent.width
+                    spacing: 4
+                    CmButton {
+                        name: "manager_mainMenu.samePlayersBtn"
+                        width: parent.width
+                        variant: "outlined"
+                        text: "Same players again"
+                        Accessible.name: text + ": " + sameNames.text
+                    }
+                    CmLabel {
+                        id: sameNames
+                        name: "manager_mainMenu.samePlayersText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                    }
+                }
+            }
         }
 
         WizardStep {
@@ -372,6 +401,13 @@ Item {
                 text: "Court"
                 subtitle: "Choose the end to start from"
             }
+            EndChoice {
+                name: "manager_mainMenu.end1Screen"
+                leftName: "manager_mainMenu.end1LeftBtn"
+                leftToggle: "manager_mainMenu.end1LeftImage"
+                rightName: "manager_mainMenu.end1RightBtn"
+                rightToggle: "manager_mainMenu.end1RightImage"
+            }
         }
 
         WizardStep {
@@ -401,6 +437,13 @@ Item {
                 buttonName: "manager_mainMenu.choice2CourtBtn"
                 toggleName: "manager_mainMenu.court2Image"
                 subtitle: "Choose the end to start from"
+            }
+            EndChoice {
+                name: "manager_mainMenu.end2Screen"
+                leftName: "manager_mainMenu.end2LeftBtn"
+                leftToggle: "manager_mainMenu.end2LeftImage"
+                rightName: "manager_mainMenu.end2RightBtn"
+                rightToggle: "manager_mainMenu.end2RightImage"
             }
         }
     }
