@@ -16,6 +16,10 @@ CmPanel {
     property string okName: ""
     property string okText: "OK"
     default property alias content: body.data
+    // A press on the card has moved it on, and the move waits: the card takes no more presses
+    // and looks it, so a late tap is plainly refused instead of seeming to take.
+    readonly property bool moving: movingView.visible
+    readonly property ElementBinding movingView: ElementBinding { name: "manager_mainMenu.cardMove" }
 
     Accessible.role: Accessible.Pane
     Accessible.name: titleName !== "" ? titleView.text : title
@@ -44,6 +48,10 @@ CmPanel {
         CmCard {
             id: card
             objectName: "stepCard"
+            opacity: step.moving ? 0.5 : 1
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.pressMs }
+            }
             width: step.cardWidth
             x: (scroller.width - width) / 2
             y: Math.max(Theme.margin, (scroller.height - height) / 2)
@@ -137,5 +145,15 @@ CmPanel {
                 NumberAnimation { duration: Theme.fadeMs }
             }
         }
+    }
+
+    // Over the card and its OK while a move waits.
+    MouseArea {
+        objectName: "stepShield"
+        anchors.fill: parent
+        visible: step.moving
+        Accessible.ignored: true
+        hoverEnabled: true
+        preventStealing: true
     }
 }

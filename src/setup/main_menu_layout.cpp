@@ -200,6 +200,9 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* internet = b.panel(root, false);
     Element* internetOkBtn = button(*internet, "InternetOkClick");
 
+    // Shown while a card move waits: the cards take no press until it is done.
+    Element* cardMove = b.panel(root, false);
+
     // The notice that the history could not be read: it takes every tap while it is up, as
     // its view does, and the back key is its OK.
     Element* historyNotice = b.panel(root, false);
@@ -273,6 +276,7 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, resumeSets, resumeSets);
     CM_FIELD(m, historyNotice, historyNotice);
     CM_FIELD(m, historyNoticeText, historyNoticeText);
+    CM_FIELD(m, cardMove, cardMove);
     CM_FIELD(m, samePlayers, samePlayers);
     CM_FIELD(m, samePlayersText, samePlayersText);
     CM_FIELD(m, end1Screen, end1.panel);

@@ -224,6 +224,7 @@ Sequence manager_mainMenu::waitforbackCheck() {
 }
 
 void manager_mainMenu::onActivate() {
+    cards.setMarker(cardMove);
     waitforShow();
     MatchLog& log = host().platform().matches;
     offerSamePlayers();

@@ -123,6 +123,8 @@ class manager_mainMenu : public Controller {
     Element* historyNotice = nullptr;
     Element* historyNoticeText = nullptr;
 
+    // Shown exactly while a card move waits.
+    Element* cardMove = nullptr;
     // "Same players again" on the names card: the last match's sides, and the panel of the
     // button that fills them in.
     Element* samePlayers = nullptr;

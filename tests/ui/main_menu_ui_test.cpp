@@ -49,6 +49,7 @@ class MainMenuUiTest : public QObject {
     void aLetterTypedInTheMiddleOfANameStaysThere();
     void backClosesTheOpenMenuBeforeItStepsBack();
     void oneEscapeOnTheHistoryIsOneStep();
+    void aTapWhileTheCardMovesIsPlainlyRefused();
     void hostileNamesArePastedCleanAndShownAsPlainText();
 
   private:
@@ -364,6 +365,41 @@ void MainMenuUiTest::oneEscapeOnTheHistoryIsOneStep() {
     QCOMPARE(ui.screen(), QStringLiteral("MainMenu"));
     QVERIFY(ui.isShown(menu("nameScreen")));
     QVERIFY(!ui.isShown(menu("confirmationScreen")));
+}
+
+// The trial's lost tap: Double, OK, and Single a moment later while the OK's move waits. The
+// card that is leaving shows it takes no more presses (dimmed, under a shield), Single is not
+// taken, and the wizard goes on as the OK said; back on the card, Single is taken at once.
+void MainMenuUiTest::aTapWhileTheCardMovesIsPlainlyRefused() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    QVERIFY(press(ui, menu("readyBtn")));
+    QVERIFY(press(ui, menu("doubleMatchBtn")));
+    ui.advance(0.02);
+    ui.settle();
+    QVERIFY(ui.tap(menu("matchOkBtn")));
+    ui.advance(0.1);
+    ui.settle(100);
+    const QQuickItem* shield =
+        ui.item(menu("matchScreen"))->findChild<QQuickItem*>(QStringLiteral("stepShield"));
+    QVERIFY(shield != nullptr && shield->isVisible());
+    const QImage moving = ui.screenshot("mainmenu-card-moving");
+    // Dimmed: the option's words are no longer drawn in the ink of a card that takes presses.
+    CM_SHOWS(ui, coversAtMost(moving, menu("singleMatchBtn"), ui.theme("ink"), 0.0));
+    ui.tap(menu("singleMatchBtn"));
+    ui.advance(0.54);
+    QVERIFY(ui.isShown(menu("doublePlayerNameScreen")));
+    QCOMPARE(ui.host().record().get(key::match), 2);
+    QVERIFY(!shield->isVisible());
+
+    back(ui);
+    QVERIFY(ui.isShown(menu("matchScreen")));
+    ui.settle();
+    QVERIFY(press(ui, menu("singleMatchBtn")));
+    QCOMPARE(ui.host().record().get(key::match), 1);
+    QVERIFY(press(ui, menu("matchOkBtn")));
+    QVERIFY(ui.isShown(menu("tossScreen")));
 }
 
 namespace {
