@@ -209,62 +209,89 @@ Item {
         }
 
         WizardStep {
+            id: matchStep
             name: "manager_mainMenu.matchScreen"
             anchors.fill: parent
             title: "The match"
             hint: "Pick single or double, then the number of sets and the points that win a set."
             okName: "manager_mainMenu.matchOkBtn"
+            // Every option above the fold: on a short window single and double side by side,
+            // and the options drawn lower; on its side without their headings.
+            readonly property real optionHeight: compact ? 60 : 84
 
-            SectionTitle { text: "Players a side" }
-            CmChoice {
-                name: "manager_mainMenu.singleMatchBtn"
-                toggleName: "manager_mainMenu.singleImage"
-                width: parent.width
-                text: "Single"
-                subtitle: "One player a side"
+            SectionTitle {
+                visible: !matchStep.wide
+                text: "Players a side"
             }
-            CmChoice {
-                name: "manager_mainMenu.doubleMatchBtn"
-                toggleName: "manager_mainMenu.doubleImage"
+            Grid {
                 width: parent.width
-                text: "Double"
-                subtitle: "Two players a side"
+                columns: matchStep.compact ? 2 : 1
+                spacing: Theme.spacing
+                CmChoice {
+                    name: "manager_mainMenu.singleMatchBtn"
+                    toggleName: "manager_mainMenu.singleImage"
+                    width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
+                    text: "Single"
+                    subtitle: matchStep.compact ? "" : "One player a side"
+                    tight: matchStep.compact
+                    Accessible.name: "Single, One player a side"
+                }
+                CmChoice {
+                    name: "manager_mainMenu.doubleMatchBtn"
+                    toggleName: "manager_mainMenu.doubleImage"
+                    width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
+                    text: "Double"
+                    subtitle: matchStep.compact ? "" : "Two players a side"
+                    tight: matchStep.compact
+                    Accessible.name: "Double, Two players a side"
+                }
             }
-            SectionTitle { text: "Sets" }
+            SectionTitle {
+                visible: !matchStep.wide
+                text: "Sets"
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.set1"
+                    height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "1"
                     subtitle: "set"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.set3"
+                    height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "3"
                     subtitle: "best of three"
                 }
             }
-            SectionTitle { text: "Points a set" }
+            SectionTitle {
+                visible: !matchStep.wide
+                text: "Points a set"
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.points15"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "11"
                     subtitle: "points"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.pointsTo15"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "15"
                     subtitle: "points, 2027"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.points25"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "21"
                     subtitle: "points"
@@ -375,6 +402,7 @@ Item {
         }
 
         WizardStep {
+            id: choice1Step
             name: "manager_mainMenu.choice1Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice1Screentitle"
@@ -382,6 +410,7 @@ Item {
             okName: "manager_mainMenu.choice1OkBtn"
             CmChoice {
                 name: "manager_mainMenu.choice1ServeBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.serve1Image"
                 width: parent.width
                 text: "Serve"
@@ -389,6 +418,7 @@ Item {
             }
             CmChoice {
                 name: "manager_mainMenu.choice1ReceiverBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.receive1Image"
                 width: parent.width
                 text: "Receive"
@@ -396,12 +426,14 @@ Item {
             }
             CmChoice {
                 name: "manager_mainMenu.choice1CourtBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.court1Image"
                 width: parent.width
                 text: "Court"
                 subtitle: "Choose the end to start from"
             }
             EndChoice {
+                compact: choice1Step.wide
                 name: "manager_mainMenu.end1Screen"
                 leftName: "manager_mainMenu.end1LeftBtn"
                 leftToggle: "manager_mainMenu.end1LeftImage"
@@ -411,6 +443,7 @@ Item {
         }
 
         WizardStep {
+            id: choice2Step
             name: "manager_mainMenu.choice2Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice2Screentitle"
@@ -439,6 +472,7 @@ Item {
                 subtitle: "Choose the end to start from"
             }
             EndChoice {
+                compact: choice2Step.wide
                 name: "manager_mainMenu.end2Screen"
                 leftName: "manager_mainMenu.end2LeftBtn"
                 leftToggle: "manager_mainMenu.end2LeftImage"

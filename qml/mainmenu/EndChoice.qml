@@ -10,6 +10,8 @@ CmPanel {
     property string leftToggle: ""
     property string rightName: ""
     property string rightToggle: ""
+    // On a short window: no heading, and lower options.
+    property bool compact: false
 
     fade: false
     width: parent ? parent.width : 300
@@ -23,6 +25,7 @@ CmPanel {
         spacing: 6
         SectionTitle {
             id: caption
+            visible: !ends.compact
             text: "Its end, as the umpire sees it"
         }
         Row {
@@ -32,6 +35,7 @@ CmPanel {
                 name: ends.leftName
                 toggleName: ends.leftToggle
                 width: (parent.width - parent.spacing) / 2
+                height: ends.compact ? 56 : implicitHeight
                 text: "Left"
                 Accessible.name: "Left of the umpire"
             }
@@ -39,6 +43,7 @@ CmPanel {
                 name: ends.rightName
                 toggleName: ends.rightToggle
                 width: (parent.width - parent.spacing) / 2
+                height: ends.compact ? 56 : implicitHeight
                 text: "Right"
                 Accessible.name: "Right of the umpire"
             }
