@@ -605,23 +605,20 @@ void manager_mainMenu::waitForchoice2CourtClick() {
 // ---- The end of the side that chose "court" ----
 
 void manager_mainMenu::waitForchoice1LeftEndClick() {
-    select(*end1LeftImage, {end1RightImage});
-    chooseEnd(kLeftOfUmpire);
+    chooseEnd(*end1LeftImage, *end1RightImage, kLeftOfUmpire);
 }
 void manager_mainMenu::waitForchoice1RightEndClick() {
-    select(*end1RightImage, {end1LeftImage});
-    chooseEnd(kRightOfUmpire);
+    chooseEnd(*end1RightImage, *end1LeftImage, kRightOfUmpire);
 }
 void manager_mainMenu::waitForchoice2LeftEndClick() {
-    select(*end2LeftImage, {end2RightImage});
-    chooseEnd(kLeftOfUmpire);
+    chooseEnd(*end2LeftImage, *end2RightImage, kLeftOfUmpire);
 }
 void manager_mainMenu::waitForchoice2RightEndClick() {
-    select(*end2RightImage, {end2LeftImage});
-    chooseEnd(kRightOfUmpire);
+    chooseEnd(*end2RightImage, *end2LeftImage, kRightOfUmpire);
 }
 
-void manager_mainMenu::chooseEnd(int end) {
+void manager_mainMenu::chooseEnd(Element& chosen, Element& other, int end) {
+    select(chosen, {&other});
     host().record().set(key::courtEnd, end);
 }
 

@@ -179,7 +179,7 @@ class manager_mainMenu : public Controller {
     void waitForchoice1RightEndClick();
     void waitForchoice2LeftEndClick();
     void waitForchoice2RightEndClick();
-    void chooseEnd(int end);
+    void chooseEnd(Element& chosen, Element& other, int end);
     // No end is chosen any more (the choice that took it was changed).
     void forgetEnd();
     void offerSamePlayers();
