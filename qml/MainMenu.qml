@@ -216,11 +216,11 @@ Item {
             hint: "Pick single or double, then the number of sets and the points that win a set."
             okName: "manager_mainMenu.matchOkBtn"
             // Every option above the fold: on a short window single and double side by side,
-            // and the options drawn lower; on its side without their headings.
+            // and the options drawn lower; short and on its side, without their headings.
             readonly property real optionHeight: compact ? 60 : 84
 
             SectionTitle {
-                visible: !matchStep.wide
+                visible: !matchStep.titleBeside
                 text: "Players a side"
             }
             Grid {
@@ -247,7 +247,7 @@ Item {
                 }
             }
             SectionTitle {
-                visible: !matchStep.wide
+                visible: !matchStep.titleBeside
                 text: "Sets"
             }
             Row {
@@ -269,7 +269,7 @@ Item {
                 }
             }
             SectionTitle {
-                visible: !matchStep.wide
+                visible: !matchStep.titleBeside
                 text: "Points a set"
             }
             Row {
@@ -433,7 +433,7 @@ Item {
                 subtitle: "Choose the end to start from"
             }
             EndChoice {
-                compact: choice1Step.wide
+                compact: choice1Step.titleBeside
                 name: "manager_mainMenu.end1Screen"
                 leftName: "manager_mainMenu.end1LeftBtn"
                 leftToggle: "manager_mainMenu.end1LeftImage"
@@ -472,7 +472,7 @@ Item {
                 subtitle: "Choose the end to start from"
             }
             EndChoice {
-                compact: choice2Step.wide
+                compact: choice2Step.titleBeside
                 name: "manager_mainMenu.end2Screen"
                 leftName: "manager_mainMenu.end2LeftBtn"
                 leftToggle: "manager_mainMenu.end2LeftImage"

@@ -31,7 +31,9 @@ CmPanel {
     readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width
     readonly property real cardWidth: Math.min(width - (wide ? footWidth + Theme.margin : 0)
                                                - 2 * Theme.margin, 480)
-    readonly property bool compact: wide || height < 700
+    // Short and on its side: the title and the help go beside the card, over the OK.
+    readonly property bool titleBeside: wide && height < 600
+    readonly property bool compact: titleBeside || height < 700
     readonly property real cardMargin: compact ? 8 : Theme.margin
 
     // The card scrolls when the window is short; its OK stays in view beneath it.
@@ -63,7 +65,7 @@ CmPanel {
             padding: step.compact ? 14 : Theme.cardPadding
 
             Text {
-                visible: step.titleName === "" && !step.wide
+                visible: step.titleName === "" && !step.titleBeside
                 width: parent.width
                 text: step.title
                 textFormat: Text.PlainText
@@ -74,7 +76,7 @@ CmPanel {
                 color: Theme.ink
             }
             CmLabel {
-                visible: step.titleName !== "" && view.visible && !step.wide
+                visible: step.titleName !== "" && view.visible && !step.titleBeside
                 name: step.titleName
                 width: parent.width
                 font.pixelSize: Theme.fontTitle + 2
@@ -138,7 +140,7 @@ CmPanel {
         // On its side: the title and the help above the OK.
         Column {
             id: side
-            visible: step.wide
+            visible: step.titleBeside
             y: Theme.spacing
             width: parent.width - Theme.margin
             spacing: 6
@@ -155,7 +157,7 @@ CmPanel {
             }
             CmLabel {
                 visible: step.titleName !== "" && view.visible
-                name: step.wide ? step.titleName : ""
+                name: step.titleBeside ? step.titleName : ""
                 width: parent.width
                 font.pixelSize: Theme.fontButton
                 font.weight: Font.Bold
@@ -164,7 +166,8 @@ CmPanel {
                 visible: step.hint !== ""
                 width: parent.width
                 // What does not fit above the OK is cut short.
-                height: Math.max(0, Math.min(implicitHeight, okButton.y - Theme.spacing - y))
+                maximumLineCount: Math.max(1, Math.floor((okButton.y - Theme.spacing - side.y - y)
+                                                         / (font.pixelSize * 1.4)))
                 text: step.hint
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
