@@ -37,6 +37,9 @@ CmPanel {
                 width: (parent.width - parent.spacing) / 2
                 height: ends.compact ? 56 : implicitHeight
                 text: "Left"
+                // Without the heading, each option says whose left it is.
+                subtitle: ends.compact ? "of the umpire" : ""
+                tight: ends.compact
                 Accessible.name: "Left of the umpire"
             }
             CmChoice {
@@ -45,6 +48,8 @@ CmPanel {
                 width: (parent.width - parent.spacing) / 2
                 height: ends.compact ? 56 : implicitHeight
                 text: "Right"
+                subtitle: ends.compact ? "of the umpire" : ""
+                tight: ends.compact
                 Accessible.name: "Right of the umpire"
             }
         }
