@@ -73,6 +73,7 @@ MatchSetup gamePlayManager::setupInRecord() const {
     setup.position = {record.get(key::positionTeam1), record.get(key::positionTeam2)};
     setup.firstServer = record.get(key::serve);
     setup.startedAt = host().platform().clock.nowMillis();
+    setup.courtEnd = record.get(key::courtEnd);
     return setup;
 }
 
