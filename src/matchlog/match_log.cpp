@@ -112,6 +112,14 @@ bool exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// The toss's end came after the first databases were made: theirs gain it, as none.
+bool addCourtEnd(sqlite3* db) {
+    Statement columns(db, "PRAGMA table_info(matches)");
+    while (columns.step())
+        if (columns.text(1) == "court_end") return true;
+    return exec(db, "ALTER TABLE matches ADD COLUMN court_end INTEGER NOT NULL DEFAULT 0");
+}
+
 std::string datedName(const std::string& path) {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -187,6 +195,7 @@ bool MatchLog::openAt(const std::string& path) {
     // last ones, and no commit waits for the disk.
     bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
               exec(db_, "PRAGMA foreign_keys=ON") && exec(db_, kSchema);
+    if (ok) ok = addCourtEnd(db_);
     if (ok) {
         Statement check(db_, "PRAGMA quick_check");
         ok = check.step() && check.text(0) == "ok";
@@ -384,11 +393,11 @@ std::int64_t MatchLog::insertMatch(const MatchSetup& s, MatchOutcome outcome,
     Statement insert(db_,
                      "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
                      "partner2, toss, choice, position1, position2, first_server, outcome, "
-                     "ended_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                     "ended_at, court_end) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     insert.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
-    insert.bind(static_cast<int>(outcome)).bind(endedAt);
+    insert.bind(static_cast<int>(outcome)).bind(endedAt).bind(s.courtEnd);
     return insert.run() ? sqlite3_last_insert_rowid(db_) : 0;
 }
 
@@ -565,8 +574,8 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
     std::vector<StoredMatch> out;
     Statement q(db_,
                 "SELECT id, started_at, ended_at, outcome, kind, sets, points, name1, partner1, "
-                "name2, partner2, toss, choice, position1, position2, first_server FROM matches "
-                "ORDER BY started_at DESC, id DESC");
+                "name2, partner2, toss, choice, position1, position2, first_server, court_end "
+                "FROM matches ORDER BY started_at DESC, id DESC");
     while (q.step()) {
         StoredMatch m;
         m.id = q.integer(0);
@@ -582,6 +591,7 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
         m.setup.choice = q.number(12);
         m.setup.position = {q.number(13), q.number(14)};
         m.setup.firstServer = q.number(15);
+        m.setup.courtEnd = q.number(16);
         out.push_back(std::move(m));
     }
     return out;

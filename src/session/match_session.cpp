@@ -63,6 +63,7 @@ MatchSetup MatchSession::setup(std::int64_t startedAt) const {
     setup.position = {record_.get(key::positionTeam1), record_.get(key::positionTeam2)};
     setup.firstServer = record_.get(key::serve);
     setup.startedAt = startedAt;
+    setup.courtEnd = record_.get(key::courtEnd);
     return setup;
 }
 

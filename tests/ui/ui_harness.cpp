@@ -63,6 +63,10 @@ UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
     app.recordFile = recordFile();
     app.startScreen = options_.startScreen;
     app.preparedRecord = options_.record;
+    if (!options_.matchDatabase.isEmpty()) {
+        app.memoryStore = false;
+        app.matchDatabase = options_.matchDatabase;
+    }
     app_ = std::make_unique<App>(std::move(app));
     // A test never ends the process; it reads the request from control().quitRequests().
     app_->control().setQuitHandler([] {});
