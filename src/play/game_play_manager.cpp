@@ -222,7 +222,7 @@ void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stro
 }
 
 void gamePlayManager::showState(const rules::SetState& state) {
-    endsSwapped->setShown(session().endsChanged());
+    endsSwapped->setShown(session().team2OnUmpiresLeft());
     showPointCall(state);
     team1ScoreText->setText(number(state.score[0]));
     team2ScoreText->setText(number(state.score[1]));
@@ -545,7 +545,7 @@ void gamePlayManager::onActivate() {
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
-    endsSwapped->setShown(match.endsChanged());
+    endsSwapped->setShown(match.team2OnUmpiresLeft());
     announce(match.state(), match.state(), nullptr);
 }
 

@@ -67,6 +67,13 @@ MatchSetup MatchSession::setup(std::int64_t startedAt) const {
     return setup;
 }
 
+bool MatchSession::team2OnUmpiresLeft() const {
+    const bool startsLeft = sideOnUmpiresLeft(record_.get(key::toss),
+                                              record_.get(key::choiceSelected),
+                                              record_.get(key::courtEnd)) == value::kTeam2;
+    return startsLeft != endsChanged();
+}
+
 std::array<int, 2> MatchSession::setsWon() const {
     return {record_.get(key::ownTeamA), record_.get(key::ownTeamB)};
 }

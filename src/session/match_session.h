@@ -73,6 +73,8 @@ class MatchSession {
     // ---- What the laws say of the state.
     bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
     bool endsChanged() const { return rules::endsChanged(format(), setNumber(), state_); }
+    // Team 2 stands at the umpire's left: the end chosen at the toss, and every change since.
+    bool team2OnUmpiresLeft() const;
     bool atStart() const { return state_.score[0] == 0 && state_.score[1] == 0; }
     std::array<int, 2> setsWon() const;
     // The set in play is decided and its winner has then won the match.
