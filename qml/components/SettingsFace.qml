@@ -124,6 +124,33 @@ Item {
         }
     }
 
+    component LanguageOption: Basic.AbstractButton {
+        id: language
+        property string code
+        readonly property bool chosen: preferences.language === code
+        implicitHeight: Theme.touch - 8
+        implicitWidth: Math.max(Theme.touch + 16, label.implicitWidth + 2 * Theme.spacing)
+        focusPolicy: Qt.NoFocus
+        onClicked: preferences.language = code
+        background: Rectangle {
+            radius: height / 2
+            color: language.chosen ? Theme.court : (language.down ? Theme.surfaceSunk : Theme.surface)
+            border.width: language.chosen ? 0 : 1.5
+            border.color: Theme.line
+        }
+        contentItem: Text {
+            id: label
+            text: language.text
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.weight: Font.DemiBold
+            color: language.chosen ? Theme.inkOnCourt : Theme.ink
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim
@@ -298,6 +325,42 @@ Item {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                     }
+                }
+                Text {
+                    topPadding: Theme.spacing
+                    text: "Language"
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.DemiBold
+                    color: Theme.ink
+                }
+                // Each language by its own name; the system's first.
+                Flow {
+                    width: parent.width
+                    spacing: Theme.spacing / 2
+                    bottomPadding: Theme.spacing / 2
+                    LanguageOption {
+                        objectName: "settingsLanguageSystem"
+                        code: "system"
+                        text: "System"
+                    }
+                    Repeater {
+                        model: preferences.languages
+                        LanguageOption {
+                            required property var modelData
+                            objectName: "settingsLanguage_" + modelData.code
+                            code: modelData.code
+                            text: modelData.name
+                        }
+                    }
+                }
+                SettingSwitch {
+                    objectName: "settingsCallsInLanguage"
+                    title: "Score calls in this language"
+                    detail: "Off: the calls keep the English of the Laws of Badminton."
+                    on: preferences.callsInLanguage
+                    onClicked: preferences.callsInLanguage = !preferences.callsInLanguage
                 }
             }
         }

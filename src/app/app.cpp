@@ -18,6 +18,7 @@
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
+#include "platform/user_preferences.h"
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
@@ -27,6 +28,7 @@
 #include "share_services.h"
 #include "shell/host.h"
 #include "system_look.h"
+#include "translations.h"
 #include "user_settings.h"
 
 #ifdef COURTMARK_ANDROID
@@ -121,10 +123,14 @@ struct App::Parts {
           ads(settings.adPlacementId),
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake},
+                   speech, wake,    translations},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {
+                          if (followLanguage()) {
+                              engine.retranslate();
+                              host.languageChanged();
+                          }
                           host.preferencesChanged();
                           mirror.sync();
                           frames.wake();
@@ -149,6 +155,16 @@ struct App::Parts {
         network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
+    }
+
+    // Shows the language the settings ask for, and speaks the calls in it or in English;
+    // true when the language shown changed.
+    bool followLanguage() {
+        const UserPreferences prefs(*preferenceStore);
+        const bool changed = translations.choose(prefs.language());
+        speech.setLanguage(prefs.callsInLanguage() ? translations.locale()
+                                                   : QLocale(QLocale::English));
+        return changed;
     }
 
     void flushRecord() {
@@ -213,6 +229,7 @@ struct App::Parts {
     DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
+    Translations translations;
     Platform platform;
     Host host;
     PreferencesModel preferences;
@@ -247,6 +264,7 @@ bool App::start() {
         else
             p.store->writeText(key, std::get<std::string>(value));
     }
+    p.followLanguage();
     p.host.start(screen);
     p.flushRecord();
     p.preferences.setSystemDark(systemLooksDark());
@@ -335,6 +353,9 @@ QtAppControl& App::control() {
 }
 DesktopAds& App::ads() {
     return parts_->ads;
+}
+Translations& App::translations() {
+    return parts_->translations;
 }
 
 void App::flushRecord() {

@@ -25,6 +25,7 @@ class QtAppControl;
 class QtKeyInput;
 class PreferencesModel;
 class QtSpeech;
+class Translations;
 
 struct AppOptions {
     // Frames are stepped by the caller (FrameDriver::advance) instead of a real-time timer.
@@ -76,6 +77,7 @@ class App {
     QtKeyInput& keys();
     QtAppControl& control();
     DesktopAds& ads();
+    Translations& translations();
 
     // Hands what the core wrote since the last time to the record file's writer: when the app
     // is paused, hidden or quits, and every few seconds while it runs.

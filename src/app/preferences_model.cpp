@@ -52,6 +52,35 @@ void PreferencesModel::setLook(const QString& value) {
     apply();
 }
 
+QString PreferencesModel::language() const {
+    const std::string code = prefs_.language();
+    return code.empty() ? QStringLiteral("system") : QString::fromStdString(code);
+}
+
+QVariantList PreferencesModel::languages() {
+    QVariantList all;
+    for (const UserPreferences::Language& language : UserPreferences::kLanguages) {
+        all.append(QVariantMap{
+            {QStringLiteral("code"), QString::fromUtf8(language.code.data(),
+                                                       qsizetype(language.code.size()))},
+            {QStringLiteral("name"), QString::fromUtf8(language.name.data(),
+                                                       qsizetype(language.name.size()))}});
+    }
+    return all;
+}
+
+void PreferencesModel::setLanguage(const QString& value) {
+    if (value == language()) return;
+    if (!prefs_.setByName("language", value.toStdString())) return;
+    apply();
+}
+
+void PreferencesModel::setCallsInLanguage(bool on) {
+    if (on == callsInLanguage()) return;
+    prefs_.setCallsInLanguage(on);
+    apply();
+}
+
 void PreferencesModel::setSystemDark(bool dark) {
     if (dark == systemDark_) return;
     systemDark_ = dark;

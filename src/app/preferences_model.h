@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantList>
 #include <functional>
 
 #include "platform/user_preferences.h"
@@ -20,6 +21,12 @@ class PreferencesModel final : public QObject {
     Q_PROPERTY(QString look READ look WRITE setLook NOTIFY changed)
     // The look in effect: dark when chosen, or when the system's look is dark.
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    // The language chosen: a code of `languages`, or "system".
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY changed)
+    // The languages the app speaks, each {code, name}, named in itself.
+    Q_PROPERTY(QVariantList languages READ languages CONSTANT)
+    // The score calls follow the language, instead of the Laws' English.
+    Q_PROPERTY(bool callsInLanguage READ callsInLanguage WRITE setCallsInLanguage NOTIFY changed)
 
   public:
     PreferencesModel(PreferenceStore& store, std::function<void()> applied);
@@ -30,12 +37,17 @@ class PreferencesModel final : public QObject {
     bool keepScreenOn() const { return prefs_.keepScreenOn(); }
     QString look() const;
     bool dark() const;
+    QString language() const;
+    static QVariantList languages();
+    bool callsInLanguage() const { return prefs_.callsInLanguage(); }
 
     void setMusic(bool on);
     void setSounds(bool on);
     void setScoreCalls(bool on);
     void setKeepScreenOn(bool on);
     void setLook(const QString& look);
+    void setLanguage(const QString& language);
+    void setCallsInLanguage(bool on);
 
     // What the platform says of its own look; Qt here cannot tell, so light until told.
     void setSystemDark(bool dark);

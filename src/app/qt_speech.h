@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <memory>
 
@@ -18,13 +19,19 @@ class QtSpeech final : public Speech {
     ~QtSpeech() override;
 
     void say(std::string_view words) override;
+    // The language the calls are spoken in: the engine's voice for it where it has one, its
+    // own voice otherwise.
+    void setLanguage(const QLocale& language);
 
     // The words of the last call, whether or not an engine spoke them (UI tests look at it).
     QString lastWords() const { return lastWords_; }
     int calls() const { return calls_; }
 
   private:
+    void applyLanguage();
+
     std::unique_ptr<QTextToSpeech> engine_;
+    QLocale language_{QLocale::English};
     bool tried_ = false;
     QString lastWords_;
     int calls_ = 0;

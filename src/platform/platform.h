@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/texts.h"
 #include "platform/android_bridge.h"
 #include "platform/preference_store.h"
 #include "platform/services.h"
@@ -31,6 +32,9 @@ struct Platform {
     PreferenceStore& preferences;
     Speech& speech;
     ScreenWake& wake;
+    // The catalogue of the language the user reads; English where the platform has no other
+    // (the script tool, the tests).
+    const Texts& texts = englishTexts();
 };
 
 }  // namespace courtmark

@@ -20,7 +20,25 @@ Look UserPreferences::look() const {
     return value == 1 ? Look::Light : value == 2 ? Look::Dark : Look::System;
 }
 
+std::string UserPreferences::language() const {
+    std::string code = store_.readText(kLanguage);
+    for (const Language& known : kLanguages)
+        if (code == known.code) return code;
+    return {};
+}
+
+bool UserPreferences::setLanguage(std::string_view code) {
+    if (!code.empty()) {
+        bool known = false;
+        for (const Language& language : kLanguages) known = known || code == language.code;
+        if (!known) return false;
+    }
+    store_.writeText(kLanguage, code);
+    return true;
+}
+
 bool UserPreferences::setByName(std::string_view name, std::string_view value) {
+    if (name == "language") return setLanguage(value == "system" ? std::string_view() : value);
     if (name == "look") {
         if (value == "system")
             setLook(Look::System);
@@ -40,7 +58,8 @@ bool UserPreferences::setByName(std::string_view name, std::string_view value) {
         }
     }
     if (value != "on" && value != "off") return false;
-    for (std::string_view known : {kMusic, kSounds, kScoreCalls, kKeepScreenOn, kLiveScore}) {
+    for (std::string_view known :
+         {kMusic, kSounds, kScoreCalls, kKeepScreenOn, kLiveScore, kCallsInLanguage}) {
         if (key == known) {
             write(known, value == "on");
             return true;

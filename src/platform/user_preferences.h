@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,23 @@ class UserPreferences {
     static constexpr std::string_view kScoreCalls = "pref.scoreCalls";
     static constexpr std::string_view kKeepScreenOn = "pref.keepScreenOn";
     static constexpr std::string_view kLook = "pref.look";
+    // The language of the app's texts: a code of kLanguages, or empty for the system's (the
+    // first of its languages the app has, English if none). The score calls stay in English,
+    // the Laws' own words, unless the user has them follow the language.
+    static constexpr std::string_view kLanguage = "pref.language";
+    static constexpr std::string_view kCallsInLanguage = "pref.callsInLanguage";
+    // The languages the app speaks, each named in itself, as the settings offer them. English
+    // first: the language of the sources, and of a system the app has no words for.
+    struct Language {
+        std::string_view code;
+        std::string_view name;
+    };
+    static constexpr std::array<Language, 6> kLanguages{{{"en", "English"},
+                                                         {"de", "Deutsch"},
+                                                         {"fr", "Français"},
+                                                         {"es", "Español"},
+                                                         {"da", "Dansk"},
+                                                         {"id", "Bahasa Indonesia"}}};
     // Live score: the switch (off by default), the broker's address, the hall's and the
     // court's names and the user at the broker. The password is kept elsewhere, by the
     // platform's own means for secrets.
@@ -37,6 +55,9 @@ class UserPreferences {
     bool scoreCalls() const { return read(kScoreCalls, false); }
     bool keepScreenOn() const { return read(kKeepScreenOn, true); }
     Look look() const;
+    // A code of kLanguages, or empty: the system's.
+    std::string language() const;
+    bool callsInLanguage() const { return read(kCallsInLanguage, false); }
     bool liveScore() const { return read(kLiveScore, false); }
     std::string liveBroker() const { return store_.readText(kLiveBroker); }
     std::string liveHall() const { return store_.readText(kLiveHall); }
@@ -48,11 +69,15 @@ class UserPreferences {
     void setScoreCalls(bool on) { write(kScoreCalls, on); }
     void setKeepScreenOn(bool on) { write(kKeepScreenOn, on); }
     void setLook(Look look) { store_.writeInt(kLook, static_cast<int>(look)); }
+    // False, and nothing kept, for a language the app does not have.
+    bool setLanguage(std::string_view code);
+    void setCallsInLanguage(bool on) { write(kCallsInLanguage, on); }
     void setLiveScore(bool on) { write(kLiveScore, on); }
     void setLiveText(std::string_view key, std::string_view text) { store_.writeText(key, text); }
 
     // Sets a switch or the look by its name (the key without "pref.": "music", "sounds",
-    // "scoreCalls", "keepScreenOn", "liveScore"; "look" takes "system", "light" or "dark";
+    // "scoreCalls", "keepScreenOn", "liveScore", "callsInLanguage"; "look" takes "system",
+    // "light" or "dark"; "language" takes "system" or a code of kLanguages;
     // "liveBroker", "liveHall", "liveCourt" and "liveUser" take any text, checked by the
     // live score's own rules where they are used), as a script names it. False for an unknown
     // name or value.

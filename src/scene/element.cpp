@@ -63,8 +63,28 @@ bool Element::visible() const {
 }
 
 void Element::setText(std::string text) {
+    message_.reset();
     if (text_ == text) return;
     text_ = std::move(text);
+    changed();
+}
+
+void Element::setText(Message message) {
+    std::string shown = message.render(scene_->texts());
+    if (message.translatable())
+        message_ = std::make_unique<Message>(std::move(message));
+    else
+        message_.reset();
+    if (text_ == shown) return;
+    text_ = std::move(shown);
+    changed();
+}
+
+void Element::retranslate() {
+    if (!message_) return;
+    std::string shown = message_->render(scene_->texts());
+    if (text_ == shown) return;
+    text_ = std::move(shown);
     changed();
 }
 

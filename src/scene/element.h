@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/texts.h"
+
 namespace courtmark {
 
 class Scene;
@@ -63,6 +65,13 @@ class Element {
 
     const std::string& text() const { return text_; }
     void setText(std::string text);
+    // A text in the language shown, through the scene's catalogue; the element keeps the
+    // message and shows it anew when the language changes (Scene::retranslate).
+    void setText(Message message);
+    // What the element shows, as a message: the one it was given, or its text as it is.
+    Message message() const { return message_ ? *message_ : Message(text_); }
+    // Shows the kept message in the scene's current language; nothing for a plain text.
+    void retranslate();
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable);
@@ -122,6 +131,8 @@ class Element {
     std::size_t maxLength_ = 0;
     Colour outline_;
     std::string text_;
+    // The message the text was made from, if it was given one.
+    std::unique_ptr<Message> message_;
     std::string handlerName_;
     std::function<void()> handler_;
     std::uint64_t revision_ = 0;

@@ -34,6 +34,19 @@ Scene::~Scene() {
     owned_.clear();
 }
 
+namespace {
+
+void retranslateTree(Element& element) {
+    element.retranslate();
+    for (const auto& child : element.children()) retranslateTree(*child);
+}
+
+}  // namespace
+
+void Scene::retranslate() {
+    retranslateTree(*root_);
+}
+
 Controller* Scene::findController(std::string_view name) const {
     for (Controller* c : ordered_) {
         if (c->name() == name) return c;

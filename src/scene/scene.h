@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "i18n/texts.h"
 #include "scene/element.h"
 
 namespace courtmark {
@@ -67,6 +68,12 @@ class Scene {
 
     void setListener(VisibilityListener* listener) { listener_ = listener; }
 
+    // The catalogue the elements' messages are shown through (English unless set).
+    const Texts& texts() const { return *texts_; }
+    void setTexts(const Texts& texts) { texts_ = &texts; }
+    // The language changed: every element given a message shows it in the new one.
+    void retranslate();
+
     // Bumped on every change anywhere in the tree; a view need not look when it is unchanged.
     std::uint64_t revision() const { return revision_; }
 
@@ -92,6 +99,7 @@ class Scene {
     std::vector<std::unique_ptr<Controller>> owned_;
     std::vector<Controller*> ordered_;
     VisibilityListener* listener_ = nullptr;
+    const Texts* texts_ = &englishTexts();
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
 };

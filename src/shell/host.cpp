@@ -29,7 +29,8 @@ Platform withKeys(const Platform& p, KeyInput& keys) {
             .settings = p.settings,
             .preferences = p.preferences,
             .speech = p.speech,
-            .wake = p.wake};
+            .wake = p.wake,
+            .texts = p.texts};
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ void Host::build(std::string_view screen) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::string(screen), *this);
     scene_->setListener(this);
+    scene_->setTexts(platform_.texts);
     unsettled_ = true;
     // The press that left the old screen is not the new screen's.
     backKey_.take();
@@ -195,6 +197,11 @@ void Host::bringMusicKeeper() {
 void Host::keepScreenOn(bool wanted) {
     wakeWanted_ = wanted;
     applyScreenWake();
+}
+
+void Host::languageChanged() {
+    unsettled_ = true;
+    scene_->retranslate();
 }
 
 void Host::preferencesChanged() {

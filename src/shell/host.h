@@ -108,6 +108,8 @@ class Host : VisibilityListener {
     void keepScreenOn(bool wanted);
     // A user setting changed: the music starts or stops, the display is kept on or let go.
     void preferencesChanged();
+    // The platform's catalogue now shows another language: the screen shows its texts in it.
+    void languageChanged();
 
   private:
     void becameVisible(Controller& controller) override;

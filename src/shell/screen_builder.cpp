@@ -21,6 +21,12 @@ Element* ScreenBuilder::label(Element& parent, std::string text) {
     return e;
 }
 
+Element* ScreenBuilder::label(Element& parent, Message text) {
+    Element* e = make(parent, ElementKind::Label);
+    e->setText(std::move(text));
+    return e;
+}
+
 Element* ScreenBuilder::imageToggle(Element& parent, bool enabled) {
     Element* e = make(parent, ElementKind::ImageToggle);
     e->setEnabled(enabled);

@@ -27,6 +27,8 @@ class ScreenBuilder {
 
     Element* panel(Element& parent, bool shown = true);
     Element* label(Element& parent, std::string text = {});
+    // A label with one of the app's texts, shown in the user's language.
+    Element* label(Element& parent, Message text);
     Element* imageToggle(Element& parent, bool enabled = false);
     // A button bound to a public handler of a controller.
     Element* button(Element& parent, const Controller& controller, std::string_view handler);

@@ -20,6 +20,10 @@ namespace courtmark::ui {
 
 TestEnvironment::TestEnvironment() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The app follows the system's language: the tests read its English whatever the machine's.
+    // A test of another language chooses it in the settings.
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("LANGUAGE", "en");
     const struct {
         const char* variable;
         const char* folder;
