@@ -38,7 +38,7 @@ Item {
             variant: "text"
             fill: Theme.inkOnCourt
             onClicked: menu.open = true
-            Accessible.name: "Menu"
+            Accessible.name: qsTr("Menu")
             Column {
                 anchors.centerIn: parent
                 spacing: 5
@@ -144,7 +144,7 @@ Item {
             visible: shuttles.text !== "" && shuttles.text !== "0"
             x: date.x - width - Theme.spacing
             y: date.y
-            text: "Shuttles " + shuttles.text
+            text: qsTr("Shuttles %1").arg(shuttles.text)
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -317,7 +317,7 @@ Item {
                     SetTrail {
                         id: firstTrail
                         width: parent.width
-                        title: "Set 1"
+                        title: qsTr("Set 1")
                         name: "gamePlayManager.set1"
                         scoreName: "gamePlayManager.scoreShare1"
                         durationName: "gamePlayManager.TimeDisplaySet1"
@@ -329,7 +329,7 @@ Item {
                     }
                     SetTrail {
                         width: parent.width
-                        title: "Set 2"
+                        title: qsTr("Set 2")
                         name: "gamePlayManager.set2"
                         scoreName: "gamePlayManager.scoreShare2"
                         durationName: "gamePlayManager.TimeDisplaySet2"
@@ -341,7 +341,7 @@ Item {
                     }
                     SetTrail {
                         width: parent.width
-                        title: "Set 3"
+                        title: qsTr("Set 3")
                         name: "gamePlayManager.set3"
                         scoreName: "gamePlayManager.scoreShare3"
                         durationName: "gamePlayManager.TimeDisplaySet3"
@@ -407,8 +407,8 @@ Item {
 
     CmDialog {
         name: "gamePlayManager.serveScreen"
-        title: "Who serves first?"
-        message: "Sets are now played to 11 points."
+        title: qsTr("Who serves first?")
+        message: qsTr("Sets are now played to 11 points.")
         ServeChoiceTile {
             width: parent.width
             name: "gamePlayManager.serveTeamA"
@@ -429,7 +429,7 @@ Item {
             CmButton {
                 name: "gamePlayManager.serveOkBtn"
                 anchors.fill: parent
-                text: "Start the set"
+                text: qsTr("Start the set")
             }
         }
     }
@@ -437,8 +437,8 @@ Item {
     CmDialog {
         id: interval
         name: "gamePlayManager.intervalScreen"
-        title: "Interval"
-        message: "Up to a minute's break for the players."
+        title: qsTr("Interval")
+        message: qsTr("Up to a minute's break for the players.")
         readonly property bool counting: screen.el("intervalScript.timeOutTxt").visible
         // The change of ends takes the card's place: nothing of it lies over the buttons here.
         showCard: !screen.el("intervalScript.interChangeScreen").visible
@@ -476,7 +476,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     anchors.verticalCenter: parent.verticalCenter
                     anchors.verticalCenterOffset: 38
-                    text: "seconds"
+                    text: qsTr("seconds")
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall
@@ -485,7 +485,7 @@ Item {
                 Text {
                     visible: !interval.counting
                     anchors.centerIn: parent
-                    text: "Time"
+                    text: qsTr("Time")
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontHeadline
@@ -500,20 +500,20 @@ Item {
                 CmButton {
                     name: "intervalScript.okBtn"
                     width: parent.width
-                    text: "Play on"
+                    text: qsTr("Play on")
                 }
                 CmButton {
                     name: "intervalScript.intervalCancel"
                     width: parent.width
                     variant: "text"
-                    text: "End the break now"
+                    text: qsTr("End the break now")
                 }
                 CmButton {
                     name: "gamePlayManager.intervalTakeBack"
                     width: parent.width
                     variant: "text"
                     fill: Theme.danger
-                    text: "Take back the rally"
+                    text: qsTr("Take back the rally")
                 }
             }
         }
@@ -521,15 +521,15 @@ Item {
 
     CmDialog {
         name: "intervalScript.interChangeScreen"
-        title: "Change ends"
-        message: "In the deciding set the players change ends at 11 points."
+        title: qsTr("Change ends")
+        message: qsTr("In the deciding set the players change ends at 11 points.")
         Item {
             width: parent.width
             height: Theme.touch
             CmButton {
                 name: "intervalScript.interchangeOk"
                 anchors.fill: parent
-                text: "OK"
+                text: qsTr("OK")
             }
         }
     }
@@ -574,7 +574,7 @@ Item {
             CmButton {
                 name: "gamePlayManager.resultOk"
                 anchors.fill: parent
-                text: "OK"
+                text: qsTr("OK")
             }
         }
         // A mis-tapped deciding rally: the game goes on as it stood before it.
@@ -583,7 +583,7 @@ Item {
             width: parent.width
             variant: "text"
             fill: Theme.danger
-            text: "Take back the rally"
+            text: qsTr("Take back the rally")
         }
     }
 
@@ -618,12 +618,12 @@ Item {
 
     CmDialog {
         name: "gamePlayManager.confirmationScreen"
-        title: "Leave this match?"
+        title: qsTr("Leave this match?")
         // From the summary the match is over and kept as finished; from the board it is kept as
         // abandoned.
         message: screen.el("gamePlayManager.shareScreen").visible
-                 ? "The match is kept in the history. You go back to setting up a match."
-                 : "The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match."
+                 ? qsTr("The match is kept in the history. You go back to setting up a match.")
+                 : qsTr("The match stays in the history as abandoned, and cannot be resumed. You go back to setting up a match.")
         Row {
             width: parent.width
             height: Theme.touch
@@ -632,13 +632,13 @@ Item {
                 name: "gamePlayManager.confirmationNo"
                 width: (parent.width - parent.spacing) / 2
                 variant: "tonal"
-                text: "Stay"
+                text: qsTr("Stay")
             }
             CmButton {
                 name: "gamePlayManager.confirmationYes"
                 width: (parent.width - parent.spacing) / 2
                 fill: Theme.danger
-                text: "Leave"
+                text: qsTr("Leave")
             }
         }
     }

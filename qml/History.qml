@@ -32,7 +32,7 @@ Item {
             rightPadding: 0
             variant: "text"
             fill: Theme.inkOnCourt
-            Accessible.name: "Back"
+            Accessible.name: qsTr("Back")
             // A chevron in the bar's ink.
             Item {
                 anchors.centerIn: parent
@@ -53,7 +53,7 @@ Item {
         Text {
             x: Theme.touch + 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "Match history"
+            text: qsTr("Match history")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -136,7 +136,7 @@ Item {
                     leftPadding: 8
                     rightPadding: 8
                     variant: "tonal"
-                    text: "Export CSV"
+                    text: qsTr("Export CSV")
                 }
                 CmButton {
                     name: "matchHistory.exportJsonBtn"
@@ -144,7 +144,7 @@ Item {
                     leftPadding: 8
                     rightPadding: 8
                     variant: "tonal"
-                    text: "Export JSON"
+                    text: qsTr("Export JSON")
                 }
             }
             Row {
@@ -153,7 +153,7 @@ Item {
                 CmTextField {
                     name: "matchHistory.importPath"
                     width: parent.width - importButton.width - parent.spacing
-                    placeholderText: "Path of a JSON export"
+                    placeholderText: qsTr("Path of a JSON export")
                     font.pixelSize: Theme.fontSmall
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
                 }
@@ -163,7 +163,7 @@ Item {
                     width: 112
                     leftPadding: 8
                     rightPadding: 8
-                    text: "Import"
+                    text: qsTr("Import")
                 }
             }
         }
@@ -216,13 +216,13 @@ Item {
                 name: "matchHistory.deleteNoBtn"
                 width: (parent.width - parent.spacing) / 2
                 variant: "tonal"
-                text: "No"
+                text: qsTr("No")
             }
             CmButton {
                 name: "matchHistory.deleteYesBtn"
                 width: (parent.width - parent.spacing) / 2
                 fill: Theme.danger
-                text: "Yes"
+                text: qsTr("Yes")
             }
         }
     }

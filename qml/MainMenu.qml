@@ -53,7 +53,7 @@ Item {
             anchors.right: menuButton.left
             anchors.rightMargin: 4
             y: 20
-            text: "Step " + (screen.stepIndex + 1) + " of " + screen.steps.length
+            text: qsTr("Step %1 of %2").arg(screen.stepIndex + 1).arg(screen.steps.length)
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -72,7 +72,7 @@ Item {
             variant: "text"
             fill: Theme.inkOnCourt
             onClicked: sheet.open = true
-            Accessible.name: "Menu"
+            Accessible.name: qsTr("Menu")
             // Three bars.
             Column {
                 anchors.centerIn: parent
@@ -125,10 +125,10 @@ Item {
         WizardStep {
             name: "manager_mainMenu.resumeScreen"
             anchors.fill: parent
-            title: "A match is still in play"
+            title: qsTr("A match is still in play")
             okName: "manager_mainMenu.resumeBtn"
-            okText: "Resume"
-            hint: "The app was closed during this match. Resume it where it stood, or start a new match; it is kept in the history."
+            okText: qsTr("Resume")
+            hint: qsTr("The app was closed during this match. Resume it where it stood, or start a new match; it is kept in the history.")
             CmLabel {
                 name: "manager_mainMenu.resumeNames"
                 width: parent.width
@@ -155,26 +155,26 @@ Item {
                 name: "manager_mainMenu.newMatchBtn"
                 width: parent.width
                 variant: "outlined"
-                text: "Start a new match"
+                text: qsTr("Start a new match")
             }
         }
 
         WizardStep {
             name: "manager_mainMenu.nameScreen"
             anchors.fill: parent
-            title: "Who is playing?"
+            title: qsTr("Who is playing?")
             okName: "manager_mainMenu.readyBtn"
-            hint: "Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later."
+            hint: qsTr("Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.")
             NameField {
                 name: "manager_mainMenu.editText1"
-                caption: "TEAM 1"
-                placeholder: "TEAM 1"
+                caption: qsTr("TEAM 1")
+                placeholder: qsTr("TEAM 1")
                 mark: Theme.team1
             }
             NameField {
                 name: "manager_mainMenu.editText2"
-                caption: "TEAM 2"
-                placeholder: "TEAM 2"
+                caption: qsTr("TEAM 2")
+                placeholder: qsTr("TEAM 2")
                 mark: Theme.team2
             }
             // The last match's sides, one tap away.
@@ -191,7 +191,7 @@ Item {
                         name: "manager_mainMenu.samePlayersBtn"
                         width: parent.width
                         variant: "outlined"
-                        text: "Same players again"
+                        text: qsTr("Same players again")
                         Accessible.name: text + ": " + sameNames.text
                     }
                     CmLabel {
@@ -212,8 +212,8 @@ Item {
             id: matchStep
             name: "manager_mainMenu.matchScreen"
             anchors.fill: parent
-            title: "The match"
-            hint: "Pick single or double, then the number of sets and the points that win a set."
+            title: qsTr("The match")
+            hint: qsTr("Pick single or double, then the number of sets and the points that win a set.")
             okName: "manager_mainMenu.matchOkBtn"
             // Every option above the fold: on a short window single and double side by side,
             // and the options drawn lower; short and on its side, without their headings.
@@ -221,7 +221,7 @@ Item {
 
             SectionTitle {
                 visible: !matchStep.titleBeside
-                text: "Players a side"
+                text: qsTr("Players a side")
             }
             Grid {
                 width: parent.width
@@ -231,24 +231,24 @@ Item {
                     name: "manager_mainMenu.singleMatchBtn"
                     toggleName: "manager_mainMenu.singleImage"
                     width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
-                    text: "Single"
-                    subtitle: matchStep.compact ? "" : "One player a side"
+                    text: qsTr("Single")
+                    subtitle: matchStep.compact ? "" : qsTr("One player a side")
                     tight: matchStep.compact
-                    Accessible.name: "Single, One player a side"
+                    Accessible.name: qsTr("Single, One player a side")
                 }
                 CmChoice {
                     name: "manager_mainMenu.doubleMatchBtn"
                     toggleName: "manager_mainMenu.doubleImage"
                     width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
-                    text: "Double"
-                    subtitle: matchStep.compact ? "" : "Two players a side"
+                    text: qsTr("Double")
+                    subtitle: matchStep.compact ? "" : qsTr("Two players a side")
                     tight: matchStep.compact
-                    Accessible.name: "Double, Two players a side"
+                    Accessible.name: qsTr("Double, Two players a side")
                 }
             }
             SectionTitle {
                 visible: !matchStep.titleBeside
-                text: "Sets"
+                text: qsTr("Sets")
             }
             Row {
                 width: parent.width
@@ -258,19 +258,19 @@ Item {
                     height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "1"
-                    subtitle: "set"
+                    subtitle: qsTr("set")
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.set3"
                     height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "3"
-                    subtitle: "best of three"
+                    subtitle: qsTr("best of three")
                 }
             }
             SectionTitle {
                 visible: !matchStep.titleBeside
-                text: "Points a set"
+                text: qsTr("Points a set")
             }
             Row {
                 width: parent.width
@@ -280,21 +280,21 @@ Item {
                     height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "11"
-                    subtitle: "points"
+                    subtitle: qsTr("points")
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.pointsTo15"
                     height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "15"
-                    subtitle: "points, 2027"
+                    subtitle: qsTr("points, 2027")
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.points25"
                     height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "21"
-                    subtitle: "points"
+                    subtitle: qsTr("points")
                 }
             }
         }
@@ -302,21 +302,21 @@ Item {
         WizardStep {
             name: "manager_mainMenu.doublePlayerNameScreen"
             anchors.fill: parent
-            title: "Partners"
-            hint: "Type the second player of each side."
+            title: qsTr("Partners")
+            hint: qsTr("Type the second player of each side.")
             okName: "manager_mainMenu.doublePlayerOkBtn"
             NameField {
                 readonly property string first: screen.el("editText1").text
                 name: "manager_mainMenu.editTextd1"
-                caption: first !== "" ? "PARTNER OF " + first : "TEAM 1 PARTNER"
-                placeholder: "Second player"
+                caption: first !== "" ? qsTr("PARTNER OF %1").arg(first) : qsTr("TEAM 1 PARTNER")
+                placeholder: qsTr("Second player")
                 mark: Theme.team1
             }
             NameField {
                 readonly property string first: screen.el("editText2").text
                 name: "manager_mainMenu.editTextd2"
-                caption: first !== "" ? "PARTNER OF " + first : "TEAM 2 PARTNER"
-                placeholder: "Second player"
+                caption: first !== "" ? qsTr("PARTNER OF %1").arg(first) : qsTr("TEAM 2 PARTNER")
+                placeholder: qsTr("Second player")
                 mark: Theme.team2
             }
         }
@@ -325,7 +325,7 @@ Item {
             name: "manager_mainMenu.team1Position"
             anchors.fill: parent
             titleName: "manager_mainMenu.team1PositionTxt"
-            hint: "Where does this player stand for the first rally? The partner takes the other service court."
+            hint: qsTr("Where does this player stand for the first rally? The partner takes the other service court.")
             okName: "manager_mainMenu.team1PositionOkbtn"
             Row {
                 width: parent.width
@@ -336,7 +336,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     leftCourt: true
                     accent: Theme.team1
-                    text: "Left"
+                    text: qsTr("Left")
                 }
                 CourtSideTile {
                     name: "manager_mainMenu.team1PositionRightBtn"
@@ -344,7 +344,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     leftCourt: false
                     accent: Theme.team1
-                    text: "Right"
+                    text: qsTr("Right")
                 }
             }
         }
@@ -353,7 +353,7 @@ Item {
             name: "manager_mainMenu.team2Position"
             anchors.fill: parent
             titleName: "manager_mainMenu.team2PositionTxt"
-            hint: "Where does this player stand for the first rally? The partner takes the other service court."
+            hint: qsTr("Where does this player stand for the first rally? The partner takes the other service court.")
             okName: "manager_mainMenu.team2PositionOkbtn"
             Row {
                 width: parent.width
@@ -364,7 +364,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     leftCourt: true
                     accent: Theme.team2
-                    text: "Left"
+                    text: qsTr("Left")
                 }
                 CourtSideTile {
                     name: "manager_mainMenu.team2PositionRightBtn"
@@ -372,7 +372,7 @@ Item {
                     width: (parent.width - parent.spacing) / 2
                     leftCourt: false
                     accent: Theme.team2
-                    text: "Right"
+                    text: qsTr("Right")
                 }
             }
         }
@@ -380,15 +380,15 @@ Item {
         WizardStep {
             name: "manager_mainMenu.tossScreen"
             anchors.fill: parent
-            title: "Who won the toss?"
-            hint: "The winner chooses first: to serve, to receive, or an end of the court."
+            title: qsTr("Who won the toss?")
+            hint: qsTr("The winner chooses first: to serve, to receive, or an end of the court.")
             okName: "manager_mainMenu.tossOkBtn"
             TossTile {
                 name: "manager_mainMenu.team1TossBtn"
                 toggleName: "manager_mainMenu.toss1Image"
                 labelName: "manager_mainMenu.tossTeam1"
                 width: parent.width
-                caption: "TEAM 1"
+                caption: qsTr("TEAM 1")
                 accent: Theme.team1
             }
             TossTile {
@@ -396,7 +396,7 @@ Item {
                 toggleName: "manager_mainMenu.toss2Image"
                 labelName: "manager_mainMenu.tossTeam2"
                 width: parent.width
-                caption: "TEAM 2"
+                caption: qsTr("TEAM 2")
                 accent: Theme.team2
             }
         }
@@ -406,31 +406,31 @@ Item {
             name: "manager_mainMenu.choice1Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice1Screentitle"
-            hint: "The toss winner's choice."
+            hint: qsTr("The toss winner's choice.")
             okName: "manager_mainMenu.choice1OkBtn"
             CmChoice {
                 name: "manager_mainMenu.choice1ServeBtn"
                 height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.serve1Image"
                 width: parent.width
-                text: "Serve"
-                subtitle: "Serve the first rally"
+                text: qsTr("Serve")
+                subtitle: qsTr("Serve the first rally")
             }
             CmChoice {
                 name: "manager_mainMenu.choice1ReceiverBtn"
                 height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.receive1Image"
                 width: parent.width
-                text: "Receive"
-                subtitle: "Receive the first serve"
+                text: qsTr("Receive")
+                subtitle: qsTr("Receive the first serve")
             }
             CmChoice {
                 name: "manager_mainMenu.choice1CourtBtn"
                 height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.court1Image"
                 width: parent.width
-                text: "Court"
-                subtitle: "Choose the end to start from"
+                text: qsTr("Court")
+                subtitle: qsTr("Choose the end to start from")
             }
             EndChoice {
                 compact: choice1Step.titleBeside
@@ -447,29 +447,29 @@ Item {
             name: "manager_mainMenu.choice2Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice2Screentitle"
-            hint: "The other side chooses from what is left. OK starts the match."
+            hint: qsTr("The other side chooses from what is left. OK starts the match.")
             okName: "manager_mainMenu.choice2OkBtn"
-            okText: "Start the match"
+            okText: qsTr("Start the match")
             OfferTile {
                 labelName: "manager_mainMenu.choice2ServeName"
                 tickName: "manager_mainMenu.choice2ServeTick"
                 buttonName: "manager_mainMenu.choice2ServeBtn"
                 toggleName: "manager_mainMenu.serve2Image"
-                subtitle: "Serve the first rally"
+                subtitle: qsTr("Serve the first rally")
             }
             OfferTile {
                 labelName: "manager_mainMenu.choice2ReceiverName"
                 tickName: "manager_mainMenu.choice2ReceiverTick"
                 buttonName: "manager_mainMenu.choice2ReceiverBtn"
                 toggleName: "manager_mainMenu.receive2Image"
-                subtitle: "Receive the first serve"
+                subtitle: qsTr("Receive the first serve")
             }
             OfferTile {
                 labelName: "manager_mainMenu.choice2CourtName"
                 tickName: "manager_mainMenu.choice2CourtTick"
                 buttonName: "manager_mainMenu.choice2CourtBtn"
                 toggleName: "manager_mainMenu.court2Image"
-                subtitle: "Choose the end to start from"
+                subtitle: qsTr("Choose the end to start from")
             }
             EndChoice {
                 compact: choice2Step.titleBeside
@@ -505,7 +505,7 @@ Item {
         CmButton {
             name: "manager_mainMenu.historyNoticeOk"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "OK"
+            text: qsTr("OK")
         }
     }
 
@@ -528,7 +528,7 @@ Item {
         Text {
             width: parent.width
             bottomPadding: 6
-            text: "Yes closes the app. No starts the set-up again from the names."
+            text: qsTr("Yes closes the app. No starts the set-up again from the names.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -543,13 +543,13 @@ Item {
                 name: "manager_mainMenu.confirmationNoBtn"
                 width: (parent.width - parent.spacing) / 2
                 variant: "tonal"
-                text: "No"
+                text: qsTr("No")
             }
             CmButton {
                 name: "manager_mainMenu.confirmationYesBtn"
                 width: (parent.width - parent.spacing) / 2
                 fill: Theme.danger
-                text: "Yes"
+                text: qsTr("Yes")
             }
         }
     }

@@ -56,7 +56,7 @@ Item {
 
             Text {
                 width: parent.width
-                text: "Picture saved in your pictures folder:"
+                text: qsTr("Picture saved in your pictures folder:")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
@@ -85,8 +85,8 @@ Item {
                     objectName: "savedPictureClose"
                     width: (parent.width - parent.spacing) * 0.38
                     variant: "text"
-                    text: "Close"
-                    Accessible.name: "Close the notice"
+                    text: qsTr("Close")
+                    Accessible.name: qsTr("Close the notice")
                     onClicked: notice.showing = false
                 }
                 CmButton {
@@ -94,8 +94,8 @@ Item {
                     width: (parent.width - parent.spacing) * 0.62
                     wrap: true
                     variant: "tonal"
-                    text: "Open folder"
-                    Accessible.name: "Open the pictures folder"
+                    text: qsTr("Open folder")
+                    Accessible.name: qsTr("Open the pictures folder")
                     onClicked: {
                         notice.sheet.openSavedFolder()
                         notice.showing = false

@@ -191,7 +191,7 @@ Item {
                     height: Theme.touch
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Settings"
+                        text: qsTr("Settings")
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontTitle
@@ -203,39 +203,39 @@ Item {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         variant: "text"
-                        text: "Done"
+                        text: qsTr("Done")
                         onClicked: owner.open = false
                     }
                 }
                 SettingSwitch {
                     objectName: "settingsMusic"
-                    title: "Background music"
+                    title: qsTr("Background music")
                     on: preferences.music
                     onClicked: preferences.music = !preferences.music
                 }
                 SettingSwitch {
                     objectName: "settingsSounds"
-                    title: "Sounds"
-                    detail: "Button clicks and the opening chime."
+                    title: qsTr("Sounds")
+                    detail: qsTr("Button clicks and the opening chime.")
                     on: preferences.sounds
                     onClicked: preferences.sounds = !preferences.sounds
                 }
                 SettingSwitch {
                     objectName: "settingsScoreCalls"
-                    title: "Score calls"
-                    detail: "Speaks the score after every rally, as an umpire calls it."
+                    title: qsTr("Score calls")
+                    detail: qsTr("Speaks the score after every rally, as an umpire calls it.")
                     on: preferences.scoreCalls
                     onClicked: preferences.scoreCalls = !preferences.scoreCalls
                 }
                 SettingSwitch {
                     objectName: "settingsKeepScreenOn"
-                    title: "Keep the screen on during a match"
+                    title: qsTr("Keep the screen on during a match")
                     on: preferences.keepScreenOn
                     onClicked: preferences.keepScreenOn = !preferences.keepScreenOn
                 }
                 Text {
                     topPadding: Theme.spacing
-                    text: "Look"
+                    text: qsTr("Look")
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -250,25 +250,25 @@ Item {
                         objectName: "settingsLookSystem"
                         width: (parent.width - 2 * parent.spacing) / 3
                         look: "system"
-                        text: "System"
+                        text: qsTr("System")
                     }
                     LookOption {
                         objectName: "settingsLookLight"
                         width: (parent.width - 2 * parent.spacing) / 3
                         look: "light"
-                        text: "Light"
+                        text: qsTr("Light")
                     }
                     LookOption {
                         objectName: "settingsLookDark"
                         width: (parent.width - 2 * parent.spacing) / 3
                         look: "dark"
-                        text: "Dark"
+                        text: qsTr("Dark")
                     }
                 }
                 SettingSwitch {
                     objectName: "settingsLiveScore"
-                    title: "Live score"
-                    detail: "Shows this court's score on the hall's screens, through the hall's broker."
+                    title: qsTr("Live score")
+                    detail: qsTr("Shows this court's score on the hall's screens, through the hall's broker.")
                     on: liveScore.on
                     onClicked: liveScore.on = !liveScore.on
                 }
@@ -279,32 +279,32 @@ Item {
                     bottomPadding: Theme.spacing
                     LiveField {
                         objectName: "settingsLiveBroker"
-                        title: "Broker address (mqtt://host:port)"
+                        title: qsTr("Broker address (mqtt://host:port)")
                         text: liveScore.broker
                         inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
                         onEditingFinished: liveScore.broker = text
                     }
                     LiveField {
                         objectName: "settingsLiveHall"
-                        title: "Hall"
+                        title: qsTr("Hall")
                         text: liveScore.hall
                         onEditingFinished: liveScore.hall = text
                     }
                     LiveField {
                         objectName: "settingsLiveCourt"
-                        title: "Court"
+                        title: qsTr("Court")
                         text: liveScore.court
                         onEditingFinished: liveScore.court = text
                     }
                     LiveField {
                         objectName: "settingsLiveUser"
-                        title: "User (if the broker asks)"
+                        title: qsTr("User (if the broker asks)")
                         text: liveScore.user
                         onEditingFinished: liveScore.user = text
                     }
                     LiveField {
                         objectName: "settingsLivePassword"
-                        title: liveScore.hasPassword ? "Password (kept; type to change)" : "Password (if the broker asks)"
+                        title: liveScore.hasPassword ? qsTr("Password (kept; type to change)") : qsTr("Password (if the broker asks)")
                         echoMode: TextInput.Password
                         onEditingFinished: {
                             if (text !== "") {
@@ -328,7 +328,7 @@ Item {
                 }
                 Text {
                     topPadding: Theme.spacing
-                    text: "Language"
+                    text: qsTr("Language")
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
@@ -343,7 +343,7 @@ Item {
                     LanguageOption {
                         objectName: "settingsLanguageSystem"
                         code: "system"
-                        text: "System"
+                        text: qsTr("System language")
                     }
                     Repeater {
                         model: preferences.languages
@@ -357,8 +357,8 @@ Item {
                 }
                 SettingSwitch {
                     objectName: "settingsCallsInLanguage"
-                    title: "Score calls in this language"
-                    detail: "Off: the calls keep the English of the Laws of Badminton."
+                    title: qsTr("Score calls in this language")
+                    detail: qsTr("Off: the calls keep the English of the Laws of Badminton.")
                     on: preferences.callsInLanguage
                     onClicked: preferences.callsInLanguage = !preferences.callsInLanguage
                 }

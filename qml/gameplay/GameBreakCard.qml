@@ -45,7 +45,7 @@ CmPanel {
                 Text {
                     visible: !card.narrow
                     width: parent.width
-                    text: "Break between games"
+                    text: qsTr("Break between games")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
@@ -86,8 +86,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team1Name").text
-                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team1Name").text
+                text: card.narrow ? qsTr("Swap") : qsTr("Swap %1").arg(Core.element("gamePlayManager.team1Name").text)
+                Accessible.name: qsTr("Swap the players of %1").arg(Core.element("gamePlayManager.team1Name").text)
             }
             CmButton {
                 name: "gameBreak.team2Swap"
@@ -98,8 +98,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team2Name").text
-                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team2Name").text
+                text: card.narrow ? qsTr("Swap") : qsTr("Swap %1").arg(Core.element("gamePlayManager.team2Name").text)
+                Accessible.name: qsTr("Swap the players of %1").arg(Core.element("gamePlayManager.team2Name").text)
             }
             CmButton {
                 name: "gameBreak.startGame"
@@ -108,7 +108,7 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: "Start the game"
+                text: qsTr("Start the game")
             }
         }
     }

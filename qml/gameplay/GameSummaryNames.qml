@@ -11,15 +11,15 @@ SummaryNames {
     tossOwnBy: "gamePlayManager.tossOwnBy"
     team1Name: "gamePlayManager.team1Name"
     team2Name: "gamePlayManager.team2Name"
-    headline: "MATCH OVER"
+    headline: qsTr("MATCH OVER")
     sets: [
-        { set: "gamePlayManager.set1", title: "Set 1", score: "gamePlayManager.scoreShare1",
+        { set: "gamePlayManager.set1", title: qsTr("Set 1"), score: "gamePlayManager.scoreShare1",
           time: "gamePlayManager.TimeDisplaySet1", interval: "gamePlayManager.graphInterval1",
           a: "gamePlayManager.finalSet1AScore", b: "gamePlayManager.finalSet1BScore" },
-        { set: "gamePlayManager.set2", title: "Set 2", score: "gamePlayManager.scoreShare2",
+        { set: "gamePlayManager.set2", title: qsTr("Set 2"), score: "gamePlayManager.scoreShare2",
           time: "gamePlayManager.TimeDisplaySet2", interval: "gamePlayManager.graphInterval2",
           a: "gamePlayManager.finalSet2AScore", b: "gamePlayManager.finalSet2BScore" },
-        { set: "gamePlayManager.set3", title: "Set 3", score: "gamePlayManager.scoreShare3",
+        { set: "gamePlayManager.set3", title: qsTr("Set 3"), score: "gamePlayManager.scoreShare3",
           time: "gamePlayManager.TimeDisplaySet3", interval: "gamePlayManager.graphInterval3",
           a: "gamePlayManager.finalSet3AScore", b: "gamePlayManager.finalSet3BScore" }
     ]

@@ -150,7 +150,7 @@ Item {
             visible: intervalRule.visible
             x: Math.min(intervalRule.x + 6, plot.width - width)
             y: -graph.labelRow
-            text: "Interval"
+            text: qsTr("Interval")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: graph.labelSize
@@ -171,7 +171,7 @@ Item {
             visible: endRule.visible
             x: plot.width - width - 6
             y: plot.height + 1
-            text: "End"
+            text: qsTr("End")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: graph.labelSize

@@ -40,7 +40,7 @@ Item {
         spacing: Theme.spacing
 
         Text {
-            text: "Match"
+            text: qsTr("Match")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
@@ -57,14 +57,14 @@ Item {
                     name: menu.pointsName
                     width: parent.width
                     variant: "tonal"
-                    text: "Play to 11 points"
+                    text: qsTr("Play to 11 points")
                     onClicked: menu.open = false
                 }
                 Text {
                     width: parent.width
                     text: menu.points.interactable
-                          ? "Every set from this one on is played to 11. You choose who serves first."
-                          : "Only before the first rally of a set."
+                          ? qsTr("Every set from this one on is played to 11. You choose who serves first.")
+                          : qsTr("Only before the first rally of a set.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
@@ -79,14 +79,14 @@ Item {
                     name: menu.umpireName
                     width: parent.width
                     variant: "tonal"
-                    text: "Umpire's record"
+                    text: qsTr("Umpire's record")
                     onClicked: menu.open = false
                 }
                 CmButton {
                     objectName: "scoreMenuSettings"
                     width: parent.width
                     variant: "tonal"
-                    text: "Settings"
+                    text: qsTr("Settings")
                     onClicked: {
                         menu.open = false
                         settingsSheet.open = true
@@ -105,7 +105,7 @@ Item {
             variant: "outlined"
             fill: Theme.danger
             iconName: "back"
-            text: "Leave the match"
+            text: qsTr("Leave the match")
             onClicked: menu.open = false
         }
     }

@@ -128,7 +128,7 @@ Item {
             name: arrow.team1 ? court.team1Name : court.team2Name
         }
         Accessible.role: Accessible.StaticText
-        Accessible.name: "Serve: " + (server.text !== "" ? server.text : side.text) + (leftCourt ? ", left court" : ", right court")
+        Accessible.name: (leftCourt ? qsTr("Serve: %1, left court") : qsTr("Serve: %1, right court")).arg(server.text !== "" ? server.text : side.text)
         readonly property point from: court.courtSpot(leftCourt, team1)
         // Diagonally opposite: the receiver stands in the service court on its own same side.
         readonly property point to: court.courtSpot(leftCourt, !team1)

@@ -162,7 +162,7 @@ Item {
                 anchors.leftMargin: 6
                 height: 40
                 verticalAlignment: Text.AlignVCenter
-                text: "No rallies yet"
+                text: qsTr("No rallies yet")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

@@ -32,7 +32,7 @@ Item {
                 width: summary.wide ? summary.buttonThird : parent.width
                 visible: Core.element("shareAppScore.mainMenuBtn").visible
                 variant: "tonal"
-                text: "Rematch"
+                text: qsTr("Rematch")
             }
 
             SummaryButtons {
@@ -40,7 +40,7 @@ Item {
                 x: summary.wide ? summary.buttonThird + Theme.spacing : 0
                 width: summary.wide ? 2 * summary.buttonThird + Theme.spacing : parent.width
                 backName: "gamePlayManager.mainMenuBtnOnFinal"
-                backText: "Main menu"
+                backText: qsTr("Main menu")
                 shareName: "gamePlayManager.shareBtnOnFinal"
             }
         }

@@ -45,7 +45,7 @@ Item {
         visible: side.plus.visible
         enabled: side.plus.interactable
         Accessible.role: Accessible.Button
-        Accessible.name: "Plus one for " + side.teamName.text
+        Accessible.name: qsTr("Plus one for %1").arg(side.teamName.text)
         Accessible.onPressAction: side.plus.tap()
         color: side.pressing ? Qt.darker(side.tint, 1.1) : side.tint
         border.width: side.plus.pending ? 4 : 2
@@ -91,7 +91,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "SERVE"
+                text: qsTr("SERVE")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall - 1
@@ -155,7 +155,7 @@ Item {
             spacing: 6
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "SETS"
+                text: qsTr("SETS")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall - 3
@@ -187,7 +187,7 @@ Item {
         visible: side.minusView.visible
         enabled: side.minusView.interactable
         Accessible.role: Accessible.Button
-        Accessible.name: "Take back " + side.teamName.text + "'s last point"
+        Accessible.name: qsTr("Take back %1's last point").arg(side.teamName.text)
         Accessible.onPressAction: side.minusView.tap()
         color: !enabled ? Theme.disabled : (side.taking ? Qt.darker(side.accent, 1.3) : side.accent)
         opacity: enabled || side.taking ? 1 : 0.6

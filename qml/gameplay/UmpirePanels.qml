@@ -45,45 +45,45 @@ Item {
             fill: Theme.shuttle
             // The card's gold is too light to read as text on its own tint.
             ink: Theme.dark ? Theme.shuttle : "#7A5600"
-            text: "Warning"
-            Accessible.name: "Warning for " + sideRecords.shown
+            text: qsTr("Warning")
+            Accessible.name: qsTr("Warning for %1").arg(sideRecords.shown)
         }
         UmpireRecord {
             width: sideRecords.cell
             name: sideRecords.faultName
             variant: "tonal"
             fill: Theme.danger
-            text: "Fault"
-            Accessible.name: "Fault against " + sideRecords.shown
+            text: qsTr("Fault")
+            Accessible.name: qsTr("Fault against %1").arg(sideRecords.shown)
         }
         UmpireRecord {
             width: sideRecords.cell
             name: sideRecords.injuryName
             variant: "tonal"
-            text: "Injury"
-            Accessible.name: "Injury of " + sideRecords.shown
+            text: qsTr("Injury")
+            Accessible.name: qsTr("Injury of %1").arg(sideRecords.shown)
         }
         UmpireRecord {
             width: sideRecords.cell
             name: sideRecords.retireName
             variant: "outlined"
-            text: "Retires"
-            Accessible.name: sideRecords.shown + " retires"
+            text: qsTr("Retires")
+            Accessible.name: qsTr("%1 retires").arg(sideRecords.shown)
         }
         UmpireRecord {
             width: sideRecords.cell
             name: sideRecords.walkoverName
             variant: "outlined"
-            text: "No show"
-            Accessible.name: sideRecords.shown + " did not appear"
+            text: qsTr("No show")
+            Accessible.name: qsTr("%1 did not appear").arg(sideRecords.shown)
         }
         UmpireRecord {
             width: sideRecords.cell
             name: sideRecords.disqualifyName
             variant: "outlined"
             fill: Theme.danger
-            text: "Disqualify"
-            Accessible.name: "Disqualify " + sideRecords.shown
+            text: qsTr("Disqualify")
+            Accessible.name: qsTr("Disqualify %1").arg(sideRecords.shown)
         }
         // A service court error: this side serves, from the court the score gives.
         UmpireRecord {
@@ -91,15 +91,15 @@ Item {
             name: sideRecords.serveName
             variant: "tonal"
             fill: Theme.court
-            text: "Serves now"
-            Accessible.name: sideRecords.shown + " serves now: the service corrected"
+            text: qsTr("Serves now")
+            Accessible.name: qsTr("%1 serves now: the service corrected").arg(sideRecords.shown)
         }
     }
 
     CmDialog {
         id: menu
         name: "umpireDesk.umpireScreen"
-        title: wide ? "" : "Umpire's record"
+        title: wide ? "" : qsTr("Umpire's record")
         cardWidth: Math.min(width - 2 * Theme.margin, wide ? 620 : 420)
         // Which part of the record is in front: a side's (0, 1) or the match's (2). A view's
         // own choice; each opening starts with team 1.
@@ -112,7 +112,7 @@ Item {
             Repeater {
                 model: [{ label: panels.el("gamePlayManager.team1Name").text, colour: Theme.team1 },
                         { label: panels.el("gamePlayManager.team2Name").text, colour: Theme.team2 },
-                        { label: "Match", colour: Theme.court }]
+                        { label: qsTr("Match"), colour: Theme.court }]
                 CmButton {
                     required property var modelData
                     required property int index
@@ -124,7 +124,7 @@ Item {
                     fill: modelData.colour
                     variant: menu.part === index ? "filled" : "tonal"
                     text: modelData.label
-                    Accessible.name: index < 2 ? "Records of " + modelData.label : "Records of the match"
+                    Accessible.name: index < 2 ? qsTr("Records of %1").arg(modelData.label) : qsTr("Records of the match")
                     onClicked: menu.part = index
                 }
             }
@@ -144,8 +144,8 @@ Item {
                 leftPadding: 8
                 rightPadding: 8
                 variant: parent.first.enabled ? "filled" : "outlined"
-                text: "First player"
-                Accessible.name: "For the first-named player"
+                text: qsTr("First player")
+                Accessible.name: qsTr("For the first-named player")
             }
             CmButton {
                 name: "umpireDesk.umpirePlayer2Btn"
@@ -154,8 +154,8 @@ Item {
                 leftPadding: 8
                 rightPadding: 8
                 variant: parent.partner.enabled ? "filled" : "outlined"
-                text: "Partner"
-                Accessible.name: "For the partner"
+                text: qsTr("Partner")
+                Accessible.name: qsTr("For the partner")
             }
         }
         SideRecords {
@@ -198,7 +198,7 @@ Item {
                 variant: "tonal"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Suspend play"
+                text: qsTr("Suspend play")
             }
             CmButton {
                 name: "umpireDesk.shuttleAddBtn"
@@ -209,7 +209,7 @@ Item {
                 variant: "tonal"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "New shuttle"
+                text: qsTr("New shuttle")
             }
             CmButton {
                 name: "umpireDesk.markServiceFaultBtn"
@@ -220,8 +220,8 @@ Item {
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Service fault"
-                Accessible.name: "Service fault called by the service judge"
+                text: qsTr("Service fault")
+                Accessible.name: qsTr("Service fault called by the service judge")
             }
             CmButton {
                 name: "umpireDesk.markOverruledBtn"
@@ -232,7 +232,7 @@ Item {
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Overruled"
+                text: qsTr("Overruled")
             }
             CmButton {
                 name: "umpireDesk.markRefereeBtn"
@@ -243,7 +243,7 @@ Item {
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Referee called"
+                text: qsTr("Referee called")
             }
             CmButton {
                 name: "umpireDesk.markCorrectionBtn"
@@ -254,7 +254,7 @@ Item {
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Correction"
+                text: qsTr("Correction")
             }
         }
         Column {
@@ -262,7 +262,7 @@ Item {
             width: parent.width
             spacing: 2
             Text {
-                text: "Note for the next mark (optional)"
+                text: qsTr("Note for the next mark (optional)")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall
@@ -272,7 +272,7 @@ Item {
                 name: "umpireDesk.umpireNote"
                 width: parent.width
                 height: panels.buttonHeight
-                Accessible.name: "Note for the next mark"
+                Accessible.name: qsTr("Note for the next mark")
             }
         }
         CmButton {
@@ -280,13 +280,13 @@ Item {
             width: parent.width
             height: panels.buttonHeight
             variant: "text"
-            text: "Close"
+            text: qsTr("Close")
         }
     }
 
     CmDialog {
         name: "umpireDesk.umpireConfirmation"
-        title: "End the match?"
+        title: qsTr("End the match?")
         CmLabel {
             name: "umpireDesk.umpireQuestion"
             width: parent.width
@@ -301,20 +301,20 @@ Item {
                 name: "umpireDesk.umpireNoBtn"
                 width: (parent.width - parent.spacing) / 2
                 variant: "tonal"
-                text: "No"
+                text: qsTr("No")
             }
             CmButton {
                 name: "umpireDesk.umpireYesBtn"
                 width: (parent.width - parent.spacing) / 2
                 fill: Theme.danger
-                text: "End it"
+                text: qsTr("End it")
             }
         }
     }
 
     CmDialog {
         name: "umpireDesk.standScreen"
-        title: "Play stands"
+        title: qsTr("Play stands")
         CmLabel {
             name: "umpireDesk.standTitle"
             width: parent.width
@@ -334,7 +334,7 @@ Item {
         CmButton {
             name: "umpireDesk.resumePlayBtn"
             width: parent.width
-            text: "Resume play"
+            text: qsTr("Resume play")
         }
     }
 }

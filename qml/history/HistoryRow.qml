@@ -108,7 +108,7 @@ Item {
         CmButton {
             id: remove
             name: row.path + "/6"
-            Accessible.name: "Delete " + row.part(1).text
+            Accessible.name: qsTr("Delete %1").arg(row.part(1).text)
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

@@ -23,8 +23,8 @@ Item {
             SummaryButtons {
                 anchors.fill: parent
                 backName: "matchHistory.summaryBackBtn"
-                backText: "History"
-                backAccessibleName: "Back to the history"
+                backText: qsTr("History")
+                backAccessibleName: qsTr("Back to the history")
                 shareName: "matchHistory.shareBtnOnFinal"
             }
         }

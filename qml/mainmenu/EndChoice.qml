@@ -26,7 +26,7 @@ CmPanel {
         SectionTitle {
             id: caption
             visible: !ends.compact
-            text: "Its end, as the umpire sees it"
+            text: qsTr("Its end, as the umpire sees it")
         }
         Row {
             width: parent.width
@@ -36,21 +36,21 @@ CmPanel {
                 toggleName: ends.leftToggle
                 width: (parent.width - parent.spacing) / 2
                 height: ends.compact ? 56 : implicitHeight
-                text: "Left"
+                text: qsTr("Left")
                 // Without the heading, each option says whose left it is.
-                subtitle: ends.compact ? "of the umpire" : ""
+                subtitle: ends.compact ? qsTr("of the umpire") : ""
                 tight: ends.compact
-                Accessible.name: "Left of the umpire"
+                Accessible.name: qsTr("Left of the umpire")
             }
             CmChoice {
                 name: ends.rightName
                 toggleName: ends.rightToggle
                 width: (parent.width - parent.spacing) / 2
                 height: ends.compact ? 56 : implicitHeight
-                text: "Right"
-                subtitle: ends.compact ? "of the umpire" : ""
+                text: qsTr("Right")
+                subtitle: ends.compact ? qsTr("of the umpire") : ""
                 tight: ends.compact
-                Accessible.name: "Right of the umpire"
+                Accessible.name: qsTr("Right of the umpire")
             }
         }
     }

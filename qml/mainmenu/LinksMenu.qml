@@ -137,7 +137,7 @@ Item {
             CmButton {
                 name: "socialShare.shareButton"
                 width: actions.cell
-                text: "Share Courtmark"
+                text: qsTr("Share Courtmark")
                 leftPadding: 56
                 Glyph {
                     kind: "share"
@@ -149,7 +149,7 @@ Item {
                 name: "historyLink.historyButton"
                 width: actions.cell
                 variant: "tonal"
-                text: "Match history"
+                text: qsTr("Match history")
                 leftPadding: 56
                 Image {
                     x: 22
@@ -163,7 +163,7 @@ Item {
                 name: "socialShare.rateButton"
                 width: actions.cell
                 variant: "tonal"
-                text: "Rate Courtmark"
+                text: qsTr("Rate Courtmark")
                 leftPadding: 56
                 Glyph {
                     kind: "star"
@@ -176,7 +176,7 @@ Item {
                 name: "socialShare.moreAppsButton"
                 width: actions.cell
                 variant: "tonal"
-                text: "More apps"
+                text: qsTr("More apps")
                 leftPadding: 56
                 Tiles {
                     x: 22
@@ -187,7 +187,7 @@ Item {
                 objectName: "linksMenuSettings"
                 width: actions.cell
                 variant: "outlined"
-                text: "Settings"
+                text: qsTr("Settings")
                 onClicked: {
                 menu.leaving()
                 settingsSheet.open = true
@@ -346,7 +346,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: "The badminton score at the court side: one tap a rally, every set timed, the match summed up."
+                text: qsTr("The badminton score at the court side: one tap a rally, every set timed, the match summed up.")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -358,7 +358,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: "Download the app 'Courtmark' on play store"
+                    text: qsTr("Download the app 'Courtmark' on play store")
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton

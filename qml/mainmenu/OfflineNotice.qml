@@ -86,7 +86,7 @@ CmPanel {
                 spacing: 2
                 Text {
                     width: parent.width
-                    text: "No internet connection"
+                    text: qsTr("No internet connection")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
@@ -96,7 +96,7 @@ CmPanel {
                 }
                 Text {
                     width: parent.width
-                    text: "You can still set up and score a match."
+                    text: qsTr("You can still set up and score a match.")
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
@@ -113,7 +113,7 @@ CmPanel {
                 rightPadding: 0
                 fill: Theme.shuttle
                 ink: Theme.ink
-                text: "OK"
+                text: qsTr("OK")
             }
         }
     }

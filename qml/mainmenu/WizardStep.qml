@@ -16,7 +16,7 @@ CmPanel {
     property string titleName: ""
     property string hint: ""
     property string okName: ""
-    property string okText: "OK"
+    property string okText: qsTr("OK")
     default property alias content: body.data
     // A press on the card has moved it on, and the move waits: the card takes no more presses
     // and looks it, so a late tap is plainly refused instead of seeming to take.

@@ -70,7 +70,7 @@ Item {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 128
-                text: "MATCH OVER"
+                text: qsTr("MATCH OVER")
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSmall

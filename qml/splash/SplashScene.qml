@@ -95,7 +95,7 @@ Rectangle {
             id: broughtText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: "COURT-SIDE SCORING"
+            text: qsTr("COURT-SIDE SCORING")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -218,7 +218,7 @@ Rectangle {
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: "One tap a rally. Singles and doubles."
+                text: qsTr("One tap a rally. Singles and doubles.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily

@@ -44,7 +44,7 @@ Row {
             leftPadding: width < 200 ? 10 : 24
             rightPadding: leftPadding
             iconName: width < 190 ? "" : "share"
-            text: "Share"
+            text: qsTr("Share")
         }
     }
 }

@@ -146,7 +146,7 @@ Column {
         width: parent.width
         spacing: 10
         Text {
-            text: "Rally by rally"
+            text: qsTr("Rally by rally")
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody

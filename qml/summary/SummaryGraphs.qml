@@ -14,7 +14,7 @@ CmCard {
     spacing: 10
 
     Text {
-        text: "Score graph"
+        text: qsTr("Score graph")
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
