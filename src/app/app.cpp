@@ -130,6 +130,7 @@ struct App::Parts {
                           if (followLanguage()) {
                               engine.retranslate();
                               host.languageChanged();
+                              liveScore.refreshStatus();
                           }
                           host.preferencesChanged();
                           mirror.sync();

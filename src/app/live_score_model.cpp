@@ -1,5 +1,6 @@
 #include "live_score_model.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,25 +85,25 @@ void LiveScoreModel::apply() {
 void LiveScoreModel::refreshStatus() {
     QString words;
     if (!prefs_.liveScore()) {
-        words = QStringLiteral("Off");
+        words = QCoreApplication::translate("LiveScore", "Off");
     } else if (prefs_.liveBroker().empty()) {
-        words = QStringLiteral("Set the broker's address to go live.");
+        words = QCoreApplication::translate("LiveScore", "Set the broker's address to go live.");
     } else if (!service_.problem().empty()) {
         words = QString::fromStdString(service_.problem());
     } else if (const auto link = service_.link()) {
         switch (*link) {
             case live::LinkState::Connecting:
-                words = QStringLiteral("Connecting…");
+                words = QCoreApplication::translate("LiveScore", "Connecting…");
                 break;
             case live::LinkState::Connected:
-                words = QStringLiteral("Live on the hall's screens");
+                words = QCoreApplication::translate("LiveScore", "Live on the hall's screens");
                 break;
             case live::LinkState::Retrying:
-                words =
-                    QStringLiteral("The broker is out of reach: trying again. Scoring goes on.");
+                words = QCoreApplication::translate(
+                    "LiveScore", "The broker is out of reach: trying again. Scoring goes on.");
                 break;
             case live::LinkState::Failed:
-                words = QStringLiteral("The connection could not be set up.");
+                words = QCoreApplication::translate("LiveScore", "The connection could not be set up.");
                 break;
         }
     }

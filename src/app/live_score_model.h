@@ -53,6 +53,8 @@ class LiveScoreModel final : public QObject {
     // The hook: once after every frame.
     void afterFrame(const MatchRecord& record, const MatchLog& log, std::int64_t nowMillis);
     LiveService& service() { return service_; }
+    // Words the status line in the language shown (again, after the language changed).
+    void refreshStatus();
 
   signals:
     void changed();
@@ -60,7 +62,6 @@ class LiveScoreModel final : public QObject {
 
   private:
     void apply();
-    void refreshStatus();
     void readSecret();
     void writeSecret();
 

@@ -31,7 +31,7 @@ void buildHistory(ScreenBuilder& b) {
     Element* backBtn = b.button(bar, h, "BackClick");
 
     Element* list = b.panel(root);
-    Element* empty = b.label(root, "No matches kept yet.");
+    Element* empty = b.label(root, CM_TEXT("History", "No matches kept yet."));
     Element* message = b.label(root);
 
     Element& tools = *b.panel(root);
@@ -41,7 +41,7 @@ void buildHistory(ScreenBuilder& b) {
     Element* importBtn = b.button(tools, h, "ImportClick");
 
     Element* confirmation = modalPanel(b, root);
-    Element* confirmationText = b.label(*confirmation, "Delete this match?");
+    Element* confirmationText = b.label(*confirmation, CM_TEXT("History", "Delete this match?"));
     Element* yes = b.button(*confirmation, h, "DeleteYesClick");
     Element* no = b.button(*confirmation, h, "DeleteNoClick");
 

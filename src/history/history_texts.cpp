@@ -84,8 +84,8 @@ std::string sideText(const MatchSetup& setup, int which) {
     return sideName(setup.kind, setup.name[i], setup.partner[i]);
 }
 
-std::string sidesText(const MatchSetup& setup) {
-    return sideText(setup, 1) + " v/s " + sideText(setup, 2);
+Message sidesText(const MatchSetup& setup) {
+    return sidesBetween(sideText(setup, 1), sideText(setup, 2));
 }
 
 std::optional<int> matchWinner(const HistoryEntry& entry) {
@@ -94,10 +94,10 @@ std::optional<int> matchWinner(const HistoryEntry& entry) {
     return entry.setsWon[0] > entry.setsWon[1] ? 1 : 2;
 }
 
-std::string resultText(const HistoryEntry& entry) {
+Message resultText(const HistoryEntry& entry) {
     if (entry.match.outcome != MatchOutcome::Finished) return kAbandonedResult;
     const auto winner = matchWinner(entry);
-    if (!winner) return {};
+    if (!winner) return Message();
     return resultMessage(entry.match.setup.kind, sideText(entry.match.setup, *winner), true);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "i18n/texts.h"
 #include "matchlog/match_history.h"
 
 namespace courtmark {
@@ -26,15 +27,16 @@ std::string setScoreText(const HistorySet& set);
 std::string setScoresText(const HistoryEntry& entry);
 bool played(const HistorySet& set);
 // "LEE / PARK v/s KIM / CHO": the two sides, partners too.
-std::string sidesText(const MatchSetup& setup);
+Message sidesText(const MatchSetup& setup);
 // A side as the result and the toss name it (1 or 2).
 std::string sideText(const MatchSetup& setup, int side);
 // The winner of a finished match: 1 or 2; nothing for a match without one.
 std::optional<int> matchWinner(const HistoryEntry& entry);
 // "LEE has won the match." for a finished match; the abandoned text for any other.
-std::string resultText(const HistoryEntry& entry);
+Message resultText(const HistoryEntry& entry);
 
-inline constexpr const char* kAbandoned = "abandoned";
-inline constexpr const char* kAbandonedResult = "This match was abandoned.";
+// A row's mark of a match left unfinished, and its summary's result.
+inline constexpr TextId kAbandoned = CM_TEXT("History", "abandoned");
+inline constexpr TextId kAbandonedResult = CM_TEXT("History", "This match was abandoned.");
 
 }  // namespace courtmark

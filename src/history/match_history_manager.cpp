@@ -23,6 +23,19 @@ enum RowPart : std::size_t {
     kDelete = 6
 };
 
+// The line under the history's tools after an export or an import.
+constexpr TextId kSaveFailed = CM_TEXT("History", "Could not save the file");
+constexpr TextId kReadFailed = CM_TEXT("History", "Could not read the file");
+//: Why a file could not be imported, in English, where the file went wrong ("line 1: not a
+//: JSON value"). English shows the reason alone; a translation says first that the import
+//: failed.
+constexpr TextId kImportFailed = CM_TEXT("History", "%1");
+constexpr TextId kAddedOne = CM_TEXT("History", "Added 1 match");
+constexpr TextId kAddedMany = CM_TEXT("History", "Added %1 matches");
+// What the share sheet is given with an export.
+constexpr TextId kExportSubject = CM_TEXT("History", "Courtmark matches");
+constexpr TextId kExportText = CM_TEXT("History", "Courtmark match history");
+
 std::vector<std::uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -104,12 +117,12 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
     setAndDate->setText(startedDate(setup.startedAt, utcOffset(setup.startedAt)));
     matchBetween->setText(courtmark::matchBetween(sideText(setup, 1), sideText(setup, 2),
                                                   entry.setsWon[0], entry.setsWon[1]));
-    matchSingleOrDouble->setText(matchKind(setup.kind).value_or(""));
-    finalResultScreen->setText(matchDescription(setup.sets, setup.points).value_or(""));
-    std::optional<std::string> toss;
+    matchSingleOrDouble->setText(matchKind(setup.kind).value_or(Message()));
+    finalResultScreen->setText(matchDescription(setup.sets, setup.points).value_or(Message()));
+    std::optional<Message> toss;
     if (setup.toss == 1 || setup.toss == 2)
         toss = tossLine(sideText(setup, setup.toss), setup.choice);
-    tossOwnBy->setText(toss.value_or(""));
+    tossOwnBy->setText(toss.value_or(Message()));
 
     team1Name->setText(sideText(setup, 1));
     team2Name->setText(sideText(setup, 2));
@@ -268,11 +281,11 @@ void matchHistory::exportFile(const char* name, const std::string& text) {
     Platform& platform = host().platform();
     const std::string path = platform.files.join(platform.files.cacheDirectory(), name);
     if (!platform.files.write(path, bytesOf(text))) {
-        historyMessage->setText("Could not save the file");
+        historyMessage->setText(kSaveFailed);
         return;
     }
     historyMessage->setText("");
-    platform.shareSheet.share({path, "Courtmark matches", "Courtmark match history"});
+    platform.shareSheet.share({path, platform.texts(kExportSubject), platform.texts(kExportText)});
 }
 
 void matchHistory::ImportClick() {
@@ -284,18 +297,19 @@ Sequence matchHistory::waitForImportClick() {
     Platform& platform = host().platform();
     const auto bytes = platform.files.read(importPath->text());
     if (!bytes) {
-        historyMessage->setText("Could not read the file");
+        historyMessage->setText(kReadFailed);
         co_return;
     }
     const ImportResult result =
         importJson(platform.matches,
                    std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!result.error.empty()) {
-        historyMessage->setText(result.error);
+        historyMessage->setText(Message(kImportFailed, {result.error}));
         co_return;
     }
-    historyMessage->setText("Added " + std::to_string(result.added) +
-                            (result.added == 1 ? " match" : " matches"));
+    historyMessage->setText(result.added == 1
+                                ? Message(kAddedOne)
+                                : Message(kAddedMany, {std::to_string(result.added)}));
     load();
 }
 

@@ -102,8 +102,9 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
     if (s.winner) {
         const auto w = static_cast<std::size_t>(*s.winner - 1);
         s.phase = live::Phase::Finished;
-        s.result = resultMessage(record.get(key::match),
-                                 sideName(record.get(key::match), first[w], partner[w]), true);
+        // The hall's board shows the feed as it comes: in English, the feed's own language.
+        s.result = englishTexts()(resultMessage(
+            record.get(key::match), sideName(record.get(key::match), first[w], partner[w]), true));
     } else if (log.breakOn()) {
         s.phase = live::Phase::Interval;
     } else if (!log.playedAny()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "i18n/texts.h"
 #include "platform/preference_store.h"
 
 namespace courtmark {
@@ -58,6 +59,10 @@ class UserPreferences {
     // A code of kLanguages, or empty: the system's.
     std::string language() const;
     bool callsInLanguage() const { return read(kCallsInLanguage, false); }
+    // The catalogue the calls are spoken through: the one shown, or English.
+    const Texts& callTexts(const Texts& shown) const {
+        return callsInLanguage() ? shown : englishTexts();
+    }
     bool liveScore() const { return read(kLiveScore, false); }
     std::string liveBroker() const { return store_.readText(kLiveBroker); }
     std::string liveHall() const { return store_.readText(kLiveHall); }

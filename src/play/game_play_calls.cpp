@@ -11,7 +11,8 @@ namespace courtmark {
 void gamePlayManager::announce(const rules::SetState& before, const rules::SetState& now,
                                const rules::Stroke* stroke) {
     Platform& platform = host().platform();
-    if (!UserPreferences(platform.preferences).scoreCalls()) return;
+    const UserPreferences prefs(platform.preferences);
+    if (!prefs.scoreCalls()) return;
     const MatchRecord& record = host().record();
 
     CallSituation s;
@@ -35,7 +36,7 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
     s.names = {record.get(key::team1Name), record.get(key::team2Name)};
     if (record.get(key::match) == value::kDoubleMatch)
         s.partners = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
-    platform.speech.say(scoreCall(s));
+    platform.speech.say(scoreCall(s, prefs.callTexts(platform.texts)));
 }
 
 }  // namespace courtmark

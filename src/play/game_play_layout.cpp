@@ -143,7 +143,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* gameBreakScreen = b.panel(root, false);
     auto& gameBreakCtl = b.controller<gameBreak>(*gameBreakScreen);
     Element* breakTimeLeft = b.label(*gameBreakScreen, "120");
-    Element* breakChangeEnds = b.label(*gameBreakScreen, std::string(texts::kChangeEnds));
+    Element* breakChangeEnds = b.label(*gameBreakScreen, texts::kChangeEnds);
     Element* breakSwap1 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam1Click");
     Element* breakSwap2 = b.button(*gameBreakScreen, gameBreakCtl, "swapTeam2Click");
     Element* breakStart = b.button(*gameBreakScreen, gameBreakCtl, "startGameClick");

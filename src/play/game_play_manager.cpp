@@ -41,19 +41,6 @@ Element& slotScore(Element& slot) {
     return *slot.child(1);
 }
 
-const char* ordinalEnding(int n) {
-    switch (n) {
-        case 1:
-            return "st";
-        case 2:
-            return "nd";
-        case 3:
-            return "rd";
-        default:
-            return nullptr;
-    }
-}
-
 }  // namespace
 
 rules::Side ruleSide(gamePlayManager::Side side) {
@@ -297,19 +284,21 @@ void gamePlayManager::setDecision(Side winner) {
 void gamePlayManager::showPointCall(const rules::SetState& state) {
     if (pointCallTxt == nullptr) return;
     const MatchSession& match = session();
-    std::string call;
+    std::vector<Message> calls;
     if (!state.winner && match.knownLength()) {
         const rules::Side first = state.server.value_or(rules::Side::A);
         for (rules::Side side : {first, rules::otherSide(first)}) {
             if (!rules::gamePoint(match.format(), state.score, side)) continue;
             const bool matchPoint = rules::decidesMatch(match.format(), match.setsWon(), side);
-            if (!call.empty()) call += ", ";
-            call += std::string(matchPoint ? texts::kMatchPoint : texts::kGamePoint) +
-                    shownName(boardSide(side));
+            calls.emplace_back(matchPoint ? texts::kMatchPoint : texts::kGamePoint,
+                               std::vector<Message>{shownName(boardSide(side))});
         }
     }
-    pointCallTxt->setText(call);
-    pointCallTxt->setShown(!call.empty());
+    if (calls.size() == 2)
+        pointCallTxt->setText(Message(texts::kBothPoints, std::move(calls)));
+    else
+        pointCallTxt->setText(calls.empty() ? Message() : calls.front());
+    pointCallTxt->setShown(!calls.empty());
 }
 
 // ---- What the umpire's desk asks of the board.
@@ -336,7 +325,7 @@ void gamePlayManager::matchEndedBy() {
     waitforShow();
 }
 
-std::string gamePlayManager::matchResult() const {
+Message gamePlayManager::matchResult() const {
     const auto& end = session().ended();
     if (!end) return {};
     const int kind = host().record().get(key::match);
@@ -517,8 +506,8 @@ void gamePlayManager::onActivate() {
     setUpDoubleNames();
 
     const int kind = record.get(key::match);
-    if (kind == value::kSingleMatch) matchDescription->setText(std::string(texts::kBoardSingle));
-    if (kind == value::kDoubleMatch) matchDescription->setText(std::string(texts::kBoardDouble));
+    if (kind == value::kSingleMatch) matchDescription->setText(texts::kBoardSingle);
+    if (kind == value::kDoubleMatch) matchDescription->setText(texts::kBoardDouble);
 
     setUpServe();
     showDateTxt->setText(dateText());
@@ -534,7 +523,7 @@ void gamePlayManager::onActivate() {
 
     forEachTrail([&](Element& label, TextKey k) { label.setText(record.get(k)); });
 
-    finalResultScreen->setText(description->text());
+    finalResultScreen->setText(description->message());
 
     host().keepScreenOn(true);
     if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
@@ -634,7 +623,7 @@ void gamePlayManager::setUpSetSlots() {
     if (matchLength == 1) {
         set1->show();
         scoreDisplay3->show();
-        slotCaption(*scoreDisplay3).setText("1st");
+        slotCaption(*scoreDisplay3).setText(texts::kSetSlots[0]);
         scoreShare1->setText(record.get(*key::setScore(1, 1)));
         TimeDisplaySet1->setText(joinedDuration(record, 1, 1));
     } else if (matchLength == 3) {
@@ -645,7 +634,7 @@ void gamePlayManager::setUpSetSlots() {
         for (int n = 1; n <= 3; ++n) {
             panels[n - 1]->show();
             slots[n - 1]->show();
-            slotCaption(*slots[n - 1]).setText(std::to_string(n) + ordinalEnding(n));
+            slotCaption(*slots[n - 1]).setText(texts::kSetSlots[n - 1]);
             slotScore(*slots[n - 1]).setText(record.get(*key::setScore(3, n)));
             scores[n - 1]->setText(record.get(*key::setScore(3, n)));
         }
@@ -666,8 +655,7 @@ void gamePlayManager::setUpDescription(Element& label) {
 
 void gamePlayManager::setUpCurrentSet() {
     const int n = host().record().get(key::currentSet);
-    if (const char* ending = ordinalEnding(n))
-        currentSet->setText(number(n) + ending + std::string(texts::kSetCaptionEnd));
+    if (n >= 1 && n <= 3) currentSet->setText(texts::kSetCaptions[n - 1]);
 }
 
 // ---- Once per frame.

@@ -37,7 +37,7 @@ class gamePlayManager : public Controller {
     // The board drawn again from the match session's state (after a correction).
     void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
-    std::string matchResult() const;
+    Message matchResult() const;
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,

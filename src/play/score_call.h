@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "i18n/texts.h"
 #include "rules/rules.h"
 
 namespace courtmark {
@@ -51,10 +52,12 @@ struct CallSituation {
 // named, the server's side first. "game" follows the score of the rally that won a set, and
 // "match won by NAME" follows it when that set won the match. Before the first serve of a set
 // the call is "love all", led by "second game" or "final game" in the later sets of a match.
-// NAME is a side's first-named player, "A and B" in a double match.
-std::string scoreCall(const CallSituation& situation);
+// NAME is a side's first-named player, "A and B" in a double match. The words are English, the
+// Laws' own, unless another catalogue is given.
+std::string scoreCall(const CallSituation& situation, const Texts& texts = englishTexts());
 
-// A score as spoken: "love" for 0, then "one" to "ninety-nine".
-std::string spokenNumber(int value);
+// A score as spoken: "love" for 0, then "one" to "thirty" in the catalogue's language, and on to
+// "ninety-nine" in English.
+std::string spokenNumber(int value, const Texts& texts = englishTexts());
 
 }  // namespace courtmark

@@ -108,9 +108,10 @@ std::string umpireDesk::playerName(rules::Side side, int player) const {
     return record.get(team1 ? key::team1Name : key::team2Name);
 }
 
-void umpireDesk::say(const std::string& words) {
+void umpireDesk::say(const Message& words) {
     Platform& platform = host().platform();
-    if (UserPreferences(platform.preferences).scoreCalls()) platform.speech.say(words);
+    const UserPreferences prefs(platform.preferences);
+    if (prefs.scoreCalls()) platform.speech.say(prefs.callTexts(platform.texts)(words));
 }
 
 void umpireDesk::choosePlayer(int player) {
@@ -135,7 +136,7 @@ void umpireDesk::done() {
 void umpireDesk::warn(rules::Side side) {
     const int player = takePlayer();
     matchSession(host()).card(MatchSession::Card::Warning, side, player, board->setClock());
-    say(playerName(side, player) + std::string(texts::kCallWarning));
+    say(Message(texts::kCallWarning, {playerName(side, player)}));
     done();
 }
 
@@ -143,7 +144,7 @@ void umpireDesk::fault(rules::Side side) {
     const int player = takePlayer();
     MatchSession& match = matchSession(host());
     const rules::SetState before = match.state();
-    say(playerName(side, player) + std::string(texts::kCallFault));
+    say(Message(texts::kCallFault, {playerName(side, player)}));
     done();
     if (match.card(MatchSession::Card::Fault, side, player, board->setClock()))
         board->pointByFault(before, side);
@@ -177,10 +178,10 @@ void umpireDesk::ask(Ask what, rules::Side side) {
             ? playerName(side, player_)
             : sideName(record.get(key::match), record.get(team1 ? key::team1Name : key::team2Name),
                        record.get(team1 ? key::teamd1Name : key::teamd2Name));
-    const std::string_view question = what == Ask::Disqualify ? texts::kAskDisqualify
-                                      : what == Ask::Retire   ? texts::kAskRetire
-                                                              : texts::kAskWalkover;
-    umpireQuestion->setText(name + std::string(question));
+    const TextId question = what == Ask::Disqualify ? texts::kAskDisqualify
+                            : what == Ask::Retire   ? texts::kAskRetire
+                                                    : texts::kAskWalkover;
+    umpireQuestion->setText(Message(question, {name}));
     umpireConfirmation->show();
 }
 
@@ -221,13 +222,13 @@ void umpireDesk::waitForumpireYesClick() {
         const int player = takePlayer();
         ended = !match.ended() &&
                 (match.card(MatchSession::Card::Disqualification, side, player, clock), true);
-        if (ended) say(playerName(side, player) + std::string(texts::kCallDisqualified));
+        if (ended) say(Message(texts::kCallDisqualified, {playerName(side, player)}));
     } else if (what == Ask::Retire) {
         ended = match.retire(side, clock);
-        if (ended) say(sideShown + std::string(texts::kCallRetired));
+        if (ended) say(Message(texts::kCallRetired, {sideShown}));
     } else {
         ended = match.walkover(side, clock);
-        if (ended) say(sideShown + std::string(texts::kCallDidNotAppear));
+        if (ended) say(Message(texts::kCallDidNotAppear, {sideShown}));
     }
     done();
     if (ended) board->matchEndedBy();
@@ -244,8 +245,8 @@ void umpireDesk::showStand() {
     const auto& stand = matchSession(host()).stand();
     if (!stand) return;
     standTitle->setText(stand->kind == LogEntry::Kind::Injury
-                            ? std::string(texts::kInjuryOf) + playerName(stand->side, stand->player)
-                            : std::string(texts::kSuspended));
+                            ? Message(texts::kInjuryOf, {playerName(stand->side, stand->player)})
+                            : Message(texts::kSuspended));
     standScreen->show();
 }
 

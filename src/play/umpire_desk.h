@@ -83,7 +83,7 @@ class umpireDesk : public Controller {
     int takePlayer();
     // The name of `side`'s chosen player, or the side's own name in a single match.
     std::string playerName(rules::Side side, int player) const;
-    void say(const std::string& words);
+    void say(const Message& words);
     void done();
 
     int player_ = 0;

@@ -170,9 +170,9 @@ void buildMainMenu(ScreenBuilder& b) {
         Element* pressed;
         Element* toggle;
     };
-    const auto offer = [&](std::string_view text, const char* handler) {
+    const auto offer = [&](TextId text, const char* handler) {
         Offer o{};
-        o.name = b.label(*choice2, std::string(text));
+        o.name = b.label(*choice2, text);
         o.tick = b.panel(*choice2, true);
         o.pressed = option(*o.tick, handler, o.toggle);
         return o;
@@ -193,7 +193,7 @@ void buildMainMenu(ScreenBuilder& b) {
     // notice does not, so a match can be set up without a network.
     Element* confirmation = b.panel(root, false);
     confirmation->setModal(true);
-    Element* confirmationLabel = b.label(*confirmation, std::string(texts::kLeaveQuestion));
+    Element* confirmationLabel = b.label(*confirmation, texts::kLeaveQuestion);
     Element* confirmationYesBtn = button(*confirmation, "confirmationYesClick");
     Element* confirmationNoBtn = button(*confirmation, "confirmationNoClick");
 

@@ -232,7 +232,7 @@ void manager_mainMenu::onActivate() {
     if (log.rematchAsked()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !log.problemTold()) {
-        historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
+        historyNoticeText->setText(texts::kHistoryUnreadable);
         historyNotice->show();
         log.tellProblem();
     }
@@ -301,18 +301,20 @@ void manager_mainMenu::offerResume() {
     resumeNames->setText(sidesText(s));
     const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
     // As the summary has it: "Double Match · 3 Sets of 21 points."
-    resumeFormat->setText(matchKind(s.kind).value_or(std::string()) + " \u00B7 " +
-                          matchDescription(s.sets, points).value_or(std::string()));
+    resumeFormat->setText(Message(texts::kKindAndFormat,
+                                  {matchKind(s.kind).value_or(Message()),
+                                   matchDescription(s.sets, points).value_or(Message())}));
     std::array<int, 2> won{0, 0};
     for (const SetReplay& set : found->play.sets)
         if (set.state.winner) ++won[rules::index(*set.state.winner)];
     if (!found->play.sets.empty()) {
         const SetReplay& last = found->play.sets.back();
-        resumeScore->setText("Set " + std::to_string(last.number) + ": " +
-                             std::to_string(last.state.score[0]) + " - " +
-                             std::to_string(last.state.score[1]));
+        resumeScore->setText(Message(texts::kResumeScore, {std::to_string(last.number),
+                                                           std::to_string(last.state.score[0]),
+                                                           std::to_string(last.state.score[1])}));
     }
-    resumeSets->setText("Sets won: " + std::to_string(won[0]) + " - " + std::to_string(won[1]));
+    resumeSets->setText(
+        Message(texts::kResumeSetsWon, {std::to_string(won[0]), std::to_string(won[1])}));
     nameScreen->hide();
     resumeScreen->show();
 }
@@ -373,8 +375,9 @@ void manager_mainMenu::waitForReadyClick() {
     MatchRecord& record = host().record();
     // Stored as typed: a name of blanks is a name. A right-to-left name goes in without its
     // isolate, which belongs to each sentence that shows the name.
-    record.set(key::team1Name, team1 ? std::string(texts::kTeam1Default) : editText1->text());
-    record.set(key::team2Name, team2 ? std::string(texts::kTeam2Default) : editText2->text());
+    const Texts& shown = host().platform().texts;
+    record.set(key::team1Name, team1 ? shown(texts::kTeam1Default) : editText1->text());
+    record.set(key::team2Name, team2 ? shown(texts::kTeam2Default) : editText2->text());
     matchScreen->show();
     nameScreen->hide();
 }
@@ -452,15 +455,13 @@ void manager_mainMenu::waitForDoubleOkClick() {
 // ---- Double-match positions ----
 
 void manager_mainMenu::team1PositionTEXT() {
-    team1PositionTxt->setText(joined(texts::kPositionTitleStart,
-                                     isolatedName(host().record().get(key::team1Name)),
-                                     texts::kPositionTitleEnd));
+    team1PositionTxt->setText(
+        Message(texts::kPositionTitle, {isolatedName(host().record().get(key::team1Name))}));
 }
 
 void manager_mainMenu::team2PositionTEXT() {
-    team2PositionTxt->setText(joined(texts::kPositionTitleStart,
-                                     isolatedName(host().record().get(key::team2Name)),
-                                     texts::kPositionTitleEnd));
+    team2PositionTxt->setText(
+        Message(texts::kPositionTitle, {isolatedName(host().record().get(key::team2Name))}));
 }
 
 void manager_mainMenu::waitForteam1PositionLeftClick() {
@@ -533,8 +534,8 @@ void manager_mainMenu::waitForTossOkClick() {
     const int winner = tossWinner();
     if (winner != 0) {
         const TextKey name = winner == kTeam1 ? key::team1Name : key::team2Name;
-        choice1Screentitle->setText(isolatedName(host().record().get(name)) +
-                                    std::string(texts::kChoiceTitleEnd));
+        choice1Screentitle->setText(
+            Message(texts::kChoiceTitle, {isolatedName(host().record().get(name))}));
     }
 }
 
@@ -566,8 +567,8 @@ void manager_mainMenu::waitForchoice1OkClick() {
     const int winner = tossWinner();
     if (winner != 0) {
         const TextKey name = winner == kTeam1 ? key::team2Name : key::team1Name;
-        choice2Screentitle->setText(isolatedName(host().record().get(name)) +
-                                    std::string(texts::kChoiceTitleEnd));
+        choice2Screentitle->setText(
+            Message(texts::kChoiceTitle, {isolatedName(host().record().get(name))}));
     }
     choice2list();
 }

@@ -48,8 +48,8 @@ ScreenshotShare::ScreenshotShare(std::string name) : Controller(std::move(name))
 
 void ScreenshotShare::OnShareButtonClick() {
     shareSubject = std::string(texts::kChooserSubject);
-    shareMessage =
-        std::string(texts::kShareMessageStart) + host().platform().settings.storePageLink;
+    const Platform& platform = host().platform();
+    shareMessage = platform.texts(Message(texts::kShareMessage, {platform.settings.storePageLink}));
     ShareScreenshot();
 }
 
@@ -84,7 +84,7 @@ Sequence ScreenshotShare::ShareScreenshotInAnroid() {
     android.setType("image/png");
     android.putExtraText("EXTRA_SUBJECT", shareSubject);
     android.putExtraText("EXTRA_TEXT", shareMessage);
-    android.startChooser(texts::kChooserTitle);
+    android.startChooser(platform.texts(texts::kChooserTitle));
 }
 
 RgbImage ScreenshotShare::takePicture(Platform& platform) {

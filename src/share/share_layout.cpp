@@ -12,7 +12,7 @@ namespace {
 
 // The share panel's notice of a picture that could not be saved, hidden until then.
 void addSaveFailed(ScreenBuilder& b, ScreenshotShare& share, Element& panel) {
-    CM_FIELD(share, saveFailed, b.label(panel, std::string(texts::kSaveFailed)));
+    CM_FIELD(share, saveFailed, b.label(panel, texts::kSaveFailed));
     share.saveFailed->hide();
 }
 

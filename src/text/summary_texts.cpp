@@ -11,50 +11,55 @@ std::string sideName(int kind, const std::string& first, const std::string& part
     return isolatedName(first);
 }
 
-std::string resultMessage(int kind, const std::string& winner, bool endsMatch) {
+Message resultMessage(int kind, const std::string& winner, bool endsMatch) {
     // A single player is no team.
-    return winner + std::string(kind == 1 ? "" : texts::kTeamSuffix) +
-           std::string(texts::kHasWonThe) +
-           std::string(endsMatch ? texts::kTheMatch : texts::kTheSet);
+    const bool team = kind != 1;
+    const TextId sentence = endsMatch ? (team ? texts::kTeamWonMatch : texts::kPlayerWonMatch)
+                                      : (team ? texts::kTeamWonSet : texts::kPlayerWonSet);
+    return Message(sentence, {winner});
 }
 
-std::string endedMessage(int kind, const std::string& winner, const std::string& loser,
-                         EndedBy how) {
-    const std::string_view what = how == EndedBy::Retirement ? texts::kRetired
-                                  : how == EndedBy::Walkover ? texts::kDidNotAppear
-                                                             : texts::kWasDisqualified;
-    return resultMessage(kind, winner, true) + " " + loser + std::string(what);
+Message endedMessage(int kind, const std::string& winner, const std::string& loser, EndedBy how) {
+    const bool team = kind != 1;
+    const TextId sentence =
+        how == EndedBy::Retirement ? (team ? texts::kTeamWonRetired : texts::kPlayerWonRetired)
+        : how == EndedBy::Walkover ? (team ? texts::kTeamWonWalkover : texts::kPlayerWonWalkover)
+                                   : (team ? texts::kTeamWonDisqualified
+                                           : texts::kPlayerWonDisqualified);
+    return Message(sentence, {winner, loser});
 }
 
-std::string matchBetween(const std::string& side1, const std::string& side2, int won1, int won2) {
-    return side1 + std::string(texts::kVersus) + side2 + std::string(texts::kBeforeSetsWon) +
-           std::to_string(won1) + std::string(texts::kSetsWonJoin) + std::to_string(won2);
+Message matchBetween(const std::string& side1, const std::string& side2, int won1, int won2) {
+    return Message(texts::kMatchBetween,
+                   {side1, side2, std::to_string(won1), std::to_string(won2)});
 }
 
-std::optional<std::string> tossLine(const std::string& winner, int choice) {
+Message sidesBetween(const std::string& side1, const std::string& side2) {
+    return Message(texts::kSides, {side1, side2});
+}
+
+std::optional<Message> tossLine(const std::string& winner, int choice) {
     switch (choice) {
         case 1:
-            return winner + std::string(texts::kTossServe);
+            return Message(texts::kTossServe, {winner});
         case 2:
-            return winner + std::string(texts::kTossReceive);
+            return Message(texts::kTossReceive, {winner});
         case 3:
-            return winner + std::string(texts::kTossCourt);
+            return Message(texts::kTossCourt, {winner});
         default:
             return std::nullopt;
     }
 }
 
-std::optional<std::string> matchKind(int kind) {
-    if (kind == 1) return std::string(texts::kSummarySingle);
-    if (kind == 2) return std::string(texts::kSummaryDouble);
+std::optional<Message> matchKind(int kind) {
+    if (kind == 1) return Message(texts::kSummarySingle);
+    if (kind == 2) return Message(texts::kSummaryDouble);
     return std::nullopt;
 }
 
-std::optional<std::string> matchDescription(int sets, int points) {
-    const std::string_view start = sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf;
+std::optional<Message> matchDescription(int sets, int points) {
     if (sets != 1 && sets != 3) return std::nullopt;
-    return std::string(start) + std::to_string(points) + std::string(texts::kPointsEnd);
-    return std::nullopt;
+    return Message(sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf, {std::to_string(points)});
 }
 
 }  // namespace courtmark

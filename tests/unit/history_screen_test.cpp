@@ -73,12 +73,12 @@ TEST(HistoryTexts, ResultOfAFinishedAndOfAnAbandonedMatch) {
     entry.match.setup.partner = {"BEA", "DOT"};
     entry.match.outcome = MatchOutcome::Finished;
     entry.setsWon = {1, 2};
-    EXPECT_EQ(resultText(entry), "CID / DOT team has won the match.");
-    EXPECT_EQ(sidesText(entry.match.setup), "ANN / BEA v/s CID / DOT");
+    EXPECT_EQ(englishTexts()(resultText(entry)), "CID / DOT team has won the match.");
+    EXPECT_EQ(englishTexts()(sidesText(entry.match.setup)), "ANN / BEA v/s CID / DOT");
     entry.match.setup.kind = 1;
-    EXPECT_EQ(resultText(entry), "CID has won the match.");
+    EXPECT_EQ(englishTexts()(resultText(entry)), "CID has won the match.");
     entry.match.outcome = MatchOutcome::Abandoned;
-    EXPECT_EQ(resultText(entry), "This match was abandoned.");
+    EXPECT_EQ(englishTexts()(resultText(entry)), "This match was abandoned.");
 }
 
 // The real screen on a scripted platform, with a match finished and one still in play.
