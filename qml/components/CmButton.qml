@@ -51,7 +51,10 @@ Basic.Button {
     // The control places and sizes its content item itself, so the row is placed inside it:
     // centred in the button whatever its width, never over the leading padding.
     contentItem: Item {
-        implicitWidth: row.implicitWidth
+        // The label's own width, not the one the button has left it: a label can widen a
+        // button that takes its width from its content.
+        implicitWidth: (control.iconName !== "" ? control.iconSize + row.spacing : 0)
+                       + (control.text !== "" ? label.implicitWidth : 0)
         implicitHeight: row.implicitHeight
         Row {
             id: row
@@ -69,9 +72,12 @@ Basic.Button {
                 opacity: control.enabled ? 1 : 0.45
             }
             Text {
+                id: label
                 visible: control.text !== ""
                 anchors.verticalCenter: parent.verticalCenter
-                // Never wider than the button: cut short rather than drawn past its edge.
+                // Never wider than the button: a longer label (a longer language's) is set a
+                // little smaller first, and only then cut short rather than drawn past its edge;
+                // it breaks only between words.
                 width: Math.min(implicitWidth, control.width - control.leftPadding
                                 - control.rightPadding
                                 - (control.iconName !== "" ? control.iconSize + row.spacing : 0))
@@ -80,7 +86,9 @@ Basic.Button {
                 font: control.font
                 color: !control.enabled ? Theme.inkDisabled : control.ink
                 elide: Text.ElideRight
-                wrapMode: control.wrap ? Text.Wrap : Text.NoWrap
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(control.fontSize * 0.75)
+                wrapMode: control.wrap ? Text.WordWrap : Text.NoWrap
                 maximumLineCount: control.wrap ? 2 : 1
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: control.wrap ? 0.9 : 1

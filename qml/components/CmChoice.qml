@@ -73,6 +73,9 @@ Basic.AbstractButton {
                     width: parent.width
                     text: control.text
                     textFormat: Text.PlainText
+                    // A longer language's word is set a little smaller before it is cut short.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.round(Theme.fontButton * 0.7)
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontButton
@@ -84,6 +87,8 @@ Basic.AbstractButton {
                     width: parent.width
                     text: control.subtitle
                     textFormat: Text.PlainText
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontSmall

@@ -45,6 +45,11 @@ Item {
         focusPolicy: Qt.NoFocus
         checkable: true
         checked: on
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: title
+        Accessible.description: detail
+        Accessible.checkable: true
+        Accessible.checked: on
 
         background: Rectangle {
             radius: Theme.radiusSmall
@@ -106,6 +111,10 @@ Item {
         implicitHeight: Theme.touch - 8
         focusPolicy: Qt.NoFocus
         onClicked: preferences.look = look
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: chosen
         background: Rectangle {
             radius: height / 2
             color: option.chosen ? Theme.court : (option.down ? Theme.surfaceSunk : Theme.surface)
@@ -132,6 +141,10 @@ Item {
         implicitWidth: Math.max(Theme.touch + 16, label.implicitWidth + 2 * Theme.spacing)
         focusPolicy: Qt.NoFocus
         onClicked: preferences.language = code
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: chosen
         background: Rectangle {
             radius: height / 2
             color: language.chosen ? Theme.court : (language.down ? Theme.surfaceSunk : Theme.surface)

@@ -6,6 +6,8 @@ Text {
     width: parent ? parent.width : implicitWidth
     topPadding: 4
     textFormat: Text.PlainText
+    // A heading longer than its card, as in a longer language, takes a second line.
+    wrapMode: Text.Wrap
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall
     font.weight: Font.DemiBold

@@ -97,6 +97,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("COURT-SIDE SCORING")
             textFormat: Text.PlainText
+            // A longer language's line is set smaller to stay on the screen.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
             font.weight: Font.DemiBold

@@ -62,13 +62,17 @@ Column {
                         font.weight: Font.DemiBold
                         color: Theme.inkSoft
                     }
-                    // Between the caption and the duration, centred where there is room.
+                    // Between the caption and the duration, centred where there is room, and set
+                    // a little smaller where a longer caption leaves less.
                     Text {
                         x: Math.max(setCaption.x + setCaption.width + 8,
                                     Math.min((parent.width - width) / 2, setTime.x - width - 8))
+                        width: Math.min(implicitWidth, setTime.x - 8 - setCaption.x - setCaption.width - 8)
                         anchors.verticalCenter: parent.verticalCenter
                         text: parent.score
                         textFormat: Text.PlainText
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Theme.fontSmall
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontTitle
                         font.weight: Font.Bold
