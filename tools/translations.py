@@ -10,8 +10,8 @@
         Fails, naming each text, when a .ts file is not up to date with the sources, when a
         text has no finished translation, when a translation drops or adds a placeholder (%1)
         of its source, when a translation is the English text itself and the language is not
-        listed as keeping it (same-as-english.txt), and when a language the settings offer has
-        no file.
+        listed as keeping it (same-as-english.txt: the words a language shares with English),
+        and when a language the settings offer has no file.
 """
 
 import argparse
@@ -36,7 +36,13 @@ def lupdate(tool, ts_files, options=()):
                "-tr-function-alias", "QT_TRANSLATE_NOOP+=CM_TEXT",
                "-extensions", "cpp,h,qml", "-source-language", "en", *options,
                os.path.join(ROOT, "src"), os.path.join(ROOT, "qml"), "-ts"] + ts_files
-    subprocess.run(command, check=True)
+    done = subprocess.run(command, stderr=subprocess.PIPE, text=True)
+    # Its C++ parser notes every out-of-class member definition it skips: nothing to act on.
+    for line in done.stderr.splitlines():
+        if "Ignoring definition of undeclared qualified class" not in line:
+            print(line, file=sys.stderr)
+    if done.returncode != 0:
+        raise SystemExit(f"lupdate failed ({done.returncode})")
 
 
 def ts_files():
@@ -53,6 +59,12 @@ def offered_languages():
     block = text[text.index("kLanguages"):]
     block = block[:block.index(";")]
     return re.findall(r'\{"([a-z]{2})",', block)
+
+
+def has_words(text):
+    """Letters outside the placeholders: a text of marks and parts alone reads the same in
+    every language."""
+    return re.search(r"[^\W\d_]", PLACEHOLDER.sub("", text)) is not None
 
 
 def kept_as_english():
@@ -91,7 +103,8 @@ def problems_of(path, code, kept):
             problems.append(f"{where} has no finished translation")
         elif sorted(PLACEHOLDER.findall(source)) != sorted(PLACEHOLDER.findall(words)):
             problems.append(f"{where}: the translation \"{words}\" does not keep its placeholders")
-        elif words == source and (code, source) not in kept and ("*", source) not in kept:
+        elif words == source and has_words(source) and (code, source) not in kept and \
+                ("*", source) not in kept:
             problems.append(f"{where} is left in English")
     return problems
 
