@@ -259,12 +259,16 @@ bool App::start() {
     const std::string screen =
         options_.startScreen.empty() ? std::string(kFirstScreen) : options_.startScreen;
     if (!options_.startScreen.empty()) p.host.record().reset();
-    for (const auto& [key, value] : options_.preparedRecord) {
-        if (const int* number = std::get_if<int>(&value))
-            p.store->writeInt(key, *number);
-        else
-            p.store->writeText(key, std::get<std::string>(value));
-    }
+    const auto prepare = [](PreferenceStore& store, const auto& values) {
+        for (const auto& [key, value] : values) {
+            if (const int* number = std::get_if<int>(&value))
+                store.writeInt(key, *number);
+            else
+                store.writeText(key, std::get<std::string>(value));
+        }
+    };
+    prepare(*p.store, options_.preparedRecord);
+    prepare(*p.preferenceStore, options_.preparedPreferences);
     p.followLanguage();
     p.host.start(screen);
     p.flushRecord();

@@ -43,6 +43,8 @@ struct AppOptions {
     std::string startScreen;
     // Keys written before the first screen is built (after the reset, if any).
     std::vector<std::pair<std::string, PreferenceStore::Value>> preparedRecord;
+    // The user's settings as a test prepares them ("pref.language"), written before the start.
+    std::vector<std::pair<std::string, PreferenceStore::Value>> preparedPreferences;
 };
 
 // Names the application and picks the controls' style; call once after QGuiApplication is

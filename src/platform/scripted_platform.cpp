@@ -17,7 +17,7 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
     : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
                                                 *this,       *this,   *this, *this, *this,
                                                 *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this} {
+                                                preferences, *this,   *this, texts_} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 

@@ -60,6 +60,9 @@ class ScriptedPlatform final : SoundPlayer,
         width_ = width;
         height_ = height;
     }
+    // The catalogue the app's texts are shown through, instead of English (a test's own
+    // translation); it must outlive the platform's use of it.
+    void setTexts(const Texts& texts) { texts_.shown = &texts; }
     // Failures: the screen cannot be read (an empty picture), or no file can be written.
     void setCaptureFails(bool fails) { captureFails_ = fails; }
     void setWriteFails(bool fails) { writeFails_ = fails; }
@@ -79,6 +82,12 @@ class ScriptedPlatform final : SoundPlayer,
     void note(std::string kind, std::string text) { record(std::move(kind), std::move(text)); }
 
   private:
+    // English until a test gives another catalogue.
+    struct ChosenTexts final : Texts {
+        const Texts* shown = &englishTexts();
+        std::string pattern(TextId id) const override { return shown->pattern(id); }
+    };
+
     void record(std::string kind, std::string text = {});
 
     void playClick() override { record("click"); }
@@ -114,6 +123,7 @@ class ScriptedPlatform final : SoundPlayer,
     MemoryStore store_;
     MemoryStore preferences_;
     MatchLog memoryLog_{":memory:"};
+    ChosenTexts texts_;
     Platform platform_;
     std::function<std::int64_t()> now_;
     std::vector<PlatformEvent> events_;

@@ -256,6 +256,12 @@ const std::vector<Path>& paths() {
                    return !ui.isShown(menu("internetMenu")) && press(ui, "menuButton");
                },
                {"socialShare.shareButton", "socialShare.instagramButton"}},
+              // The settings, over the set-up screen.
+              {"settings-sheet",
+               [](UiHarness& ui) {
+                   return press(ui, "linksMenuSettings") && ui.isShown("settingsDone");
+               },
+               {"settingsDone", "settingsMusic"}},
               {"wizard-match",
                [](UiHarness& ui) {
                    back(ui);
@@ -459,10 +465,18 @@ const std::vector<Path>& paths() {
     return all;
 }
 
+void Journey::setLanguage(const std::string& code) {
+    if (code == language_) return;
+    language_ = code;
+    ui_.reset();
+}
+
 UiHarness* Journey::reach(int path, int state) {
     if (path_ != path || reached_ > state || !ui_) {
         ui_.reset();
-        ui_ = std::make_unique<UiHarness>(paths()[path].options);
+        HarnessOptions options = paths()[path].options;
+        if (!language_.empty()) options.preferences.push_back({"pref.language", language_});
+        ui_ = std::make_unique<UiHarness>(options);
         path_ = path;
         reached_ = -1;
         if (paths()[path].prepare) paths()[path].prepare(*ui_);

@@ -91,9 +91,13 @@ class Journey {
     // null when a step could not be taken.
     UiHarness* reach(int path, int state);
     void reset() { ui_.reset(); }
+    // The language the app is started in from now on (a code of the settings; empty: the
+    // system's, English in the tests).
+    void setLanguage(const std::string& code);
 
   private:
     std::unique_ptr<UiHarness> ui_;
+    std::string language_;
     int reached_ = -1;
     int path_ = -1;
 };

@@ -13,6 +13,10 @@
 #include <QAbstractAnimation>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFontMetricsF>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariant>
@@ -23,6 +27,8 @@
 
 #include "core_mirror.h"
 #include "journeys.h"
+#include "platform/user_preferences.h"
+#include "translations.h"
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
@@ -54,6 +60,13 @@ bool sizeInShard(const Size& size) {
     const bool except = wanted.startsWith('!');
     if (except) wanted.remove(0, 1);
     return wanted.split(',').contains(QByteArray(size.name)) != except;
+}
+
+// A name the test typed or prepared: long names may be cut short in a narrow place.
+bool holdsName(const QString& text) {
+    for (const char* name : {"MARGARETHE", "BEA", "CHRISTOPHER", "DANIELSSON", "REDS", "BLUES"})
+        if (text.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 // ---- Looking at a laid-out window.
@@ -242,19 +255,19 @@ class LayoutCheck {
         return nullptr;
     }
 
-    // A name the test typed or prepared: long names may be cut short in a narrow place.
-    static bool holdsName(const QString& text) {
-        for (const char* name : {"MARGARETHE", "BEA", "CHRISTOPHER", "DANIELSSON", "REDS", "BLUES"})
-            if (text.contains(QLatin1String(name), Qt::CaseInsensitive)) return true;
-        return false;
-    }
-
     void checkEach() {
         const QRectF inside = window_.adjusted(-1, -1, 1, 1);
         for (const Seen& s : seen_) {
             if (!inside.contains(s.shown) || !inside.contains(s.viewport))
                 problem(s.label + " is cut by the window at " + rectText(s.rect));
             if (!s.control && !s.picture) {
+                // A line longer than its box runs past it (a word too long to wrap, or a text
+                // that neither wraps nor shortens).
+                if (s.item->property("contentWidth").toReal() > s.item->width() + 1)
+                    problem(s.label + " runs past its box, " +
+                            QString::number(s.item->property("contentWidth").toReal(), 'f', 0) +
+                            " px in " + QString::number(s.item->width(), 'f', 0));
+                checkWordsWhole(s);
                 // A label stays on its button and a text on its card, and the app's own words
                 // on a button are never cut short.
                 if (const QQuickItem* control = controlOf(s.item)) {
@@ -278,6 +291,22 @@ class LayoutCheck {
             if (top != nullptr && top != s.item && !isAncestor(s.item, top) &&
                 !isAncestor(top, s.item))
                 problem(s.label + " is covered by " + describe(top));
+        }
+    }
+
+    // A text that wraps where it must breaks a word too long for its line in two: the app's
+    // own words are never broken so (a name may be).
+    void checkWordsWhole(const Seen& s) {
+        const int wrap = s.item->property("wrapMode").toInt();
+        const bool mayBreakWords = wrap == 3 || wrap == 4;  // WrapAnywhere, Wrap
+        if (!mayBreakWords || s.item->property("fontSizeMode").toInt() != 0) return;
+        const QFontMetricsF metrics(s.item->property("font").value<QFont>());
+        const QString text = s.item->property("text").toString();
+        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                              Qt::SkipEmptyParts)) {
+            if (holdsName(word)) continue;
+            if (metrics.horizontalAdvance(word) > s.item->width() + 1)
+                problem(s.label + " breaks \"" + word + "\" inside the word");
         }
     }
 
@@ -383,6 +412,110 @@ QString shotFolder() {
     return given.isEmpty() ? UiHarness::outputFolder() + QStringLiteral("/layout") : given;
 }
 
+// ---- The texts of a window, in each language.
+
+// The languages the settings offer but English; COURTMARK_LANGUAGES names the ones this run
+// takes ("de,fr"); unset, it takes them all.
+QStringList otherLanguages() {
+    const QStringList wanted =
+        qEnvironmentVariable("COURTMARK_LANGUAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QStringList codes;
+    for (const auto& language : courtmark::UserPreferences::kLanguages) {
+        const QString code = QString::fromLatin1(language.code.data(), language.code.size());
+        if (code != QLatin1String("en") && (wanted.isEmpty() || wanted.contains(code)))
+            codes << code;
+    }
+    return codes;
+}
+
+// Every text drawn in the window, whatever lies over it.
+void collectTexts(const QQuickItem* item, qreal opacity, const QRectF& window, QSet<QString>& out) {
+    if (!item->isVisible()) return;
+    opacity *= item->opacity();
+    if (opacity < 0.05) return;
+    if (item->inherits("QQuickText") && sceneRect(item).intersects(window)) {
+        const QString text = item->property("text").toString().trimmed();
+        if (!text.isEmpty()) out.insert(text);
+    }
+    for (const QQuickItem* child : item->childItems()) collectTexts(child, opacity, window, out);
+}
+
+QSet<QString> textsOf(UiHarness& ui) {
+    QSet<QString> texts;
+    collectTexts(ui.window()->contentItem(), 1.0, QRectF(QPointF(0, 0), ui.window()->size()), texts);
+    return texts;
+}
+
+// What stays the same in every language: the names the tests type and keep, the app's own
+// name, the networks' names and each language's name for itself.
+QString withoutNames(QString text) {
+    QStringList names = {QStringLiteral("Courtmark"), QStringLiteral("Facebook"),
+                         QStringLiteral("Twitter"),   QStringLiteral("Google+"),
+                         QStringLiteral("Instagram"), QStringLiteral("f"),
+                         QStringLiteral("t"),         QStringLiteral("g+")};
+    for (const char* name : {"MARGARETHE", "BEA", "CHRISTOPHER", "DANIELSSON", "REDS", "BLUES",
+                             "ANN", "CID", "DOT", "LEE", "KIM"})
+        names << QString::fromLatin1(name);
+    for (const auto& language : courtmark::UserPreferences::kLanguages)
+        names << QString::fromUtf8(language.name.data(), language.name.size());
+    for (const QString& name : names)
+        text.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))),
+                     QString());
+    return text;
+}
+
+bool hasWords(const QString& text) {
+    return text.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]")));
+}
+
+// The words a language shares with English (translations/same-as-english.txt): "code\ttext".
+const QSet<QString>& sharedWithEnglish() {
+    static const QSet<QString> shared = [] {
+        QSet<QString> all;
+        QFile file(QStringLiteral(COURTMARK_TRANSLATIONS "/same-as-english.txt"));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) qFatal("no same-as-english.txt");
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+            if (!line.isEmpty() && !line.startsWith(QLatin1Char('#'))) all.insert(line);
+        return all;
+    }();
+    return shared;
+}
+
+// The app's own words cut short anywhere in the window.
+void collectCutShort(const QQuickItem* item, qreal opacity, QStringList& out) {
+    if (!item->isVisible()) return;
+    opacity *= item->opacity();
+    if (opacity < 0.05) return;
+    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+        const QString text = item->property("text").toString();
+        // A text with a name in it may be: the name is what is cut.
+        if (withoutNames(text) == text && hasWords(text))
+            out << QStringLiteral("\"%1\" is cut short").arg(text);
+    }
+    for (const QQuickItem* child : item->childItems()) collectCutShort(child, opacity, out);
+}
+
+// A text of the window left in English: one the English window showed too, with words of its
+// own beside the names and numbers in it, that the language does not share with English.
+QStringList untranslated(const QSet<QString>& shown, const QSet<QString>& english,
+                         const QString& language) {
+    QStringList left;
+    for (const QString& text : shown) {
+        if (!english.contains(text)) continue;
+        // What is left once the names and the words the language shares with English are out.
+        QString rest = withoutNames(text);
+        for (const QString& entry : sharedWithEnglish()) {
+            const QString code = entry.section(QLatin1Char('\t'), 0, 0);
+            if (code == language || code == QLatin1String("*"))
+                rest.replace(entry.section(QLatin1Char('\t'), 1), QString());
+        }
+        if (!hasWords(rest)) continue;
+        left << QStringLiteral("\"%1\" is left in English").arg(text);
+    }
+    left.sort();
+    return left;
+}
+
 }  // namespace
 
 class LayoutMatrixUiTest : public QObject {
@@ -393,9 +526,14 @@ class LayoutMatrixUiTest : public QObject {
     void fitsEveryWindow_data();
     void fitsEveryWindow();
     void aPressShowsAtOnceUntilItLands();
+    void fitsInEveryLanguage_data();
+    void fitsInEveryLanguage();
     void cleanupTestCase() { journey_.reset(); }
 
   private:
+    // The texts of each state of a path in English at 360x640, by path and state.
+    const QSet<QString>& englishTexts(int path, int state);
+    std::map<std::pair<int, int>, QSet<QString>> english_;
     // What a share hands to the desktop goes nowhere.
     courtmark::ui::DesktopCatcher desktop_;
     Journey journey_;
@@ -466,6 +604,60 @@ void LayoutMatrixUiTest::aPressShowsAtOnceUntilItLands() {
     QCOMPARE(ui.item(board("team1ScoreText"))->property("text").toString(), QStringLiteral("0"));
     QVERIFY(!ui.isShown(QStringLiteral("team1MinusPendingMark")));
     QVERIFY(!ui.isShown(mark));
+}
+
+const QSet<QString>& LayoutMatrixUiTest::englishTexts(int path, int state) {
+    const auto key = std::make_pair(path, state);
+    if (english_.count(key) == 0) {
+        // One app at a time: the translations of the one running are the process's.
+        journey_.reset();
+        Journey english;
+        for (int s = 0; s < static_cast<int>(paths()[path].states.size()); ++s) {
+            UiHarness* ui = english.reach(path, s);
+            if (ui == nullptr) break;
+            ui->window()->resize(360, 640);
+            settleViews(*ui);
+            ui->window()->grabWindow();
+            english_[{path, s}] = textsOf(*ui);
+        }
+    }
+    return english_[key];
+}
+
+void LayoutMatrixUiTest::fitsInEveryLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("path");
+    QTest::addColumn<int>("state");
+    for (const QString& language : otherLanguages())
+        for (int p = 0; p < static_cast<int>(paths().size()); ++p)
+            for (int s = 0; s < static_cast<int>(paths()[p].states.size()); ++s)
+                QTest::addRow("%s/%s", qPrintable(language), paths()[p].states[s].name)
+                    << language << p << s;
+}
+
+// Every state in each language at the smallest phone window: the layout checks of the matrix,
+// and no text the English window shows is left in English.
+void LayoutMatrixUiTest::fitsInEveryLanguage() {
+    QFETCH(QString, language);
+    QFETCH(int, path);
+    QFETCH(int, state);
+    const QSet<QString> english = englishTexts(path, state);
+    QVERIFY2(!english.isEmpty(), "the English state could not be reached by taps");
+    journey_.setLanguage(language.toStdString());
+    UiHarness* ui = journey_.reach(path, state);
+    QVERIFY2(ui != nullptr, "the state could not be reached by taps");
+    QCOMPARE(ui->app().translations().language(), language);
+    ui->window()->resize(360, 640);
+    settleViews(*ui);
+    const QImage image = ui->window()->grabWindow();
+    const QString folder = shotFolder() + QLatin1Char('/') + language;
+    QDir().mkpath(folder);
+    image.save(QDir(folder).filePath(QString::fromLatin1(paths()[path].states[state].name) +
+                                     QStringLiteral(".png")));
+    QStringList problems = LayoutCheck(*ui).run(paths()[path].states[state].inView, image);
+    problems += untranslated(textsOf(*ui), english, language);
+    collectCutShort(ui->window()->contentItem(), 1.0, problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
 }
 
 CM_UI_TEST_MAIN(LayoutMatrixUiTest)

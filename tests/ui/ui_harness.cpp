@@ -67,6 +67,7 @@ UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
     app.recordFile = recordFile();
     app.startScreen = options_.startScreen;
     app.preparedRecord = options_.record;
+    app.preparedPreferences = options_.preferences;
     if (!options_.matchDatabase.isEmpty()) {
         app.memoryStore = false;
         app.matchDatabase = options_.matchDatabase;

@@ -46,6 +46,8 @@ struct HarnessOptions {
     std::string startScreen;
     // Keys written before the first screen is built (after the reset, if any).
     std::vector<std::pair<std::string, PreferenceStore::Value>> record;
+    // The user's settings before the app starts ("pref.language": the language it speaks).
+    std::vector<std::pair<std::string, PreferenceStore::Value>> preferences{};
     // Keep the record in an INI file (recordFile(), in the test's temporary folder) as the
     // app does, instead of in memory.
     bool diskStore = false;
