@@ -889,7 +889,7 @@
     </message>
     <message>
         <source>Umpire&apos;s record</source>
-        <translation>Schiedsrichterbogen</translation>
+        <translation>Spielbericht</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1174,7 +1174,7 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     <name>SummaryGraphs</name>
     <message>
         <source>Score graph</source>
-        <translation>Spielverlauf</translation>
+        <translation>Punkteverlauf</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1266,7 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     </message>
     <message>
         <source>No show</source>
-        <translation>Nicht da</translation>
+        <translation>Nicht angetreten</translation>
     </message>
     <message>
         <source>%1 did not appear</source>
@@ -1290,7 +1290,7 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     </message>
     <message>
         <source>Umpire&apos;s record</source>
-        <translation>Schiedsrichterbogen</translation>
+        <translation>Spielbericht</translation>
     </message>
     <message>
         <source>Match</source>

@@ -68,7 +68,8 @@ Column {
                         x: Math.max(setCaption.x + setCaption.width + 8,
                                     Math.min((parent.width - width) / 2, setTime.x - width - 8))
                         width: Math.min(implicitWidth, setTime.x - 8 - setCaption.x - setCaption.width - 8)
-                        anchors.verticalCenter: parent.verticalCenter
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
                         text: parent.score
                         textFormat: Text.PlainText
                         fontSizeMode: Text.HorizontalFit
