@@ -121,9 +121,10 @@ struct App::Parts {
           preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
-          platform{*store, matches, sound,      keys,    clock, network, control,  capture,
-                   png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake,    translations},
+          platform{*store,           matches, sound,   keys,        clock,
+                   network,          control, capture, png,         files,
+                   shareSheet,       android, urls,    ads,         settings,
+                   *preferenceStore, speech,  wake,    translations},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {

@@ -103,7 +103,8 @@ void LiveScoreModel::refreshStatus() {
                     "LiveScore", "The broker is out of reach: trying again. Scoring goes on.");
                 break;
             case live::LinkState::Failed:
-                words = QCoreApplication::translate("LiveScore", "The connection could not be set up.");
+                words =
+                    QCoreApplication::translate("LiveScore", "The connection could not be set up.");
                 break;
         }
     }

@@ -61,10 +61,10 @@ QVariantList PreferencesModel::languages() {
     QVariantList all;
     for (const UserPreferences::Language& language : UserPreferences::kLanguages) {
         all.append(QVariantMap{
-            {QStringLiteral("code"), QString::fromUtf8(language.code.data(),
-                                                       qsizetype(language.code.size()))},
-            {QStringLiteral("name"), QString::fromUtf8(language.name.data(),
-                                                       qsizetype(language.name.size()))}});
+            {QStringLiteral("code"),
+             QString::fromUtf8(language.code.data(), qsizetype(language.code.size()))},
+            {QStringLiteral("name"),
+             QString::fromUtf8(language.name.data(), qsizetype(language.name.size()))}});
     }
     return all;
 }

@@ -26,9 +26,9 @@ Translations::~Translations() {
 
 QString Translations::systemLanguage(const QLocale& system) {
     for (const QString& tag : system.uiLanguages()) {
-        QString code = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        // Older Android systems still name Indonesian by its withdrawn code.
-        if (code == QLatin1String("in")) code = QStringLiteral("id");
+        // Qt gives the current codes: Indonesian's withdrawn "in" comes as "id".
+        const QString code =
+            tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (speaks(code)) return code;
     }
     return QStringLiteral("en");
@@ -40,7 +40,8 @@ QString Translations::file(const QString& code) {
 }
 
 bool Translations::choose(const std::string& preference) {
-    const QString wanted = preference.empty() ? systemLanguage() : QString::fromStdString(preference);
+    const QString wanted =
+        preference.empty() ? systemLanguage() : QString::fromStdString(preference);
     if (wanted == language_ && (translator_ != nullptr || file(wanted).isEmpty())) return false;
     if (translator_) {
         QCoreApplication::removeTranslator(translator_.get());

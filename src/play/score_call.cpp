@@ -11,23 +11,22 @@ using rules::Side;
 
 // The umpire's words. The numbers a score reaches are words of their own in every language:
 // a translation says "einundzwanzig", not a tens word and a unit joined.
-constexpr TextId kNumbers[] = {
-    CM_TEXT("Calls", "love"),         CM_TEXT("Calls", "one"),
-    CM_TEXT("Calls", "two"),          CM_TEXT("Calls", "three"),
-    CM_TEXT("Calls", "four"),         CM_TEXT("Calls", "five"),
-    CM_TEXT("Calls", "six"),          CM_TEXT("Calls", "seven"),
-    CM_TEXT("Calls", "eight"),        CM_TEXT("Calls", "nine"),
-    CM_TEXT("Calls", "ten"),          CM_TEXT("Calls", "eleven"),
-    CM_TEXT("Calls", "twelve"),       CM_TEXT("Calls", "thirteen"),
-    CM_TEXT("Calls", "fourteen"),     CM_TEXT("Calls", "fifteen"),
-    CM_TEXT("Calls", "sixteen"),      CM_TEXT("Calls", "seventeen"),
-    CM_TEXT("Calls", "eighteen"),     CM_TEXT("Calls", "nineteen"),
-    CM_TEXT("Calls", "twenty"),       CM_TEXT("Calls", "twenty-one"),
-    CM_TEXT("Calls", "twenty-two"),   CM_TEXT("Calls", "twenty-three"),
-    CM_TEXT("Calls", "twenty-four"),  CM_TEXT("Calls", "twenty-five"),
-    CM_TEXT("Calls", "twenty-six"),   CM_TEXT("Calls", "twenty-seven"),
-    CM_TEXT("Calls", "twenty-eight"), CM_TEXT("Calls", "twenty-nine"),
-    CM_TEXT("Calls", "thirty")};
+constexpr TextId kNumbers[] = {CM_TEXT("Calls", "love"),         CM_TEXT("Calls", "one"),
+                               CM_TEXT("Calls", "two"),          CM_TEXT("Calls", "three"),
+                               CM_TEXT("Calls", "four"),         CM_TEXT("Calls", "five"),
+                               CM_TEXT("Calls", "six"),          CM_TEXT("Calls", "seven"),
+                               CM_TEXT("Calls", "eight"),        CM_TEXT("Calls", "nine"),
+                               CM_TEXT("Calls", "ten"),          CM_TEXT("Calls", "eleven"),
+                               CM_TEXT("Calls", "twelve"),       CM_TEXT("Calls", "thirteen"),
+                               CM_TEXT("Calls", "fourteen"),     CM_TEXT("Calls", "fifteen"),
+                               CM_TEXT("Calls", "sixteen"),      CM_TEXT("Calls", "seventeen"),
+                               CM_TEXT("Calls", "eighteen"),     CM_TEXT("Calls", "nineteen"),
+                               CM_TEXT("Calls", "twenty"),       CM_TEXT("Calls", "twenty-one"),
+                               CM_TEXT("Calls", "twenty-two"),   CM_TEXT("Calls", "twenty-three"),
+                               CM_TEXT("Calls", "twenty-four"),  CM_TEXT("Calls", "twenty-five"),
+                               CM_TEXT("Calls", "twenty-six"),   CM_TEXT("Calls", "twenty-seven"),
+                               CM_TEXT("Calls", "twenty-eight"), CM_TEXT("Calls", "twenty-nine"),
+                               CM_TEXT("Calls", "thirty")};
 //: A level score: "love all", "fourteen all".
 constexpr TextId kAll = CM_TEXT("Calls", "%1 all");
 //: The score, the serving side's first: "eleven, nine".

@@ -301,17 +301,17 @@ void manager_mainMenu::offerResume() {
     resumeNames->setText(sidesText(s));
     const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
     // As the summary has it: "Double Match · 3 Sets of 21 points."
-    resumeFormat->setText(Message(texts::kKindAndFormat,
-                                  {matchKind(s.kind).value_or(Message()),
-                                   matchDescription(s.sets, points).value_or(Message())}));
+    resumeFormat->setText(
+        Message(texts::kKindAndFormat, {matchKind(s.kind).value_or(Message()),
+                                        matchDescription(s.sets, points).value_or(Message())}));
     std::array<int, 2> won{0, 0};
     for (const SetReplay& set : found->play.sets)
         if (set.state.winner) ++won[rules::index(*set.state.winner)];
     if (!found->play.sets.empty()) {
         const SetReplay& last = found->play.sets.back();
-        resumeScore->setText(Message(texts::kResumeScore, {std::to_string(last.number),
-                                                           std::to_string(last.state.score[0]),
-                                                           std::to_string(last.state.score[1])}));
+        resumeScore->setText(Message(
+            texts::kResumeScore, {std::to_string(last.number), std::to_string(last.state.score[0]),
+                                  std::to_string(last.state.score[1])}));
     }
     resumeSets->setText(
         Message(texts::kResumeSetsWon, {std::to_string(won[0]), std::to_string(won[1])}));

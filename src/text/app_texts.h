@@ -28,8 +28,9 @@ inline constexpr TextId kOfferReceive = CM_TEXT("Setup", "Receive");
 inline constexpr TextId kOfferCourt = CM_TEXT("Setup", "Court");
 inline constexpr TextId kLeaveQuestion = CM_TEXT("Setup", "Leave Courtmark?");
 // Said once, when the match history could not be read at start-up.
-inline constexpr TextId kHistoryUnreadable = CM_TEXT(
-    "Setup", "The match history could not be read. It was set aside, and new matches will be kept.");
+inline constexpr TextId kHistoryUnreadable =
+    CM_TEXT("Setup",
+            "The match history could not be read. It was set aside, and new matches will be kept.");
 // The resume card: the match's kind, then its sets and points; where the set in play stands
 // ("Set 2: 5 - 3"), and the sets each side has won.
 inline constexpr TextId kKindAndFormat = CM_TEXT("Setup", "%1 · %2");
@@ -66,8 +67,7 @@ inline constexpr TextId kSummaryDouble = CM_TEXT("Result", "Double Match");
 inline constexpr TextId kSetCaptions[] = {CM_TEXT("Scoreboard", "1st Set."),
                                           CM_TEXT("Scoreboard", "2nd Set."),
                                           CM_TEXT("Scoreboard", "3rd Set.")};
-inline constexpr TextId kSetSlots[] = {CM_TEXT("Scoreboard", "1st"),
-                                       CM_TEXT("Scoreboard", "2nd"),
+inline constexpr TextId kSetSlots[] = {CM_TEXT("Scoreboard", "1st"), CM_TEXT("Scoreboard", "2nd"),
                                        CM_TEXT("Scoreboard", "3rd")};
 // The break between games tells the players to change ends.
 inline constexpr TextId kChangeEnds = CM_TEXT("Scoreboard", "Change ends");
@@ -105,10 +105,12 @@ inline constexpr TextId kMatchBetween = CM_TEXT("Result", "%1 v/s %2  %3 - %4");
 // The sides alone, as the history lists them.
 inline constexpr TextId kSides = CM_TEXT("Result", "%1 v/s %2");
 // The toss line, by the winner's choice (serve, receive, the court).
-inline constexpr TextId kTossServe = CM_TEXT("Result", "%1 had won the toss and selected to serve.");
+inline constexpr TextId kTossServe =
+    CM_TEXT("Result", "%1 had won the toss and selected to serve.");
 inline constexpr TextId kTossReceive =
     CM_TEXT("Result", "%1 had won the toss and selected to receive.");
-inline constexpr TextId kTossCourt = CM_TEXT("Result", "%1 had won the toss and selected the court.");
+inline constexpr TextId kTossCourt =
+    CM_TEXT("Result", "%1 had won the toss and selected the court.");
 // The match description: "1 Set of 21 points.", "3 Sets of 15 points.".
 inline constexpr TextId kOneSetOf = CM_TEXT("Result", "1 Set of %1 points.");
 inline constexpr TextId kThreeSetsOf = CM_TEXT("Result", "3 Sets of %1 points.");

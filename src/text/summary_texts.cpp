@@ -23,9 +23,9 @@ Message endedMessage(int kind, const std::string& winner, const std::string& los
     const bool team = kind != 1;
     const TextId sentence =
         how == EndedBy::Retirement ? (team ? texts::kTeamWonRetired : texts::kPlayerWonRetired)
-        : how == EndedBy::Walkover ? (team ? texts::kTeamWonWalkover : texts::kPlayerWonWalkover)
-                                   : (team ? texts::kTeamWonDisqualified
-                                           : texts::kPlayerWonDisqualified);
+        : how == EndedBy::Walkover
+            ? (team ? texts::kTeamWonWalkover : texts::kPlayerWonWalkover)
+            : (team ? texts::kTeamWonDisqualified : texts::kPlayerWonDisqualified);
     return Message(sentence, {winner, loser});
 }
 

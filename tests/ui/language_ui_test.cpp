@@ -4,15 +4,15 @@
 // English until they are asked to follow it.
 
 #include <QQuickItem>
-#include <algorithm>
 #include <QVariant>
+#include <algorithm>
 
+#include "journeys.h"
 #include "preferences_model.h"
 #include "qt_speech.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
-#include "journeys.h"
 #include "translations.h"
 #include "ui_harness.h"
 
@@ -85,14 +85,24 @@ class LanguageUiTest : public QObject {
 void LanguageUiTest::theSystemsLanguageIsTheFirstTheAppSpeaks_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-    QTest::newRow("German of Austria") << "de_AT" << "de";
-    QTest::newRow("French of Canada") << "fr_CA" << "fr";
-    QTest::newRow("Spanish of Mexico") << "es_MX" << "es";
-    QTest::newRow("Danish") << "da_DK" << "da";
-    QTest::newRow("Indonesian") << "id_ID" << "id";
-    QTest::newRow("English of Britain") << "en_GB" << "en";
-    QTest::newRow("a language it does not speak") << "pt_BR" << "en";
-    QTest::newRow("no language at all") << "C" << "en";
+    QTest::newRow("German of Austria") << "de_AT"
+                                       << "de";
+    QTest::newRow("French of Canada") << "fr_CA"
+                                      << "fr";
+    QTest::newRow("Spanish of Mexico") << "es_MX"
+                                       << "es";
+    QTest::newRow("Danish") << "da_DK"
+                            << "da";
+    QTest::newRow("Indonesian") << "id_ID"
+                                << "id";
+    QTest::newRow("Indonesian by its old code") << "in"
+                                                << "id";
+    QTest::newRow("English of Britain") << "en_GB"
+                                        << "en";
+    QTest::newRow("a language it does not speak") << "pt_BR"
+                                                  << "en";
+    QTest::newRow("no language at all") << "C"
+                                        << "en";
 }
 
 void LanguageUiTest::theSystemsLanguageIsTheFirstTheAppSpeaks() {

@@ -13,12 +13,12 @@
 #include <QAbstractAnimation>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFile>
-#include <QRegularExpression>
-#include <QSet>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QVariant>
 #include <algorithm>
 #include <functional>
@@ -28,11 +28,11 @@
 #include "core_mirror.h"
 #include "journeys.h"
 #include "platform/user_preferences.h"
-#include "translations.h"
 #include "record/match_record.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
+#include "translations.h"
 #include "ui_harness.h"
 
 using namespace courtmark::ui;
@@ -302,8 +302,8 @@ class LayoutCheck {
         if (!mayBreakWords || s.item->property("fontSizeMode").toInt() != 0) return;
         const QFontMetricsF metrics(s.item->property("font").value<QFont>());
         const QString text = s.item->property("text").toString();
-        for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")),
-                                              Qt::SkipEmptyParts)) {
+        for (const QString& word :
+             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
             if (holdsName(word)) continue;
             if (metrics.horizontalAdvance(word) > s.item->width() + 1)
                 problem(s.label + " breaks \"" + word + "\" inside the word");
@@ -442,7 +442,8 @@ void collectTexts(const QQuickItem* item, qreal opacity, const QRectF& window, Q
 
 QSet<QString> textsOf(UiHarness& ui) {
     QSet<QString> texts;
-    collectTexts(ui.window()->contentItem(), 1.0, QRectF(QPointF(0, 0), ui.window()->size()), texts);
+    collectTexts(ui.window()->contentItem(), 1.0, QRectF(QPointF(0, 0), ui.window()->size()),
+                 texts);
     return texts;
 }
 
@@ -459,7 +460,8 @@ QString withoutNames(QString text) {
     for (const auto& language : courtmark::UserPreferences::kLanguages)
         names << QString::fromUtf8(language.name.data(), language.name.size());
     for (const QString& name : names)
-        text.replace(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))),
+        text.replace(QRegularExpression(
+                         QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))),
                      QString());
     return text;
 }

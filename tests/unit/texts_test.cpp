@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FillCase{"%1 and %2", {"%2", "B"}, "%2 and B"},
                       // Any other % stays, and a placeholder without its part goes.
                       FillCase{"100% of %1", {"rallies"}, "100% of rallies"},
-                      FillCase{"%1%", {"5"}, "5%"},
-                      FillCase{"%3 left", {"A"}, " left"},
+                      FillCase{"%1%", {"5"}, "5%"}, FillCase{"%3 left", {"A"}, " left"},
                       FillCase{"ends in %", {}, "ends in %"},
                       // Only %1 to %9: "%10" is the first part and a 0.
                       FillCase{"%10", {"A"}, "A0"}));
