@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Court</source>
-        <translation>Seite</translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>User (if the broker asks)</source>

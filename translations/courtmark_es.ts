@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Court</source>
-        <translation>Lado</translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>User (if the broker asks)</source>

@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>Court</source>
-        <translation>Sisi</translation>
+        <translation>Lapangan</translation>
     </message>
     <message>
         <source>User (if the broker asks)</source>
