@@ -337,16 +337,7 @@ void gamePlayManager::matchEndedBy() {
 }
 
 std::string gamePlayManager::matchResult() const {
-    const auto& end = session().ended();
-    if (!end) return {};
-    const int kind = host().record().get(key::match);
-    const std::string winner = shownName(boardSide(end->winner));
-    if (end->how == MatchSession::Ending::Won) return resultMessage(kind, winner, true);
-    const std::string loser = shownName(boardSide(rules::otherSide(end->winner)));
-    const EndedBy how = end->how == MatchSession::Ending::Retired    ? EndedBy::Retirement
-                        : end->how == MatchSession::Ending::Walkover ? EndedBy::Walkover
-                                                                     : EndedBy::Disqualification;
-    return endedMessage(kind, winner, loser, how);
+    return session().endSentence();
 }
 
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
