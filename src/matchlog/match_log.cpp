@@ -225,11 +225,9 @@ void MatchLog::forget() {
     byFault_.clear();
     carried_.clear();
     set_ = 0;
-    rematch_ = false;
     start_ = {};
     rallies_.clear();
     derivedFor_.reset();
-    takeUp_ = false;
     playedAny_ = false;
     breakOn_.reset();
 }
@@ -446,8 +444,6 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     lastClock_ = last.clock;
     setBegunAt_ = last.begunAt;
     breakOn_ = last.breakAt;
-    // A decided set is not taken up: the next one begins.
-    takeUp_ = !last.state.winner;
     return found;
 }
 

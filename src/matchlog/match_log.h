@@ -105,8 +105,6 @@ class MatchLog {
     // Why the database at the path could not be used, if it could not; empty otherwise.
     const std::string& problem() const { return problem_; }
     // Whether the user has been told of it in this run.
-    bool problemTold() const { return problemTold_; }
-    void tellProblem() { problemTold_ = true; }
     bool durable() const { return durable_; }
 
     // ---- The match in play in this run.
@@ -167,20 +165,10 @@ class MatchLog {
     // What its log tells of it.
     std::optional<Replayed> replayResumable() const;
     // Makes it the match in play here again, at the last set start of its log, with the
-    // rallies that count since; gives what its log told.
+    // rallies that count since; gives what its log told. A set not yet decided is then taken
+    // up where the log left it (see setGoesOn).
     std::optional<Replayed> resume();
-    // Once after resume(): the set in play is taken up where the log left it (the scoreboard
-    // continues it instead of starting it afresh); the break, if one was on, began then.
-    bool takeUpSet() { return std::exchange(takeUp_, false); }
     std::optional<std::int64_t> breakOn() const { return breakOn_; }
-    // A game is over and the match goes on: the next game's screen begins with the break
-    // between games (once).
-    void breakBetweenGames() { gameBreak_ = true; }
-    bool takeGameBreak() { return std::exchange(gameBreak_, false); }
-    // The same sides again: the set-up screen opens at the toss with the match's set-up, until
-    // a match begins or the match record is let go.
-    void askRematch() { rematch_ = true; }
-    bool rematchAsked() const { return rematch_; }
     // When the set in play first began, wall clock (the break between games is counted from
     // it).
     std::int64_t setBegunAt() const { return setBegunAt_; }
@@ -219,20 +207,16 @@ class MatchLog {
 
     sqlite3* db_ = nullptr;
     std::string problem_;
-    bool problemTold_ = false;
     bool durable_ = false;
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
-    bool takeUp_ = false;
     bool playedAny_ = false;
     bool ended_ = false;
     // Per point counted in the set in play: whether a fault gave it.
     std::vector<bool> byFault_;
     // Faults given before the next set begins, against these sides.
     std::vector<rules::Side> carried_;
-    bool gameBreak_ = false;
-    bool rematch_ = false;
     std::int64_t setBegunAt_ = 0;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
@@ -280,6 +264,11 @@ struct MatchReplay {
     int shuttles = 0;
 };
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
+// Whether a resumed match's last set goes on where its log left it: a decided set is not taken
+// up, the next one begins.
+inline bool setGoesOn(const MatchReplay& play) {
+    return !play.sets.empty() && !play.sets.back().state.winner;
+}
 
 struct MatchLog::Replayed {
     StoredMatch match;
