@@ -78,7 +78,7 @@ Item {
     Flickable {
         anchors.top: band.bottom
         anchors.topMargin: -36
-        anchors.bottom: rematch.top
+        anchors.bottom: summary.wide ? sheetButton.top : rematch.top
         anchors.bottomMargin: Theme.spacing
         width: parent.width
         contentHeight: cards.height + 8
@@ -264,10 +264,21 @@ Item {
         anchors.bottom: summary.wide ? parent.bottom : buttons.top
         anchors.bottomMargin: summary.wide ? Theme.margin : Theme.spacing
         x: Theme.margin
-        width: summary.wide ? summary.buttonThird : parent.width - 2 * Theme.margin
+        width: summary.wide ? summary.buttonThird : (parent.width - 2 * Theme.margin - Theme.spacing) / 2
         visible: summary.el("shareAppScore.mainMenuBtn").visible
         variant: "tonal"
         text: "Rematch"
+    }
+    // Beside the rematch (over it on a wide window, where the row has no room left).
+    ScoreSheetButton {
+        id: sheetButton
+        variant: "tonal"
+        iconName: ""
+        anchors.bottom: summary.wide ? rematch.top : rematch.bottom
+        anchors.bottomMargin: summary.wide ? Theme.spacing : 0
+        x: summary.wide ? Theme.margin : rematch.x + rematch.width + Theme.spacing
+        width: rematch.width
+        visible: summary.el("shareAppScore.mainMenuBtn").visible
     }
 
     Row {

@@ -61,7 +61,7 @@ Item {
     Flickable {
         anchors.top: band.bottom
         anchors.topMargin: -30
-        anchors.bottom: buttons.top
+        anchors.bottom: sheetButton.top
         anchors.bottomMargin: Theme.spacing
         width: parent.width
         contentHeight: cards.height + 8
@@ -214,6 +214,17 @@ Item {
                 }
             }
         }
+    }
+
+    ScoreSheetButton {
+        id: sheetButton
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: Theme.spacing
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+        variant: "tonal"
+        iconName: ""
+        visible: summary.el("shareAppScore.mainMenuBtn").visible
     }
 
     Row {

@@ -19,6 +19,7 @@
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
+#include "score_sheet_pdf.h"
 #include "screen_wake.h"
 #include "screens/app_screens.h"
 #include "settings_store.h"
@@ -99,7 +100,7 @@ struct App::Parts {
           ads(settings.adPlacementId),
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake},
+                   speech, wake,    sheets},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {
@@ -168,6 +169,7 @@ struct App::Parts {
     DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
+    QtScoreSheetWriter sheets;
     Platform platform;
     Host host;
     PreferencesModel preferences;

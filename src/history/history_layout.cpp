@@ -2,6 +2,7 @@
 
 #include "history/match_history_manager.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
@@ -124,6 +125,8 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteNoBtn", no);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+    attachScoreSheet(
+        b, *summary, [&h] { return h.shownMatch(); }, false);
 }
 
 }  // namespace courtmark

@@ -174,6 +174,7 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
     fillSummary(entries_[row]);
+    shownMatch_ = entries_[row].match.id;
     summaryScreen->show();
 }
 

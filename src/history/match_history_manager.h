@@ -85,6 +85,8 @@ class matchHistory : public Controller {
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
+    // The match the summary shows, by its id in the log; 0 before one is opened.
+    std::int64_t shownMatch() const { return shownMatch_; }
 
   private:
     Sequence waitForBackClick();
@@ -107,6 +109,7 @@ class matchHistory : public Controller {
 
     std::vector<HistoryEntry> entries_;
     std::size_t pendingDelete_ = 0;
+    std::int64_t shownMatch_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

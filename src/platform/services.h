@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/score_sheet.h"
+
 namespace courtmark {
 
 // Click sounds, the splash sound and the looping background music.
@@ -139,6 +141,17 @@ class ScreenWake {
   public:
     virtual ~ScreenWake() = default;
     virtual void setKeptOn(bool on) = 0;
+};
+
+// Draws a match's score sheet as a PDF document.
+class ScoreSheetWriter {
+  public:
+    virtual ~ScoreSheetWriter() = default;
+    // The document's bytes; nothing when it could not be drawn.
+    virtual std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) = 0;
+    // Where a desktop keeps the user's documents, created if missing: a sheet made there is
+    // saved in it, where a phone shares it instead. Empty where there is none.
+    virtual std::string documentsDirectory() = 0;
 };
 
 }  // namespace courtmark
