@@ -8,7 +8,10 @@ Item {
     id: screen
 
     readonly property bool landscape: width > height * 1.2
-    function el(name) { return Core.element(name) }
+    function el(name: string): ElementView { return Core.element(name) }
+
+    // The match in play as numbers and rows, for what the views draw themselves.
+    readonly property Scoreboard scoreboard: Scoreboard {}
 
     Rectangle {
         anchors.fill: parent
@@ -320,6 +323,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet1"
                         trailAName: "gamePlayManager.finalSet1AScore"
                         trailBName: "gamePlayManager.finalSet1BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(1)
                     }
                     SetTrail {
                         width: parent.width
@@ -329,6 +335,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet2"
                         trailAName: "gamePlayManager.finalSet2AScore"
                         trailBName: "gamePlayManager.finalSet2BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(2)
                     }
                     SetTrail {
                         width: parent.width
@@ -338,6 +347,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet3"
                         trailAName: "gamePlayManager.finalSet3AScore"
                         trailBName: "gamePlayManager.finalSet3BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(3)
                     }
                     // Kept with the others, though no set ever fills them.
                     CmLabel { name: "gamePlayManager.finalSet4AScore" }
@@ -351,6 +363,7 @@ Item {
         GameBreakCard {
             id: gameBreak
             name: "gamePlayManager.gameBreakScreen"
+            secondsLeft: screen.scoreboard.breakSecondsLeft
             x: court.x
             y: slots.y
             width: court.width
@@ -500,8 +513,7 @@ Item {
                     width: parent.width
                     variant: "text"
                     fill: Theme.danger
-                    wrap: true
-                    text: "Take back the last rally"
+                    text: "Take back the rally"
                 }
             }
         }
@@ -548,8 +560,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: screen.el("gamePlayManager.team1ScoreText").text + " : "
-                  + screen.el("gamePlayManager.team2ScoreText").text
+            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
@@ -572,8 +583,7 @@ Item {
             width: parent.width
             variant: "text"
             fill: Theme.danger
-            wrap: true
-            text: "Take back the last rally"
+            text: "Take back the rally"
         }
     }
 

@@ -40,4 +40,13 @@ Window {
     SettingsSheet {
         id: settingsSheet
     }
+
+    // Off the phone, where a shared picture was kept. Loaded with the first picture kept.
+    Loader {
+        anchors.fill: parent
+        z: 90
+        active: desktopShare !== null && desktopShare.savedCount > 0
+        Component.onCompleted: setSource(Qt.resolvedUrl("components/SavedPictureNotice.qml"),
+                                         { sheet: desktopShare })
+    }
 }

@@ -9,9 +9,21 @@ Item {
 
     anchors.fill: parent
     function el(name) { return Core.element(name) }
+    // A window on its side has little height: the menu's buttons are lower there, still a
+    // thumb's size.
+    readonly property real buttonHeight: height < 480 ? 48 : Theme.touch
 
     // One side's records: the cards, an injury, and the two ends of a match that side can bring.
-    component SideRecords: Column {
+    // One of the menu's records: a button a thumb's size whose label may take two lines.
+    component UmpireRecord: CmButton {
+        height: panels.buttonHeight
+        leftPadding: 4
+        rightPadding: 4
+        wrap: true
+        fontSize: Theme.fontSmall
+    }
+
+    component SideRecords: Grid {
         id: sideRecords
         property string sideName
         property string warnName
@@ -20,164 +32,169 @@ Item {
         property string retireName
         property string walkoverName
         property string disqualifyName
-        property color accent
+        property string serveName
+        readonly property string shown: panels.el(sideName).text
+        readonly property real cell: (width - (columns - 1) * spacing) / columns
         width: parent.width
         spacing: 6
-        readonly property real cell: (width - 2 * 6) / 3
 
-        Text {
-            width: parent.width
-            text: panels.el(sideRecords.sideName).text
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-            font.weight: Font.Bold
-            color: sideRecords.accent
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.warnName
+            variant: "tonal"
+            fill: Theme.shuttle
+            // The card's gold is too light to read as text on its own tint.
+            ink: Theme.dark ? Theme.shuttle : "#7A5600"
+            text: "Warning"
+            Accessible.name: "Warning for " + sideRecords.shown
         }
-        Grid {
-            width: parent.width
-            columns: 3
-            spacing: 6
-            CmButton {
-                name: sideRecords.warnName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "tonal"
-                fill: Theme.shuttle
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "Warning"
-                Accessible.name: "Warning for " + panels.el(sideRecords.sideName).text
-            }
-            CmButton {
-                name: sideRecords.faultName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "tonal"
-                fill: Theme.danger
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "Fault"
-                Accessible.name: "Fault against " + panels.el(sideRecords.sideName).text
-            }
-            CmButton {
-                name: sideRecords.injuryName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "tonal"
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "Injury"
-                Accessible.name: "Injury of " + panels.el(sideRecords.sideName).text
-            }
-            CmButton {
-                name: sideRecords.retireName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "outlined"
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "Retires"
-                Accessible.name: panels.el(sideRecords.sideName).text + " retires"
-            }
-            CmButton {
-                name: sideRecords.walkoverName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "outlined"
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "No show"
-                Accessible.name: panels.el(sideRecords.sideName).text + " did not appear"
-            }
-            CmButton {
-                name: sideRecords.disqualifyName
-                width: sideRecords.cell
-                leftPadding: 6
-                rightPadding: 6
-                variant: "outlined"
-                fill: Theme.danger
-                wrap: true
-                fontSize: Theme.fontSmall
-                text: "Disqualify"
-                Accessible.name: "Disqualify " + panels.el(sideRecords.sideName).text
-            }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.faultName
+            variant: "tonal"
+            fill: Theme.danger
+            text: "Fault"
+            Accessible.name: "Fault against " + sideRecords.shown
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.injuryName
+            variant: "tonal"
+            text: "Injury"
+            Accessible.name: "Injury of " + sideRecords.shown
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.retireName
+            variant: "outlined"
+            text: "Retires"
+            Accessible.name: sideRecords.shown + " retires"
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.walkoverName
+            variant: "outlined"
+            text: "No show"
+            Accessible.name: sideRecords.shown + " did not appear"
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.disqualifyName
+            variant: "outlined"
+            fill: Theme.danger
+            text: "Disqualify"
+            Accessible.name: "Disqualify " + sideRecords.shown
+        }
+        // A service court error: this side serves, from the court the score gives.
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.serveName
+            variant: "tonal"
+            fill: Theme.court
+            text: "Serves now"
+            Accessible.name: sideRecords.shown + " serves now: the service corrected"
         }
     }
 
     CmDialog {
         id: menu
         name: "umpireDesk.umpireScreen"
-        title: "Umpire's record"
+        title: wide ? "" : "Umpire's record"
         cardWidth: Math.min(width - 2 * Theme.margin, wide ? 620 : 420)
+        // Which part of the record is in front: a side's (0, 1) or the match's (2). A view's
+        // own choice; each opening starts with team 1.
+        property int part: 0
+        onVisibleChanged: if (visible) part = 0
+
+        Row {
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: [{ label: panels.el("gamePlayManager.team1Name").text, colour: Theme.team1 },
+                        { label: panels.el("gamePlayManager.team2Name").text, colour: Theme.team2 },
+                        { label: "Match", colour: Theme.court }]
+                CmButton {
+                    required property var modelData
+                    required property int index
+                    objectName: "umpirePart" + index
+                    width: (parent.width - 2 * parent.spacing) / 3
+                    height: panels.buttonHeight
+                    leftPadding: 8
+                    rightPadding: 8
+                    fill: modelData.colour
+                    variant: menu.part === index ? "filled" : "tonal"
+                    text: modelData.label
+                    Accessible.name: index < 2 ? "Records of " + modelData.label : "Records of the match"
+                    onClicked: menu.part = index
+                }
+            }
+        }
 
         // In a double match the card or the injury is one player's.
         Row {
             width: parent.width
             spacing: 6
-            visible: panels.el("umpireDesk.umpirePlayer1Btn").visible
-            CmChoice {
+            visible: menu.part < 2 && panels.el("umpireDesk.umpirePlayer1Btn").visible
+            readonly property ElementBinding first: ElementBinding { name: "umpireDesk.umpirePlayer1Image" }
+            readonly property ElementBinding partner: ElementBinding { name: "umpireDesk.umpirePlayer2Image" }
+            CmButton {
                 name: "umpireDesk.umpirePlayer1Btn"
-                toggleName: "umpireDesk.umpirePlayer1Image"
                 width: (parent.width - parent.spacing) / 2
+                height: panels.buttonHeight
+                leftPadding: 8
+                rightPadding: 8
+                variant: parent.first.enabled ? "filled" : "outlined"
                 text: "First player"
                 Accessible.name: "For the first-named player"
             }
-            CmChoice {
+            CmButton {
                 name: "umpireDesk.umpirePlayer2Btn"
-                toggleName: "umpireDesk.umpirePlayer2Image"
                 width: (parent.width - parent.spacing) / 2
+                height: panels.buttonHeight
+                leftPadding: 8
+                rightPadding: 8
+                variant: parent.partner.enabled ? "filled" : "outlined"
                 text: "Partner"
                 Accessible.name: "For the partner"
             }
         }
-        Grid {
-            width: parent.width
-            columns: menu.wide ? 2 : 1
-            spacing: Theme.spacing
-            SideRecords {
-                width: menu.wide ? (parent.width - parent.spacing) / 2 : parent.width
-                warnName: "umpireDesk.warnTeam1Btn"
-                faultName: "umpireDesk.faultTeam1Btn"
-                injuryName: "umpireDesk.injuryTeam1Btn"
-                retireName: "umpireDesk.retireTeam1Btn"
-                walkoverName: "umpireDesk.walkoverTeam1Btn"
-                disqualifyName: "umpireDesk.disqualifyTeam1Btn"
-                sideName: "gamePlayManager.team1Name"
-                accent: Theme.team1
-            }
-            SideRecords {
-                width: menu.wide ? (parent.width - parent.spacing) / 2 : parent.width
-                warnName: "umpireDesk.warnTeam2Btn"
-                faultName: "umpireDesk.faultTeam2Btn"
-                injuryName: "umpireDesk.injuryTeam2Btn"
-                retireName: "umpireDesk.retireTeam2Btn"
-                walkoverName: "umpireDesk.walkoverTeam2Btn"
-                disqualifyName: "umpireDesk.disqualifyTeam2Btn"
-                sideName: "gamePlayManager.team2Name"
-                accent: Theme.team2
-            }
+        SideRecords {
+            visible: menu.part === 0
+            columns: menu.wide ? 6 : 3
+            sideName: "gamePlayManager.team1Name"
+            warnName: "umpireDesk.warnTeam1Btn"
+            faultName: "umpireDesk.faultTeam1Btn"
+            injuryName: "umpireDesk.injuryTeam1Btn"
+            retireName: "umpireDesk.retireTeam1Btn"
+            walkoverName: "umpireDesk.walkoverTeam1Btn"
+            disqualifyName: "umpireDesk.disqualifyTeam1Btn"
+            serveName: "umpireDesk.correctServiceTeam1Btn"
         }
-        Rectangle {
-            width: parent.width
-            height: 1
-            color: Theme.line
+        SideRecords {
+            visible: menu.part === 1
+            columns: menu.wide ? 6 : 3
+            sideName: "gamePlayManager.team2Name"
+            warnName: "umpireDesk.warnTeam2Btn"
+            faultName: "umpireDesk.faultTeam2Btn"
+            injuryName: "umpireDesk.injuryTeam2Btn"
+            retireName: "umpireDesk.retireTeam2Btn"
+            walkoverName: "umpireDesk.walkoverTeam2Btn"
+            disqualifyName: "umpireDesk.disqualifyTeam2Btn"
+            serveName: "umpireDesk.correctServiceTeam2Btn"
         }
         Grid {
             id: marks
+            visible: menu.part === 2
             width: parent.width
-            columns: menu.wide ? 3 : 2
+            columns: menu.wide ? 6 : 3
             spacing: 6
             readonly property real cell: (width - (columns - 1) * spacing) / columns
             CmButton {
                 name: "umpireDesk.suspendMatchBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 6
+                rightPadding: 6
                 variant: "tonal"
                 wrap: true
                 fontSize: Theme.fontSmall
@@ -186,6 +203,9 @@ Item {
             CmButton {
                 name: "umpireDesk.shuttleAddBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 6
+                rightPadding: 6
                 variant: "tonal"
                 wrap: true
                 fontSize: Theme.fontSmall
@@ -194,14 +214,21 @@ Item {
             CmButton {
                 name: "umpireDesk.markServiceFaultBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
-                text: "Service judge's fault"
+                text: "Service fault"
+                Accessible.name: "Service fault called by the service judge"
             }
             CmButton {
                 name: "umpireDesk.markOverruledBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
@@ -210,6 +237,9 @@ Item {
             CmButton {
                 name: "umpireDesk.markRefereeBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
@@ -218,21 +248,38 @@ Item {
             CmButton {
                 name: "umpireDesk.markCorrectionBtn"
                 width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
                 variant: "outlined"
                 wrap: true
                 fontSize: Theme.fontSmall
                 text: "Correction"
             }
         }
-        CmTextField {
-            name: "umpireDesk.umpireNote"
+        Column {
+            visible: menu.part === 2
             width: parent.width
-            placeholderText: "Note for the mark (optional)"
-            Accessible.name: "Note for the mark"
+            spacing: 2
+            Text {
+                text: "Note for the next mark (optional)"
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkSoft
+            }
+            CmTextField {
+                name: "umpireDesk.umpireNote"
+                width: parent.width
+                height: panels.buttonHeight
+                Accessible.name: "Note for the next mark"
+            }
         }
         CmButton {
             name: "umpireDesk.umpireCloseBtn"
             width: parent.width
+            height: panels.buttonHeight
+            variant: "text"
             text: "Close"
         }
     }
@@ -260,7 +307,7 @@ Item {
                 name: "umpireDesk.umpireYesBtn"
                 width: (parent.width - parent.spacing) / 2
                 fill: Theme.danger
-                text: "Yes, end it"
+                text: "End it"
             }
         }
     }

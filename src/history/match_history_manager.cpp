@@ -136,6 +136,11 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
     }
 }
 
+const HistoryEntry* matchHistory::summaryEntry() const {
+    if (!summaryScreen->shown() || summaryRow_ >= entries_.size()) return nullptr;
+    return &entries_[summaryRow_];
+}
+
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
@@ -174,7 +179,7 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
     fillSummary(entries_[row]);
-    shownMatch_ = entries_[row].match.id;
+    summaryRow_ = row;
     summaryScreen->show();
 }
 

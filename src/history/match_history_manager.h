@@ -85,8 +85,13 @@ class matchHistory : public Controller {
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
-    // The match the summary shows, by its id in the log; 0 before one is opened.
-    std::int64_t shownMatch() const { return shownMatch_; }
+    // The match the summary shows while it is up; null otherwise.
+    const HistoryEntry* summaryEntry() const;
+    // That match by its id in the log; 0 while the summary is down.
+    std::int64_t shownMatch() const {
+        const HistoryEntry* entry = summaryEntry();
+        return entry != nullptr ? entry->match.id : 0;
+    }
 
   private:
     Sequence waitForBackClick();
@@ -109,7 +114,7 @@ class matchHistory : public Controller {
 
     std::vector<HistoryEntry> entries_;
     std::size_t pendingDelete_ = 0;
-    std::int64_t shownMatch_ = 0;
+    std::size_t summaryRow_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

@@ -484,6 +484,10 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     };
     for (const LogEntry& e : entries) {
         const auto at = static_cast<std::size_t>(&e - entries.data());
+        if (!out.sets.empty() && e.set == out.sets.back().number) {
+            out.sets.back().clock = e.clock;
+            out.sets.back().lastAt = e.at;
+        }
         switch (e.kind) {
             case LogEntry::Kind::SetStart: {
                 settle();
@@ -502,6 +506,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 set.setsWonBefore = e.setsWon;
                 set.start = e.start;
                 set.clock = e.clock;
+                set.lastAt = e.at;
                 out.sets.push_back(std::move(set));
                 strokes.clear();
                 markOf.clear();
@@ -522,7 +527,6 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                                                            : rules::Stroke::Kind::TakeBack,
                            e.side},
                           std::nullopt, at);
-                out.sets.back().clock = e.clock;
                 break;
             case LogEntry::Kind::Break:
                 if (!out.sets.empty()) out.sets.back().breakAt = e.at;
@@ -549,7 +553,6 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                     out.carried.push_back(e.side);
                 } else if (!out.sets.empty()) {
                     addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1, at);
-                    out.sets.back().clock = e.clock;
                 }
                 break;
         }

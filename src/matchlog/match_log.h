@@ -272,7 +272,8 @@ struct SetReplay {
     std::vector<bool> byFault;         // per rally counted: whether a fault gave it
     std::vector<std::size_t> entries;  // per rally counted: its entry's position in the log
     rules::SetState state;
-    Micros clock = 0;                     // at the set's last entry
+    Micros clock = 0;                     // the game's clock at the set's last entry
+    std::int64_t lastAt = 0;              // wall clock at the set's last entry
     std::int64_t begunAt = 0;             // wall clock when the set first began
     std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
 };

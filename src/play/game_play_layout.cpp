@@ -167,11 +167,12 @@ void buildGamePlay(ScreenBuilder& b) {
     // The umpire's menu, its question before a match ends, and the panel while play stands.
     Element* umpireScreen = modalPanel(b, root);
     constexpr const char* kDeskButtons[] = {
-        "warnTeam1",       "warnTeam2",   "faultTeam1",     "faultTeam2",    "disqualifyTeam1",
-        "disqualifyTeam2", "retireTeam1", "retireTeam2",    "walkoverTeam1", "walkoverTeam2",
-        "injuryTeam1",     "injuryTeam2", "suspendMatch",   "shuttleAdd",    "markServiceFault",
-        "markOverruled",   "markReferee", "markCorrection", "umpirePlayer1", "umpirePlayer2",
-        "umpireClose"};
+        "warnTeam1",       "warnTeam2",           "faultTeam1",         "faultTeam2",
+        "disqualifyTeam1", "disqualifyTeam2",     "retireTeam1",        "retireTeam2",
+        "walkoverTeam1",   "walkoverTeam2",       "injuryTeam1",        "injuryTeam2",
+        "suspendMatch",    "shuttleAdd",          "markServiceFault",   "markOverruled",
+        "markReferee",     "markCorrection",      "umpirePlayer1",      "umpirePlayer2",
+        "umpireClose",     "correctServiceTeam1", "correctServiceTeam2"};
     for (const char* handler : kDeskButtons)
         desk.expose(std::string(handler) + "Btn", b.button(*umpireScreen, desk, handler));
     Element* player1Image = b.imageToggle(*umpireScreen, true);

@@ -272,7 +272,6 @@ void gamePlayManager::forEachTrail(Fn&& fn) {
 // ---- Set and match decision.
 
 void gamePlayManager::setDecision(Side winner) {
-    clock_.stop(host().time());
     timeBool = true;
     showClock(setClock());
     team1Minus->setInteractable(false);
@@ -315,10 +314,6 @@ void gamePlayManager::showPointCall(const rules::SetState& state) {
 
 // ---- What the umpire's desk asks of the board.
 
-Micros gamePlayManager::clockReading() const {
-    return setClock();
-}
-
 void gamePlayManager::pointByFault(const rules::SetState& before, rules::Side against) {
     showPoint(before, {rules::Stroke::Kind::Fault, against});
 }
@@ -327,7 +322,6 @@ void gamePlayManager::matchEndedBy() {
     const MatchSession& match = session();
     const auto& end = match.ended();
     if (!end) return;
-    clock_.stop(host().time());
     timeBool = true;
     own = true;
     showClock(setClock());
@@ -355,14 +349,6 @@ std::string gamePlayManager::matchResult() const {
     return endedMessage(kind, winner, loser, how);
 }
 
-void gamePlayManager::playStands() {
-    clock_.stop(host().time());
-}
-
-void gamePlayManager::playGoesOn() {
-    if (!timeBool && !breakBeforeGame_) clock_.start(host().time(), clock_.reading(host().time()));
-}
-
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
 // goes on as it stood before it.
 void gamePlayManager::waitForresultTakeBackBtnClick() {
@@ -373,7 +359,6 @@ void gamePlayManager::waitForresultTakeBackBtnClick() {
     own = false;
     timeBool = false;
     resultDisplay->hide();
-    clock_.start(host().time(), clock_.reading(host().time()));
     const MatchRecord& record = host().record();
     setOwnTeam1->setText(number(record.get(key::ownTeamA)));
     setOwnTeam2->setText(number(record.get(key::ownTeamB)));
@@ -551,7 +536,6 @@ void gamePlayManager::onActivate() {
 
     finalResultScreen->setText(description->text());
 
-    clock_.start(host().time(), toMicros(static_cast<double>(time)));
     host().keepScreenOn(true);
     if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
     MatchSession& match = session();
@@ -582,7 +566,6 @@ void gamePlayManager::beginGameBreak(double secondsLeft) {
     gameBreakScreen->show();
     for (Controller* c : gameBreakScreen->controllers())
         if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
-    clock_.stop(host().time());
     breakBeforeGame_ = true;
 }
 
@@ -591,14 +574,12 @@ void gamePlayManager::endGameBreak() {
     if (!breakBeforeGame_) return;
     breakBeforeGame_ = false;
     gameBreakScreen->hide();
-    clock_.start(host().time(), clock_.reading(host().time()));
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
     MatchLog& log = host().platform().matches;
-    clock_.start(host().time(), log.lastClock());
     showState(session().state());
     showClock(setClock());
     // A game not yet begun after another: what is left of its break goes on.
@@ -707,7 +688,11 @@ void gamePlayManager::onFrame(float) {
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
-    if (!timeBool) showClock(setClock());
+    if (!timeBool) {
+        showClock(setClock());
+        // The clock shows whole seconds: the next one is due when this one is over.
+        if (match.clockRuns()) host().frameDueIn(1000000 - setClock() % 1000000);
+    }
 
     team1Minus->setInteractable(match.takeBackOffered(rules::Side::A));
     team2Minus->setInteractable(match.takeBackOffered(rules::Side::B));
@@ -717,7 +702,7 @@ void gamePlayManager::onFrame(float) {
 }
 
 Micros gamePlayManager::setClock() const {
-    return clock_.reading(host().time());
+    return session().gameClock(host().platform().clock.nowMillis());
 }
 
 void gamePlayManager::showClock(Micros reading) {

@@ -28,16 +28,16 @@ class gamePlayManager : public Controller {
     void onActivate() override;
     void onFrame(float dt) override;
 
-    // What the umpire's desk asks of the board: the set clock's reading; a point given by a
-    // fault shown as a rally is; the match ended by a retirement, a walkover or a
-    // disqualification; play standing and going on (the set clock with it).
-    Micros clockReading() const;
+    // The game clock's reading now: the view's typed clock and the umpire's desk read it.
+    Micros setClock() const;
+    // What the umpire's desk asks of the board: a point given by a fault shown as a rally is;
+    // the match ended by a retirement, a walkover or a disqualification.
     void pointByFault(const rules::SetState& before, rules::Side against);
     void matchEndedBy();
+    // The board drawn again from the match session's state (after a correction).
+    void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
     std::string matchResult() const;
-    void playStands();
-    void playGoesOn();
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -185,8 +185,7 @@ class gamePlayManager : public Controller {
     void chooseFirstServer(Side side);
     // Today as the board's date shows it.
     std::string dateText() const;
-    // The set clock's reading now, and its three labels.
-    Micros setClock() const;
+    // The set clock's three labels.
     void showClock(Micros reading);
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
@@ -212,7 +211,6 @@ class gamePlayManager : public Controller {
     void beginGameBreak(double secondsLeft);
     void endGameBreak();
 
-    SetClock clock_;
     // The interval panel is shown and the log knows the break began.
     bool breakShown_ = false;
     // The break between games is on: the game has not begun.

@@ -1,5 +1,7 @@
 #include "play/interval_script.h"
 
+#include <cmath>
+
 #include "play/number_text.h"
 #include "record/match_record.h"
 #include "session/host_session.h"
@@ -37,7 +39,10 @@ void intervalScript::onFrame(float dt) {
     if (left <= 0) {
         okBtn->show();
         timeOutTxt->hide();
+        return;
     }
+    // The label turns once the count drops below its whole second.
+    host().frameDueIn(toMicros(timeOutTime - std::floor(timeOutTime)) + 1);
 }
 
 // The ends change at the interval of the deciding set only.

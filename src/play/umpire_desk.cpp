@@ -52,6 +52,10 @@ const DelayedAction<umpireDesk> umpireDesk::kPresses[] = {
     {"markReferee", "waitFormarkRefereeClick", kPressWait, &umpireDesk::waitFormarkRefereeClick},
     {"markCorrection", "waitFormarkCorrectionClick", kPressWait,
      &umpireDesk::waitFormarkCorrectionClick},
+    {"correctServiceTeam1", "waitForcorrectServiceTeam1Click", kPressWait,
+     &umpireDesk::waitForcorrectServiceTeam1Click},
+    {"correctServiceTeam2", "waitForcorrectServiceTeam2Click", kPressWait,
+     &umpireDesk::waitForcorrectServiceTeam2Click},
 };
 
 umpireDesk::umpireDesk() : Controller("umpireDesk") {
@@ -91,6 +95,8 @@ void umpireDesk::onFrame(float) {
         shown.reserve(minutes.size() + secs.size() + 1);
         shown.append(minutes).append(":").append(secs);
         if (standClockTxt->text() != shown) standClockTxt->setText(shown);
+        // The driver sleeps between frames: ask for the one that shows the next second.
+        host().frameDueIn(Micros{1000 - (gone > 0 ? gone % 1000 : 0)} * 1000);
     }
 }
 
@@ -128,7 +134,7 @@ void umpireDesk::done() {
 
 void umpireDesk::warn(rules::Side side) {
     const int player = takePlayer();
-    matchSession(host()).card(MatchSession::Card::Warning, side, player, board->clockReading());
+    matchSession(host()).card(MatchSession::Card::Warning, side, player, board->setClock());
     say(playerName(side, player) + std::string(texts::kCallWarning));
     done();
 }
@@ -139,7 +145,7 @@ void umpireDesk::fault(rules::Side side) {
     const rules::SetState before = match.state();
     say(playerName(side, player) + std::string(texts::kCallFault));
     done();
-    if (match.card(MatchSession::Card::Fault, side, player, board->clockReading()))
+    if (match.card(MatchSession::Card::Fault, side, player, board->setClock()))
         board->pointByFault(before, side);
 }
 
@@ -204,7 +210,7 @@ void umpireDesk::waitForumpireYesClick() {
     asking_.reset();
     const rules::Side side = askedSide_;
     MatchSession& match = matchSession(host());
-    const Micros clock = board->clockReading();
+    const Micros clock = board->setClock();
     const MatchRecord& record = host().record();
     const bool team1 = side == kTeam1;
     const std::string sideShown =
@@ -241,12 +247,11 @@ void umpireDesk::showStand() {
                             ? std::string(texts::kInjuryOf) + playerName(stand->side, stand->player)
                             : std::string(texts::kSuspended));
     standScreen->show();
-    board->playStands();
 }
 
 void umpireDesk::injury(rules::Side side) {
     const int player = takePlayer();
-    matchSession(host()).injury(side, player, board->clockReading());
+    matchSession(host()).injury(side, player, board->setClock());
     done();
     showStand();
 }
@@ -259,27 +264,26 @@ void umpireDesk::waitForinjuryTeam2Click() {
 }
 
 void umpireDesk::waitForsuspendMatchClick() {
-    matchSession(host()).suspend(board->clockReading());
+    matchSession(host()).suspend(board->setClock());
     done();
     showStand();
 }
 
 void umpireDesk::waitForresumePlayClick() {
-    if (!matchSession(host()).playOn(board->clockReading())) return;
+    if (!matchSession(host()).playOn(board->setClock())) return;
     standScreen->hide();
-    board->playGoesOn();
 }
 
 // ---- Shuttles and the other marks.
 
 void umpireDesk::waitForshuttleAddClick() {
     MatchSession& match = matchSession(host());
-    match.newShuttle(board->clockReading());
+    match.newShuttle(board->setClock());
     showNumber(*shuttleCountTxt, match.shuttles());
 }
 
 void umpireDesk::mark(LogEntry::Detail detail) {
-    matchSession(host()).mark(detail, rules::Side::A, umpireNote->text(), board->clockReading());
+    matchSession(host()).mark(detail, rules::Side::A, umpireNote->text(), board->setClock());
     done();
 }
 
@@ -294,6 +298,21 @@ void umpireDesk::waitFormarkRefereeClick() {
 }
 void umpireDesk::waitFormarkCorrectionClick() {
     mark(LogEntry::Correction);
+}
+
+// A service court error: the right server serves from the court the score gives.
+void umpireDesk::correctService(rules::Side side) {
+    const int player = takePlayer();
+    MatchSession& match = matchSession(host());
+    done();
+    if (match.correctService(side, player, board->setClock())) board->showBoard();
+}
+
+void umpireDesk::waitForcorrectServiceTeam1Click() {
+    correctService(kTeam1);
+}
+void umpireDesk::waitForcorrectServiceTeam2Click() {
+    correctService(kTeam2);
 }
 
 // ---- The menu and the player it is for.

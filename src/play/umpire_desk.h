@@ -68,6 +68,9 @@ class umpireDesk : public Controller {
     void waitFormarkOverruledClick();
     void waitFormarkRefereeClick();
     void waitFormarkCorrectionClick();
+    void waitForcorrectServiceTeam1Click();
+    void waitForcorrectServiceTeam2Click();
+    void correctService(rules::Side side);
 
     void warn(rules::Side side);
     void fault(rules::Side side);

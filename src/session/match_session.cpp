@@ -1,5 +1,6 @@
 #include "session/match_session.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -114,13 +115,26 @@ void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
 
 bool MatchSession::open(Micros clock, std::int64_t now) {
     closed_ = false;
+    clockBase_ = 0;
+    clockRuns_ = false;
+    gameBegun_ = false;
     if (log_.takeUpSet()) {
-        // A match resumed: what stands, the shuttles and the marks come from its log.
+        // A match resumed: what stands, the shuttles and the marks come from its log, and the
+        // game's clock goes on from its last entry, counting the time the app was away.
         const MatchReplay play = replay(setup(now), log_.entries(log_.matchId()));
         standing_ = play.standing;
         shuttles_ = play.shuttles;
         end_.reset();
         state_ = log_.state(format());
+        if (!play.sets.empty()) {
+            const SetReplay& last = play.sets.back();
+            clockBase_ = last.clock;
+            // A wall clock set back while the app was away counts from now: never back.
+            clockFrom_ = std::min(last.lastAt, now);
+            gameBegun_ = last.clock > 0 || !last.rallies.empty();
+            clockRuns_ = gameBegun_ && !standing_ && !state_.winner;
+            lastReading_ = clockBase_;
+        }
         markSeen();
         return true;
     }
@@ -136,6 +150,34 @@ bool MatchSession::open(Micros clock, std::int64_t now) {
     return false;
 }
 
+Micros MatchSession::gameClock(std::int64_t now) const {
+    if (!clockRuns_) return clockBase_;
+    // A wall clock set back while the game runs holds the reading where it was.
+    lastReading_ =
+        std::max(lastReading_, clockBase_ + std::max<std::int64_t>(0, now - clockFrom_) * 1000);
+    return lastReading_;
+}
+
+void MatchSession::runClock() {
+    if (clockRuns_) return;
+    clockFrom_ = now();
+    lastReading_ = clockBase_;
+    clockRuns_ = true;
+}
+
+void MatchSession::stopClock() {
+    if (!clockRuns_) return;
+    clockBase_ = gameClock(now());
+    clockRuns_ = false;
+}
+
+void MatchSession::settleClock() {
+    if (gameBegun_ && !state_.winner && !end_ && !standing_)
+        runClock();
+    else
+        stopClock();
+}
+
 void MatchSession::settle() {
     state_ = log_.state(format());
     record_.set(key::teamAScore, state_.score[0]);
@@ -143,17 +185,20 @@ void MatchSession::settle() {
     record_.set(key::trackServeA, state_.run[0]);
     record_.set(key::trackServeB, state_.run[1]);
     if (state_.server) record_.set(key::serve, sideValue(*state_.server));
+    settleClock();
     markSeen();
 }
 
 bool MatchSession::rally(rules::Side side, Micros clock) {
-    if (!log_.rally(format(), side, clock)) return false;
+    // An ended match takes no more points.
+    if (end_ || !log_.rally(format(), side, clock)) return false;
+    gameBegun_ = true;
     settle();
     return true;
 }
 
 bool MatchSession::takeBack(rules::Side side, Micros clock) {
-    if (!log_.takeBack(side, clock)) return false;
+    if (end_ || !log_.takeBack(side, clock)) return false;
     settle();
     return true;
 }
@@ -281,6 +326,7 @@ bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
         return false;
     }
     if (!log_.fault(format(), fault, clock)) return false;
+    gameBegun_ = true;
     settle();
     return true;
 }
@@ -319,12 +365,14 @@ void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int
     }
     standing_.reset();
     end_ = End{how, rules::otherSide(loser)};
+    stopClock();
     log_.endMatch(MatchOutcome::Finished, now());
     markSeen();
 }
 
 void MatchSession::won(rules::Side winner, std::int64_t when) {
     end_ = End{Ending::Won, winner};
+    stopClock();
     log_.endMatch(MatchOutcome::Finished, when);
 }
 
@@ -356,24 +404,50 @@ void MatchSession::injury(rules::Side side, int player, Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Injury, side, player);
     log_.umpire(*standing_, clock);
+    stopClock();
 }
 
 void MatchSession::suspend(Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Suspend, rules::Side::A);
     log_.umpire(*standing_, clock);
+    stopClock();
 }
 
 bool MatchSession::playOn(Micros clock) {
     if (!standing_) return false;
     log_.umpire(entry(LogEntry::Kind::PlayOn, standing_->side), clock);
     standing_.reset();
+    settleClock();
     return true;
 }
 
 void MatchSession::newShuttle(Micros clock) {
     log_.umpire(entry(LogEntry::Kind::Shuttle, rules::Side::A), clock);
     ++shuttles_;
+}
+
+bool MatchSession::correctService(rules::Side side, int player, Micros clock) {
+    if (state_.winner || end_) return false;
+    std::array<rules::Courts, 2> courts = state_.courts;
+    if (record_.get(key::match) == value::kDoubleMatch) {
+        const bool team1 = side == rules::Side::A;
+        const std::string first = record_.get(team1 ? key::team1Name : key::team2Name);
+        const std::string partner = record_.get(team1 ? key::teamd1Name : key::teamd2Name);
+        const std::string& server = player == 1 ? partner : first;
+        const std::string& other = player == 1 ? first : partner;
+        // Where the laws put the server at this score.
+        rules::SetState serving = state_;
+        serving.server = side;
+        rules::Courts& c = courts[rules::index(side)];
+        c = serving.serverOnLeft() ? rules::Courts{server, other} : rules::Courts{other, server};
+    }
+    LogEntry correction = entry(LogEntry::Kind::Mark, side, player);
+    correction.detail = LogEntry::Correction;
+    log_.umpire(correction, clock);
+    record_.set(key::serve, sideValue(side));
+    rebase(positionInRecord(courts, state_.trail), clock);
+    return true;
 }
 
 void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock) {

@@ -64,6 +64,12 @@ class MatchSession {
     // it; true when the base changed.
     bool takeUpOutsideWrites(Micros clock);
 
+    // ---- The game's clock, from the wall clock (milliseconds since 1970): it runs from the
+    // game's first rally to its end, stands while play stands, never runs back, and a match
+    // resumed after the app was killed counts the time it was away.
+    Micros gameClock(std::int64_t now) const;
+    bool clockRuns() const { return clockRuns_; }
+
     // ---- What the laws say of the state.
     bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
     bool endsChanged() const { return rules::endsChanged(format(), setNumber(), state_); }
@@ -97,6 +103,9 @@ class MatchSession {
     const std::optional<LogEntry>& stand() const { return standing_; }
     void newShuttle(Micros clock);
     int shuttles() const { return shuttles_; }
+    // A service court error corrected: `side` serves, in a double match its `player`, from the
+    // service court the score gives; kept as a correction. False once the game is decided.
+    bool correctService(rules::Side side, int player, Micros clock);
     // One of the umpire's other marks, with its note.
     void mark(LogEntry::Detail detail, rules::Side side, std::string note, Micros clock);
 
@@ -152,6 +161,18 @@ class MatchSession {
     int shuttles_ = 0;
     // The set in play was closed out (its records written, counted for its winner).
     bool closed_ = false;
+    // The game's clock: its reading `clockBase_` when it last stood, and, while it runs, the
+    // wall clock it has run from since.
+    void runClock();
+    void stopClock();
+    // After a change: the clock runs once the game has begun, until it is decided, the match
+    // has ended or play stands.
+    void settleClock();
+    Micros clockBase_ = 0;
+    std::int64_t clockFrom_ = 0;
+    bool clockRuns_ = false;
+    bool gameBegun_ = false;
+    mutable Micros lastReading_ = 0;
 };
 
 }  // namespace courtmark

@@ -68,6 +68,16 @@ class Host : VisibilityListener {
     Micros time() const { return time_; }
     std::uint64_t frameCount() const { return frame_; }
 
+    // When the next frame is due, in frame time, for a driver that runs frames only when
+    // something is due: now (the next frame) after an input or a frame that changed anything,
+    // since per-frame routines react to what changed in the frame after; otherwise the
+    // earliest wait, or what a per-frame routine asked for. kNever when nothing is due.
+    Micros frameDue() const;
+    // Asked by a per-frame routine that shows time passing (a clock, a countdown): its next
+    // change is due this long from now. The request holds for the frame it is made in, so a
+    // routine asks anew in every frame it wants to be followed by another.
+    void frameDueIn(Micros delay);
+
     // Called once a frame after the sequences have run, before the end-of-frame ones.
     void setViewSync(std::function<void()> sync) { viewSync_ = std::move(sync); }
     // Called after every screen switch, once the new screen is active.
@@ -120,6 +130,10 @@ class Host : VisibilityListener {
 
     Micros time_ = 0;
     std::uint64_t frame_ = 0;
+    // What frameDue() reads: asked for by a per-frame routine, or left unsettled by an input
+    // or a frame that changed something.
+    Micros askedDue_ = kNever;
+    bool unsettled_ = true;
     bool musicPlaying_ = false;
     bool wakeWanted_ = false;
     bool wakeHeld_ = false;

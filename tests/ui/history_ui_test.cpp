@@ -72,6 +72,7 @@ class HistoryUiTest : public QObject {
 
 void HistoryUiTest::listOpensDeletesAndExports() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     courtmark::ui::HarnessOptions options;
     options.startScreen = "MainMenu";
     UiHarness ui(options);
@@ -177,8 +178,9 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     ui.advance(0.2);
     QVERIFY(shown(QStringLiteral("matchHistory.shareBtnOnFinal")));
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(picturePath)});
-    desktop.urls.clear();
+    // Kept in the user's pictures folder, not opened in a viewer.
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore + 1);
 
     // Back: the list again.
     ui.backDown();

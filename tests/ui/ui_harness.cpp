@@ -1,5 +1,7 @@
 #include "ui_harness.h"
 
+#include "share_services.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -32,6 +34,20 @@ TestEnvironment::TestEnvironment() {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.variable, path.toLocal8Bit());
     }
+    // The user's pictures folder, where a desktop share keeps its picture, in here too.
+    const QString pictures = root_.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(pictures);
+    QFile userDirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
+    if (userDirs.open(QIODevice::WriteOnly))
+        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\n");
+}
+
+QStringList keptPictures() {
+    const QDir folder(QtShareSheet::pictureFolder());
+    QStringList kept;
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        kept.append(folder.filePath(name));
+    return kept;
 }
 
 void UiHarness::AnimationClock::step(qint64 milliseconds) {
