@@ -59,6 +59,9 @@ CmDialog {
         CmButton {
             name: "scoreSheetShare.sheetMakeBtn"
             width: (parent.width - parent.spacing) / 2
+            // A narrow button keeps its words and drops its picture.
+            leftPadding: width < 200 ? 10 : 24
+            rightPadding: leftPadding
             iconName: width < 190 ? "" : "sheet"
             text: "Make sheet"
             Accessible.name: "Make the score sheet"

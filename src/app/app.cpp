@@ -120,6 +120,10 @@ struct App::Parts {
           preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
+#ifndef COURTMARK_ANDROID
+          // Off the phone a sheet is kept, and said where, as a shared picture is.
+          sheets(&shareSheet),
+#endif
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
                    speech, wake,    sheets},

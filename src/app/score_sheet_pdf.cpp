@@ -1,13 +1,14 @@
 #include "score_sheet_pdf.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
 #include <algorithm>
+
+#include "share_services.h"
 
 namespace courtmark {
 
@@ -274,10 +275,19 @@ std::vector<std::uint8_t> QtScoreSheetWriter::pdf(const ScoreSheet& sheet) {
     return {bytes.begin(), bytes.end()};
 }
 
-std::string QtScoreSheetWriter::documentsDirectory() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
-    return folder.toStdString();
+QString QtScoreSheetWriter::documentFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QString() : documents + QStringLiteral("/Courtmark");
+}
+
+std::string QtScoreSheetWriter::keep(std::string_view name, const std::vector<std::uint8_t>& pdf) {
+    if (keeper_ == nullptr) return {};
+    const QByteArray bytes(reinterpret_cast<const char*>(pdf.data()),
+                           static_cast<qsizetype>(pdf.size()));
+    return keeper_
+        ->keepFile(documentFolder(), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
+                   bytes, QStringLiteral("Score sheet saved in your documents folder:"))
+        .toStdString();
 }
 
 }  // namespace courtmark

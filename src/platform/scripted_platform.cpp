@@ -81,6 +81,12 @@ std::vector<std::uint8_t> ScriptedPlatform::pdf(const ScoreSheet& sheet) {
     return {marker.begin(), marker.end()};
 }
 
+// In memory as documents/NAME, over an earlier one of that name.
+std::string ScriptedPlatform::keep(std::string_view name, const std::vector<std::uint8_t>& pdf) {
+    std::string path = join("documents", name);
+    return write(path, pdf) ? path : std::string();
+}
+
 std::string ScriptedPlatform::join(std::string_view directory, std::string_view name) const {
     return std::string(directory) + "/" + std::string(name);
 }

@@ -115,7 +115,7 @@ class ScriptedPlatform final : SoundPlayer,
     void open(std::string_view url) override { record("url", std::string(url)); }
     void show() override { record("ad"); }
     std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) override;
-    std::string documentsDirectory() override { return "documents"; }
+    std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) override;
 
     Settings settings_;
     MemoryStore store_;

@@ -149,9 +149,10 @@ class ScoreSheetWriter {
     virtual ~ScoreSheetWriter() = default;
     // The document's bytes; nothing when it could not be drawn.
     virtual std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) = 0;
-    // Where a desktop keeps the user's documents, created if missing: a sheet made there is
-    // saved in it, where a phone shares it instead. Empty where there is none.
-    virtual std::string documentsDirectory() = 0;
+    // Off the phone, where a sheet is kept rather than shared: keeps it among the user's
+    // documents under its name (a new name where the folder has that one already), the views
+    // saying where. The path kept; empty when it could not be.
+    virtual std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) = 0;
 };
 
 }  // namespace courtmark

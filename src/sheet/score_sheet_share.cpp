@@ -95,13 +95,14 @@ std::string scoreSheetShare::make(std::int64_t match, const MatchDetails& detail
         const std::vector<std::uint8_t> pdf = platform.sheets.pdf(sheet);
         if (pdf.empty()) return kNotMade;
         // A phone shares what it made; a desktop keeps it where the user keeps documents.
-        const bool phone = platform.app.onDevice();
-        const std::string folder =
-            phone ? platform.files.cacheDirectory() : platform.sheets.documentsDirectory();
+        if (!platform.app.onDevice()) {
+            const std::string kept = platform.sheets.keep(sheet.fileName, pdf);
+            return kept.empty() ? kNotSaved : kSavedTo + kept;
+        }
+        const std::string folder = platform.files.cacheDirectory();
         if (folder.empty()) return kNotSaved;
         const std::string path = platform.files.join(folder, sheet.fileName);
         if (!platform.files.write(path, pdf)) return kNotSaved;
-        if (!phone) return kSavedTo + path;
         platform.shareSheet.share({path, "Courtmark score sheet", sheet.result});
         return kSharing;
     }
