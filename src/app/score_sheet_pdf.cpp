@@ -285,8 +285,9 @@ std::string QtScoreSheetWriter::keep(std::string_view name, const std::vector<st
     const QByteArray bytes(reinterpret_cast<const char*>(pdf.data()),
                            static_cast<qsizetype>(pdf.size()));
     return keeper_
-        ->keepFile(documentFolder(), QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())),
-                   bytes, QStringLiteral("Score sheet saved in your documents folder:"))
+        ->keepFile(documentFolder(),
+                   QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), bytes,
+                   QStringLiteral("Score sheet saved in your documents folder:"))
         .toStdString();
 }
 

@@ -130,8 +130,8 @@ QString QtShareSheet::pictureFolder() {
            QStringLiteral("/Courtmark");
 }
 
-QString QtShareSheet::keepFile(const QString& folder, const QString& name,
-                               const QByteArray& bytes, const QString& headline) {
+QString QtShareSheet::keepFile(const QString& folder, const QString& name, const QByteArray& bytes,
+                               const QString& headline) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > 0 ? name.left(dot) : name;
@@ -154,9 +154,10 @@ QString QtShareSheet::keepFile(const QString& folder, const QString& name,
 bool QtShareSheet::keepPicture(const QString& path) {
     QFile picture(path);
     if (!picture.open(QIODevice::ReadOnly)) return false;
-    const QString name = QStringLiteral("Courtmark ") +
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
-                         QStringLiteral(".png");
+    const QString name =
+        QStringLiteral("Courtmark ") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
+        QStringLiteral(".png");
     return !keepFile(pictureFolder(), name, picture.readAll(),
                      QStringLiteral("Picture saved in your pictures folder:"))
                 .isEmpty();

@@ -494,12 +494,19 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 // A set started anew keeps its place: it replaces the one of the same number,
                 // and keeps when it first began.
                 std::int64_t begunAt = e.at;
+                std::vector<SetReplay::Stretch> before;
                 const bool again = !out.sets.empty() && out.sets.back().number == e.set;
                 if (again) {
-                    begunAt = out.sets.back().begunAt;
+                    SetReplay& old = out.sets.back();
+                    begunAt = old.begunAt;
+                    before = std::move(old.before);
+                    before.push_back({std::move(old.start), std::move(old.rallies),
+                                      std::move(old.entries), old.startEntry});
                     out.sets.pop_back();
                 }
                 SetReplay set;
+                set.startEntry = at;
+                set.before = std::move(before);
                 set.begunAt = begunAt;
                 set.number = e.set;
                 set.points = e.points;

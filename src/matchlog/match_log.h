@@ -276,6 +276,17 @@ struct SetReplay {
     std::int64_t lastAt = 0;              // wall clock at the set's last entry
     std::int64_t begunAt = 0;             // wall clock when the set first began
     std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
+    std::size_t startEntry = 0;           // the position of its (last) start in the log
+    // A set started anew (a service court error corrected, the score set from outside the
+    // rules) counts from there; what was played before each of its later starts is kept
+    // here, oldest first.
+    struct Stretch {
+        rules::SetStart start;
+        std::vector<rules::Side> rallies;
+        std::vector<std::size_t> entries;
+        std::size_t startEntry = 0;
+    };
+    std::vector<Stretch> before;
 };
 struct MatchReplay {
     std::vector<SetReplay> sets;  // in order; the last is the set in play or the last played

@@ -99,9 +99,19 @@ std::string standText(std::int64_t millis) {
 }
 
 struct Event {
+    enum class Kind { Stroke, Mark, Start };
     std::size_t entry;  // position in the log
-    bool mark;          // a mark, or else a counted stroke
-    std::size_t index;  // which mark, or which stroke of the game
+    Kind kind;
+    std::size_t part = 0;   // a stroke's or a start's stretch of the game
+    std::size_t index = 0;  // which stroke of the stretch, or which mark
+};
+
+// A stretch of a game from one of its starts to the next.
+struct Part {
+    const rules::SetStart* start;
+    const std::vector<rules::Side>* rallies;
+    const std::vector<std::size_t>* entries;
+    std::size_t startEntry;
 };
 
 class SheetBuilder {
@@ -172,6 +182,35 @@ class SheetBuilder {
         return mark.set == number || (g + 1 == play_.sets.size() && mark.set > number);
     }
 
+    // The rows of the server and of the receiver at the position.
+    std::array<std::size_t, 2> servingRows(const rules::SetStart& start,
+                                           const rules::SetState& state) const {
+        const rules::Side server = *state.server;
+        return {rows_.of(start, server, state.serverName()),
+                rows_.of(start, rules::otherSide(server), state.receiverName())};
+    }
+
+    // The server's and the receiver's scores in their rows: what the sheet writes where a game
+    // starts, or starts anew.
+    ScoreSheet::Column opening(const rules::SetStart& start, const rules::SetState& state) const {
+        ScoreSheet::Column column{std::vector<std::string>(rows_.names().size()), false};
+        if (!state.server) return column;
+        const auto [server, receiver] = servingRows(start, state);
+        column.cells[server] = std::to_string(state.score[rules::index(*state.server)]);
+        column.cells[receiver] =
+            std::to_string(state.score[rules::index(rules::otherSide(*state.server))]);
+        return column;
+    }
+
+    // A correction logged as the game starts anew from it: a service court error corrected,
+    // with the player who serves now.
+    bool serviceCorrection(std::size_t mark) const {
+        const LogEntry& e = play_.marks[mark];
+        const std::size_t next = play_.markEntries[mark] + 1;
+        return e.kind == Kind::Mark && e.detail == LogEntry::Correction && next < entries_.size() &&
+               entries_[next].kind == Kind::SetStart && entries_[next].set == e.set;
+    }
+
     ScoreSheet::Game game(std::size_t g) const {
         const SetReplay& set = play_.sets[g];
         const rules::Format format = rules::playableFormat(set.points, setup_.sets);
@@ -180,42 +219,60 @@ class SheetBuilder {
         out.rows = rows_.names();
         out.roles.assign(out.rows.size(), "");
 
-        rules::SetState state = rules::playSet(format, set.start, {});
+        // The game's stretches in order; one without a rally before a later start only set
+        // the game up, and the later one stands for it.
+        std::vector<Part> parts;
+        for (const SetReplay::Stretch& s : set.before)
+            if (!s.rallies.empty())
+                parts.push_back({&s.start, &s.rallies, &s.entries, s.startEntry});
+        parts.push_back({&set.start, &set.rallies, &set.entries, set.startEntry});
+
+        const rules::SetStart* start = parts.front().start;
+        rules::SetState state = rules::playSet(format, *start, {});
         if (!state.server && set.number == 1 &&
             (setup_.firstServer == 1 || setup_.firstServer == 2))
             state.server = setup_.firstServer == 1 ? rules::Side::A : rules::Side::B;
-        ScoreSheet::Column opening{std::vector<std::string>(out.rows.size()), false};
+        out.columns.push_back(opening(*start, state));
         if (state.server) {
-            const rules::Side server = *state.server;
-            const std::size_t s = rows_.of(set.start, server, state.serverName());
-            const std::size_t r =
-                rows_.of(set.start, rules::otherSide(server), state.receiverName());
-            out.roles[s] = "S";
-            out.roles[r] = "R";
-            opening.cells[s] = std::to_string(state.score[rules::index(server)]);
-            opening.cells[r] = std::to_string(state.score[rules::index(rules::otherSide(server))]);
+            const auto [server, receiver] = servingRows(*start, state);
+            out.roles[server] = "S";
+            out.roles[receiver] = "R";
         }
-        out.columns.push_back(std::move(opening));
 
         std::vector<Event> events;
-        for (std::size_t k = 0; k < set.entries.size(); ++k)
-            events.push_back({set.entries[k], false, k});
+        for (std::size_t p = 0; p < parts.size(); ++p) {
+            if (p > 0) events.push_back({parts[p].startEntry, Event::Kind::Start, p});
+            for (std::size_t k = 0; k < parts[p].entries->size(); ++k)
+                events.push_back({(*parts[p].entries)[k], Event::Kind::Stroke, p, k});
+        }
         for (std::size_t m = 0; m < play_.marks.size(); ++m)
-            if (inGame(play_.marks[m], g)) events.push_back({play_.markEntries[m], true, m});
+            if (inGame(play_.marks[m], g))
+                events.push_back({play_.markEntries[m], Event::Kind::Mark, 0, m});
         // A fault's mark and the point it gives share their entry: the mark comes first.
         std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-            return a.entry != b.entry ? a.entry < b.entry : a.mark && !b.mark;
+            return a.entry != b.entry ? a.entry < b.entry
+                                      : a.kind == Event::Kind::Mark && b.kind != Event::Kind::Mark;
         });
 
         int shuttles = 0;
         std::optional<std::int64_t> startedAt;
         std::int64_t endedAt = 0;
         for (const Event& e : events) {
-            if (!e.mark) {
-                const rules::Side winner = set.rallies[e.index];
-                rules::playRally(format, set.start, state, winner);
+            if (e.kind == Event::Kind::Start) {
+                // Started anew: where the server and the receiver stand now, unless the sheet
+                // shows that already.
+                rules::SetState now = rules::playSet(format, *parts[e.part].start, {});
+                ScoreSheet::Column column = opening(*parts[e.part].start, now);
+                if (column != opening(*start, state)) out.columns.push_back(std::move(column));
+                start = parts[e.part].start;
+                state = std::move(now);
+                continue;
+            }
+            if (e.kind == Event::Kind::Stroke) {
+                const rules::Side winner = (*parts[e.part].rallies)[e.index];
+                rules::playRally(format, *start, state, winner);
                 ScoreSheet::Column column{std::vector<std::string>(out.rows.size()), false};
-                column.cells[rows_.of(set.start, winner, state.serverName())] =
+                column.cells[rows_.of(*start, winner, state.serverName())] =
                     std::to_string(state.score[rules::index(winner)]);
                 out.columns.push_back(std::move(column));
                 const LogEntry& logged = entries_[e.entry];
@@ -233,15 +290,17 @@ class SheetBuilder {
             }
             const std::string_view letter = markLetter(mark);
             if (letter.empty()) continue;
-            const bool players = playersMark(mark.kind);
-            const std::size_t row = players
-                                        ? rows_.of(mark.side, mark.player)
-                                        : rows_.of(set.start, state.server.value_or(rules::Side::A),
-                                                   state.serverName());
+            const bool corrected = serviceCorrection(e.index);
+            const bool players = playersMark(mark.kind) || corrected;
+            const std::size_t row =
+                players
+                    ? rows_.of(mark.side, mark.player)
+                    : rows_.of(*start, state.server.value_or(rules::Side::A), state.serverName());
             ScoreSheet::Column column{std::vector<std::string>(out.rows.size()), true};
             column.cells[row] = std::string(letter);
             out.columns.push_back(std::move(column));
             out.notes.push_back(note(mark, e.index, players ? out.rows[row] : std::string(),
+                                     corrected ? "service court error corrected" : markWords(mark),
                                      state.score, out.columns.size() - 1));
         }
 
@@ -256,10 +315,10 @@ class SheetBuilder {
 
     // "W  ANN  warning for misconduct, at 4-3 (column 8): delaying the game".
     std::string note(const LogEntry& mark, std::size_t index, const std::string& who,
-                     std::array<int, 2> score, std::size_t column) const {
+                     std::string_view words, std::array<int, 2> score, std::size_t column) const {
         std::string text = std::string(markLetter(mark)) + "  ";
         if (!who.empty()) text += who + "  ";
-        text += std::string(markWords(mark)) + ", at " + scoreText(score) + " (column " +
+        text += std::string(words) + ", at " + scoreText(score) + " (column " +
                 std::to_string(column) + ")";
         if (mark.kind == Kind::Injury || mark.kind == Kind::Suspend) {
             for (std::size_t m = index + 1; m < play_.marks.size(); ++m) {

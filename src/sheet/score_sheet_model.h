@@ -13,8 +13,11 @@ namespace courtmark {
 // first server and receiver, and each rally adds a column with the winner's new score in the
 // row of the player who serves next. A mark of the umpire's gets a column of its own where it
 // fell, in its player's row (or, when it concerns no player, the server's), and a note below
-// the grid; a fault's column comes before the point it gives. Times are local, the given
-// minutes ahead of UTC.
+// the grid; a fault's column comes before the point it gives. A game started anew (a service
+// court error corrected, the score set from outside the rules) keeps what was played before,
+// and where the server and the receiver stand from then on gets a column like the first one
+// when it differs from what the grid says; the correction's mark goes in the row of the
+// player who serves now. Times are local, the given minutes ahead of UTC.
 ScoreSheet makeScoreSheet(const MatchLog::StoredMatch& match, std::span<const LogEntry> entries,
                           const MatchDetails& details, int utcOffsetMinutes);
 

@@ -85,8 +85,7 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     QVERIFY(desktop.urls.isEmpty());
     QVERIFY(ui.tap("savedPictureOpenFolder"));
     ui.settle();
-    QCOMPARE(desktop.urls,
-             QList<QUrl>{QUrl::fromLocalFile(QtScoreSheetWriter::documentFolder())});
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(QtScoreSheetWriter::documentFolder())});
     QVERIFY(!ui.isShown("savedPictureNotice"));
 }
 

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "match_play.h"
+#include "platform/memory_store.h"
+#include "record/match_record.h"
+#include "session/match_session.h"
 #include "sheet/score_sheet_model.h"
 
 namespace courtmark {
@@ -135,6 +140,48 @@ TEST(ScoreSheetModel, GridsAsTheLawsSheetWritesThem) {
          "SR",
          "0=0 1=0 | 0=1 | 1=1 | *1=RET",
          {"RET  BEA  retired, at 1-1 (column 3)"}},
+        {"a disqualification in the player's row",
+         false,
+         21,
+         "A dB",
+         0,
+         "SR",
+         "0=0 1=0 | 0=1 | *1=R",
+         {"R  BEA  disqualified by the referee, at 1-0 (column 2)"}},
+        {"a walkover before any rally",
+         false,
+         21,
+         "oB",
+         0,
+         "SR",
+         "0=0 1=0 | *1=WO",
+         {"WO  BEA  did not appear, at 0-0 (column 1)"}},
+        {"a fault that decides the game is its last point",
+         false,
+         11,
+         "A A A A A A A A A A fB",
+         0,
+         "SR",
+         "0=0 1=0 | 0=1 | 0=2 | 0=3 | 0=4 | 0=5 | 0=6 | 0=7 | 0=8 | 0=9 | 0=10 | *1=F | 0=11",
+         {"F  BEA  fault for misconduct, at 10-0 (column 11)"}},
+        {"doubles: the partner's injury and retirement in the partner's row",
+         true,
+         21,
+         "A iB2 p B rB2",
+         0,
+         "S.R.",
+         "0=0 2=0 | 0=1 | *3=I | 3=1 | *3=RET",
+         {"I  DAN  injury, at 1-0 (column 2), play stood 00:10",
+          "RET  DAN  retired, at 1-1 (column 4)"}},
+        {"a fault after the match's end only marks",
+         false,
+         21,
+         "A rB fA",
+         0,
+         "SR",
+         "0=0 1=0 | 0=1 | *1=RET | *0=F",
+         {"RET  BEA  retired, at 1-0 (column 2)",
+          "F  ANN  fault for misconduct, at 1-0 (column 3)"}},
     };
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +192,109 @@ TEST(ScoreSheetModel, GridsAsTheLawsSheetWritesThem) {
         EXPECT_EQ(rolesText(game), c.roles);
         EXPECT_EQ(gridText(game), c.grid);
         EXPECT_EQ(game.notes, c.notes);
+    }
+}
+
+// A game started anew keeps on its sheet what was played before: played through the match
+// session, which starts the game anew for a service court error corrected and for a score
+// written from outside the rules.
+TEST(ScoreSheetModel, GamesStartedAnewKeepWhatWasPlayed) {
+    struct Case {
+        const char* name;
+        bool doubles;
+        // "A"/"B" a rally won by side 1/2, "KA" a service court error corrected for side 1 to
+        // serve (a trailing 2: its partner), "XA" the side's players swapped, "sB3" side 2's
+        // score written as 3 from outside.
+        const char* changes;
+        const char* roles;
+        const char* grid;
+        std::vector<std::string> notes;
+    };
+    const Case cases[] = {
+        {"singles: the right server from the correction on",
+         false,
+         "A B B KA A",
+         "SR",
+         "0=0 1=0 | 0=1 | 1=1 | 1=2 | *0=C | 0=2",
+         {"C  ANN  service court error corrected, at 1-2 (column 4)"}},
+        {"doubles: the partner named serves from the court the score gives",
+         true,
+         "A B B KA2 A",
+         ".S.R",
+         "1=0 3=0 | 1=1 | 2=1 | 2=2 | *1=C | 1=1 3=2 | 1=2",
+         {"C  BEN  service court error corrected, at 1-2 (column 4)"}},
+        {"a score written from outside starts the game anew where it says",
+         false,
+         "A B sB5 A",
+         "SR",
+         "0=0 1=0 | 0=1 | 1=1 | 0=1 1=5 | 0=2",
+         {}},
+        {"players swapped before play: the opening as they stand",
+         true,
+         "XA A",
+         "S..R",
+         "0=0 3=0 | 0=1",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryStore store;
+        MatchLog log{":memory:"};
+        MatchRecord record{store};
+        MatchSession session{log, record};
+        std::int64_t now = kStart;
+        log.setWallClock([&now] { return now; });
+        record.reset();
+        record.set(key::match, c.doubles ? value::kDoubleMatch : value::kSingleMatch);
+        record.set(key::set, value::kThreeSets);
+        record.set(key::noOfPoints, 21);
+        record.set(key::team1Name, "ANN");
+        record.set(key::team2Name, "BEA");
+        if (c.doubles) {
+            record.set(key::teamd1Name, "BEN");
+            record.set(key::teamd2Name, "DAN");
+            record.set(key::positionTeam1, value::kLeft);
+            record.set(key::positionTeam2, value::kLeft);
+        }
+        record.set(key::serve, value::kTeam1);
+        record.set(key::trackServeA, 1);
+        Micros clock = 0;
+        session.open(clock, now);
+
+        std::istringstream changes(c.changes);
+        for (std::string change; changes >> change;) {
+            now += 10000;
+            clock += 10'000'000;
+            const rules::Side side =
+                change.size() > 1 && change[1] == 'B' ? rules::Side::B : rules::Side::A;
+            const int player = change.size() > 2 && change[2] == '2' ? 1 : 0;
+            switch (change[0]) {
+                case 'A':
+                case 'B':
+                    ASSERT_TRUE(
+                        session.rally(change[0] == 'A' ? rules::Side::A : rules::Side::B, clock));
+                    break;
+                case 'K':
+                    ASSERT_TRUE(session.correctService(side, player, clock));
+                    break;
+                case 'X':
+                    ASSERT_TRUE(session.swapPlayers(side, clock));
+                    break;
+                case 's':
+                    record.set(side == rules::Side::A ? key::teamAScore : key::teamBScore,
+                               change[2] - '0');
+                    ASSERT_TRUE(session.takeUpOutsideWrites(clock));
+                    break;
+                default:
+                    FAIL() << "no such change " << change;
+            }
+        }
+        const MatchLog::StoredMatch match = log.matches().front();
+        const ScoreSheet sheet = makeScoreSheet(match, log.entries(match.id), {}, 60);
+        ASSERT_EQ(sheet.games.size(), 1u);
+        EXPECT_EQ(rolesText(sheet.games[0]), c.roles);
+        EXPECT_EQ(gridText(sheet.games[0]), c.grid);
+        EXPECT_EQ(sheet.games[0].notes, c.notes);
     }
 }
 
