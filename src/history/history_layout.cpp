@@ -125,8 +125,9 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteNoBtn", no);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
-    attachScoreSheet(
+    scoreSheetShare& sheet = attachScoreSheet(
         b, *summary, [&h] { return h.shownMatch(); }, false);
+    h.closeOverSummary = [&sheet] { return sheet.closeSheet(); };
 }
 
 }  // namespace courtmark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ class matchHistory : public Controller {
     Element* shareBtnOnFinal = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
+
+    // Closes a panel that lies over the summary (the score sheet's), as the back key does
+    // before it leaves the summary; false when none was up.
+    std::function<bool()> closeOverSummary;
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }

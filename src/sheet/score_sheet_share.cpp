@@ -75,16 +75,24 @@ void scoreSheetShare::waitForsheetMakeClick() {
     if (match == 0) return;
     const MatchDetails d = typed();
     keep(match, d);
-    sheetMessage->setText(make(match, d));
+    const Made made = make(match, d);
+    sheetMessage->setText(made.message);
+    // Off the phone the notice of the file kept says where and opens the folder.
+    if (made.kept) sheetScreen->hide();
 }
 
 void scoreSheetShare::waitForsheetCloseClick() {
-    if (!sheetScreen->shown()) return;
-    keep(matchOf_(), typed());
-    sheetScreen->hide();
+    closeSheet();
 }
 
-std::string scoreSheetShare::make(std::int64_t match, const MatchDetails& details) {
+bool scoreSheetShare::closeSheet() {
+    if (!sheetScreen->shown()) return false;
+    keep(matchOf_(), typed());
+    sheetScreen->hide();
+    return true;
+}
+
+scoreSheetShare::Made scoreSheetShare::make(std::int64_t match, const MatchDetails& details) {
     Platform& platform = host().platform();
     const MatchLog& log = platform.matches;
     for (const MatchLog::StoredMatch& stored : log.matches()) {
@@ -93,20 +101,21 @@ std::string scoreSheetShare::make(std::int64_t match, const MatchDetails& detail
             makeScoreSheet(stored, log.entries(match), details,
                            platform.clock.utcOffsetMinutes(stored.setup.startedAt));
         const std::vector<std::uint8_t> pdf = platform.sheets.pdf(sheet);
-        if (pdf.empty()) return kNotMade;
+        if (pdf.empty()) return {kNotMade};
         // A phone shares what it made; a desktop keeps it where the user keeps documents.
         if (!platform.app.onDevice()) {
             const std::string kept = platform.sheets.keep(sheet.fileName, pdf);
-            return kept.empty() ? kNotSaved : kSavedTo + kept;
+            if (kept.empty()) return {kNotSaved};
+            return {kSavedTo + kept, true};
         }
         const std::string folder = platform.files.cacheDirectory();
-        if (folder.empty()) return kNotSaved;
+        if (folder.empty()) return {kNotSaved};
         const std::string path = platform.files.join(folder, sheet.fileName);
-        if (!platform.files.write(path, pdf)) return kNotSaved;
+        if (!platform.files.write(path, pdf)) return {kNotSaved};
         platform.shareSheet.share({path, "Courtmark score sheet", sheet.result});
-        return kSharing;
+        return {kSharing};
     }
-    return kNotMade;
+    return {kNotMade};
 }
 
 }  // namespace courtmark

@@ -23,6 +23,9 @@ class scoreSheetShare : public Controller {
     scoreSheetShare(MatchOf matchOf, bool today);
 
     void onActivate() override;
+    // Keeps the details and closes the panel, as its Close does at once; false when it was
+    // not up.
+    bool closeSheet();
 
     // Every edit of a detail lands in its field; they are kept when the sheet is made or the
     // panel closes.
@@ -54,8 +57,13 @@ class scoreSheetShare : public Controller {
     MatchDetails preferred() const;
     // The details kept with the match, and on the scoreboard as the preferences.
     void keep(std::int64_t match, const MatchDetails& details);
-    // Writes the sheet of the match; what to tell the user.
-    std::string make(std::int64_t match, const MatchDetails& details);
+    // Writes the sheet of the match: what to tell the user, and whether it was kept off the
+    // phone (where the views' notice of a kept file takes over from the panel).
+    struct Made {
+        std::string message;
+        bool kept = false;
+    };
+    Made make(std::int64_t match, const MatchDetails& details);
 
     MatchOf matchOf_;
     bool today_;

@@ -6,8 +6,8 @@ namespace courtmark {
 
 // The controller sits on the screen's root, so that it starts with the screen (where a match
 // begun takes the day's details); its panel lies over the summary, modal within it.
-void attachScoreSheet(ScreenBuilder& b, Element& summary, scoreSheetShare::MatchOf matchOf,
-                      bool today) {
+scoreSheetShare& attachScoreSheet(ScreenBuilder& b, Element& summary,
+                                  scoreSheetShare::MatchOf matchOf, bool today) {
     auto& sheet = b.controller<scoreSheetShare>(b.root(), std::move(matchOf), today);
     Element* clickSound = b.sound(summary);
     Element* button = b.button(summary, sheet, "scoreSheet");
@@ -34,6 +34,7 @@ void attachScoreSheet(ScreenBuilder& b, Element& summary, scoreSheetShare::Match
     sheet.expose("scoreSheetBtn", button);
     sheet.expose("sheetMakeBtn", make);
     sheet.expose("sheetCloseBtn", close);
+    return sheet;
 }
 
 }  // namespace courtmark

@@ -9,7 +9,7 @@ class ScreenBuilder;
 
 // Puts the score sheet's button and its panel of details on a summary, with `scoreSheetShare`
 // making the sheet of the match `matchOf` names; `today` on the scoreboard's summary.
-void attachScoreSheet(ScreenBuilder& b, Element& summary, scoreSheetShare::MatchOf matchOf,
-                      bool today);
+scoreSheetShare& attachScoreSheet(ScreenBuilder& b, Element& summary,
+                                  scoreSheetShare::MatchOf matchOf, bool today);
 
 }  // namespace courtmark

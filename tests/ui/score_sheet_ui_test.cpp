@@ -62,6 +62,8 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     QCOMPARE(textOf(ui, "scoreSheetShare.sheetMessage"),
              QStringLiteral("Score sheet saved to ") + kept.first());
     ui.settle();
+    // The panel makes way for the notice.
+    QVERIFY(!ui.isShown("scoreSheetShare.sheetScreen"));
     QVERIFY(ui.isShown("savedPictureNotice"));
     QCOMPARE(textOf(ui, "savedFileHeadline"),
              QStringLiteral("Score sheet saved in your documents folder:"));
@@ -71,6 +73,7 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     CM_SHOWS(ui, drawsText(shot, QStringLiteral("savedPictureFolder")));
 
     // Made again, the sheet goes beside the first: the first is never written over.
+    QVERIFY(courtmark::ui::press(ui, QStringLiteral("scoreSheetShare.scoreSheetBtn")));
     QVERIFY(courtmark::ui::press(ui, QStringLiteral("scoreSheetShare.sheetMakeBtn")));
     const QStringList again = keptSheets();
     QCOMPARE(again.size(), 2);
