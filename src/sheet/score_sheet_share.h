@@ -11,8 +11,9 @@ namespace courtmark {
 
 // The score sheet of the match a summary shows. Its button opens a panel of the sheet's
 // optional details (event, court, umpire, service judge) with a button that makes the sheet:
-// a PDF handed to the share sheet on a phone, or saved in the documents folder on a desktop,
-// the panel saying where. The details are kept with the match in the match database; on the
+// a PDF handed to the share sheet on a phone, the panel saying so, or saved in the documents
+// folder on a desktop, where the panel closes and the views' notice of a kept file says where.
+// On the history the back key closes the panel before it leaves the summary. The details are kept with the match in the match database; on the
 // scoreboard they are also the user's preferences, so that the next match of a tournament day
 // starts with them, and a match begun there takes them at once.
 class scoreSheetShare : public Controller {
