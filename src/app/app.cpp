@@ -22,6 +22,7 @@
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
+#include "score_sheet_pdf.h"
 #include "screen_wake.h"
 #include "screens/app_screens.h"
 #include "settings_store.h"
@@ -120,9 +121,13 @@ struct App::Parts {
           preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options)),
           ads(settings.adPlacementId),
+#ifndef COURTMARK_ANDROID
+          // Off the phone a sheet is kept, and said where, as a shared picture is.
+          sheets(&shareSheet),
+#endif
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake},
+                   speech, wake,    sheets},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {
@@ -214,6 +219,7 @@ struct App::Parts {
     DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
+    QtScoreSheetWriter sheets;
     Platform platform;
     Host host;
     PreferencesModel preferences;

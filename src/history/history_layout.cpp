@@ -2,6 +2,7 @@
 
 #include "history/match_history_manager.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
@@ -127,6 +128,11 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteNoBtn", no);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+    scoreSheetShare& sheet = attachScoreSheet(
+        b, *summary, [&h] { return h.shownMatch(); }, false);
+    // The history closes it at the back key's press, at once, keeping what was typed.
+    sheet.sheetScreen->setBackToScreen(true);
+    h.closeOverSummary = [&sheet] { return sheet.closeSheet(); };
 }
 
 }  // namespace courtmark

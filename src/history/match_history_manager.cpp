@@ -152,6 +152,8 @@ void matchHistory::onFrame(float) {
     if (shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
         deleteConfirmation->hide();
+    } else if (summaryScreen->shown() && closeOverSummary && closeOverSummary()) {
+        // The summary stays.
     } else if (summaryScreen->shown()) {
         summaryScreen->hide();
     } else {

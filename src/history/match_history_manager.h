@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,10 +84,19 @@ class matchHistory : public Controller {
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
 
+    // Closes a panel that lies over the summary (the score sheet's), as the back key does
+    // before it leaves the summary; false when none was up.
+    std::function<bool()> closeOverSummary;
+
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
     // The match the summary shows while it is up; null otherwise.
     const HistoryEntry* summaryEntry() const;
+    // That match by its id in the log; 0 while the summary is down.
+    std::int64_t shownMatch() const {
+        const HistoryEntry* entry = summaryEntry();
+        return entry != nullptr ? entry->match.id : 0;
+    }
 
   private:
     Sequence waitForBackClick();

@@ -459,6 +459,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     // The strokes of the set in play, each with the position of its entry among the marks.
     std::vector<rules::Stroke> strokes;
     std::vector<std::optional<std::size_t>> markOf;
+    std::vector<std::size_t> entryOf;    // the stroke's entry's position in the log
     std::vector<std::size_t> takenBack;  // marks whose point was taken back with its card
     const auto settle = [&] {
         if (out.sets.empty()) return;
@@ -470,19 +471,24 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
             rules::countingStrokes(format, set.start, strokes, opening, &removed);
         set.rallies.clear();
         set.byFault.clear();
+        set.entries.clear();
         for (std::size_t i : counting) {
             set.rallies.push_back(rules::pointTo(strokes[i]));
+            set.entries.push_back(entryOf[i]);
             set.byFault.push_back(strokes[i].kind == rules::Stroke::Kind::Fault);
         }
         for (std::size_t i : removed)
             if (markOf[i]) takenBack.push_back(*markOf[i]);
         set.state = rules::playSet(format, set.start, set.rallies);
     };
-    const auto addStroke = [&](rules::Stroke stroke, std::optional<std::size_t> mark) {
+    const auto addStroke = [&](rules::Stroke stroke, std::optional<std::size_t> mark,
+                               std::size_t entry) {
         strokes.push_back(stroke);
         markOf.push_back(mark);
+        entryOf.push_back(entry);
     };
     for (const LogEntry& e : entries) {
+        const auto at = static_cast<std::size_t>(&e - entries.data());
         if (!out.sets.empty() && e.set == out.sets.back().number) {
             out.sets.back().clock = e.clock;
             out.sets.back().lastAt = e.at;
@@ -493,12 +499,19 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 // A set started anew keeps its place: it replaces the one of the same number,
                 // and keeps when it first began.
                 std::int64_t begunAt = e.at;
+                std::vector<SetReplay::Stretch> before;
                 const bool again = !out.sets.empty() && out.sets.back().number == e.set;
                 if (again) {
-                    begunAt = out.sets.back().begunAt;
+                    SetReplay& old = out.sets.back();
+                    begunAt = old.begunAt;
+                    before = std::move(old.before);
+                    before.push_back({std::move(old.start), std::move(old.rallies),
+                                      std::move(old.entries), old.startEntry});
                     out.sets.pop_back();
                 }
                 SetReplay set;
+                set.startEntry = at;
+                set.before = std::move(before);
                 set.begunAt = begunAt;
                 set.number = e.set;
                 set.points = e.points;
@@ -509,10 +522,12 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 out.sets.push_back(std::move(set));
                 strokes.clear();
                 markOf.clear();
+                entryOf.clear();
                 // Faults given before this set began give its first points.
                 if (!again) {
                     for (const auto& [against, mark] : std::exchange(out.carriedMarks, {}))
-                        addStroke({rules::Stroke::Kind::Fault, against}, mark);
+                        addStroke({rules::Stroke::Kind::Fault, against}, mark,
+                                  out.markEntries[mark]);
                     out.carried.clear();
                 }
                 break;
@@ -523,7 +538,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 addStroke({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
                                                            : rules::Stroke::Kind::TakeBack,
                            e.side},
-                          std::nullopt);
+                          std::nullopt, at);
                 break;
             case LogEntry::Kind::Break:
                 if (!out.sets.empty()) out.sets.back().breakAt = e.at;
@@ -533,6 +548,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 break;
             default:
                 out.marks.push_back(e);
+                out.markEntries.push_back(at);
                 if (e.kind == LogEntry::Kind::Injury || e.kind == LogEntry::Kind::Suspend)
                     out.standing = e;
                 if (e.kind == LogEntry::Kind::PlayOn) out.standing.reset();
@@ -548,7 +564,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                     out.carriedMarks.push_back({e.side, out.marks.size() - 1});
                     out.carried.push_back(e.side);
                 } else if (!out.sets.empty()) {
-                    addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1);
+                    addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1, at);
                 }
                 break;
         }
@@ -556,8 +572,10 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     settle();
     // A card whose point was taken back is gone with it.
     std::sort(takenBack.begin(), takenBack.end());
-    for (auto it = takenBack.rbegin(); it != takenBack.rend(); ++it)
+    for (auto it = takenBack.rbegin(); it != takenBack.rend(); ++it) {
         out.marks.erase(out.marks.begin() + static_cast<std::ptrdiff_t>(*it));
+        out.markEntries.erase(out.markEntries.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
     return out;
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/score_sheet.h"
+
 namespace courtmark {
 
 // Click sounds, the splash sound and the looping background music.
@@ -139,6 +141,18 @@ class ScreenWake {
   public:
     virtual ~ScreenWake() = default;
     virtual void setKeptOn(bool on) = 0;
+};
+
+// Draws a match's score sheet as a PDF document.
+class ScoreSheetWriter {
+  public:
+    virtual ~ScoreSheetWriter() = default;
+    // The document's bytes; nothing when it could not be drawn.
+    virtual std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) = 0;
+    // Off the phone, where a sheet is kept rather than shared: keeps it among the user's
+    // documents under its name (a new name where the folder has that one already), the views
+    // saying where. The path kept; empty when it could not be.
+    virtual std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) = 0;
 };
 
 }  // namespace courtmark

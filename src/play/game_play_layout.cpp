@@ -7,6 +7,7 @@
 #include "play/interval_script.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 #include "text/app_texts.h"
 
@@ -346,6 +347,9 @@ void buildGamePlay(ScreenBuilder& b) {
     desk.board = &gp;
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
+    MatchLog& log = b.host().platform().matches;
+    attachScoreSheet(
+        b, *shareScreen, [&log] { return log.matchId(); }, true);
 }
 
 }  // namespace courtmark

@@ -29,7 +29,8 @@ Platform withKeys(const Platform& p, KeyInput& keys) {
             .settings = p.settings,
             .preferences = p.preferences,
             .speech = p.speech,
-            .wake = p.wake};
+            .wake = p.wake,
+            .sheets = p.sheets};
 }
 
 }  // namespace
