@@ -138,6 +138,13 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* serve2Image = b.imageToggle(*serveScreen, false);
     Element* serveTeamBName = b.label(*serveScreen);
     Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
+    // The toss of a match started from the names card: the side that won it, and its choice.
+    Element* serveToss = b.panel(*serveScreen, false);
+    constexpr const char* kTossChoices[] = {"tossTeam1Serve", "tossTeam1Receive", "tossTeam2Serve",
+                                            "tossTeam2Receive"};
+    for (const char* choice : kTossChoices)
+        gp.expose(std::string(choice) + "Btn",
+                  b.button(*serveToss, gp, (std::string(choice) + "Click").c_str()));
 
     // The break between games: not modal, the first rally ends it.
     Element* gameBreakScreen = b.panel(root, false);
@@ -309,8 +316,9 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
     gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
     gp.expose("mainMenuButton", mainMenuButton);
-    gp.expose("serveTeamA", serveTeamA);
-    gp.expose("serveTeamB", serveTeamB);
+    gp.serveTeamA = gp.expose("serveTeamA", serveTeamA);
+    gp.serveTeamB = gp.expose("serveTeamB", serveTeamB);
+    gp.serveTossScreen = gp.expose("serveTossScreen", serveToss);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
 

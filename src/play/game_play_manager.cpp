@@ -115,6 +115,14 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitForresultTakeBackBtnClick},
     {"intervalTakeBackBtn", "waitForintervalTakeBackBtnClick", kPressWait,
      &gamePlayManager::waitForintervalTakeBackBtnClick},
+    {"tossTeam1ServeClick", "waitFortossTeam1ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ServeClick},
+    {"tossTeam1ReceiveClick", "waitFortossTeam1ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ReceiveClick},
+    {"tossTeam2ServeClick", "waitFortossTeam2ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ServeClick},
+    {"tossTeam2ReceiveClick", "waitFortossTeam2ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ReceiveClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -510,6 +518,48 @@ void gamePlayManager::waitForserveOkClick() {
     host().requestSwitch("GamePlay");
 }
 
+// ---- The toss on the scoreboard.
+
+bool gamePlayManager::offerTossOnBoard() {
+    const MatchRecord& record = host().record();
+    if (record.get(key::tossOnBoard) != 1 || record.get(key::toss) != 0) return false;
+    const MatchSession& match = session();
+    if (!match.atStart() || !match.rallies().empty()) return false;
+    serveTeamA->hide();
+    serveTeamB->hide();
+    serveTossScreen->show();
+    serveScreen->show();
+    serveTeamAName->setText(shownName(Side::Team1));
+    serveTeamBName->setText(shownName(Side::Team2));
+    return true;
+}
+
+void gamePlayManager::waitFortossTeam1ServeClick() {
+    takeToss(Side::Team1, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam1ReceiveClick() {
+    takeToss(Side::Team1, value::kChoseReceive);
+}
+void gamePlayManager::waitFortossTeam2ServeClick() {
+    takeToss(Side::Team2, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam2ReceiveClick() {
+    takeToss(Side::Team2, value::kChoseReceive);
+}
+
+void gamePlayManager::takeToss(Side winner, int choice) {
+    // Two presses within the wait: the later one finds the toss taken.
+    if (!serveTossScreen->shown()) return;
+    MatchSession& match = session();
+    match.takeToss(ruleSide(winner), choice, setClock());
+    serveTossScreen->hide();
+    serveScreen->hide();
+    serveTeamA->show();
+    serveTeamB->show();
+    showState(match.state());
+    announce(match.state(), match.state(), nullptr);
+}
+
 // ---- The screen's set-up, each time it becomes active.
 
 void gamePlayManager::onActivate() {
@@ -541,12 +591,14 @@ void gamePlayManager::onActivate() {
     MatchSession& match = session();
     if (match.open(setClock(), host().platform().clock.nowMillis())) {
         takeUpLoggedSet();
+        offerTossOnBoard();
         return;
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
     endsSwapped->setShown(match.team2OnUmpiresLeft());
-    announce(match.state(), match.state(), nullptr);
+    // A toss still to be taken calls the first serve once it has been.
+    if (!offerTossOnBoard()) announce(match.state(), match.state(), nullptr);
 }
 
 std::string gamePlayManager::dateText() const {

@@ -144,6 +144,12 @@ class gamePlayManager : public Controller {
     Element* endsSwapped = nullptr;
     // "game point" or "match point" with the side, while one stands.
     Element* pointCallTxt = nullptr;
+    // The toss of a match started from the names card, asked on the serve choice's panel before
+    // the first rally: the panel shows the toss (each side's serve or receive) instead of the
+    // two sides to pick.
+    Element* serveTossScreen = nullptr;
+    Element* serveTeamA = nullptr;
+    Element* serveTeamB = nullptr;
 
   private:
     struct SideView;
@@ -167,6 +173,13 @@ class gamePlayManager : public Controller {
     void waitForrematchBtnClick();
     void waitForresultTakeBackBtnClick();
     void waitForintervalTakeBackBtnClick();
+    void waitFortossTeam1ServeClick();
+    void waitFortossTeam1ReceiveClick();
+    void waitFortossTeam2ServeClick();
+    void waitFortossTeam2ReceiveClick();
+    // The toss panel comes up when the record asks for it; false when it does not.
+    bool offerTossOnBoard();
+    void takeToss(Side winner, int choice);
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 

@@ -94,6 +94,14 @@ QString describe(const QQuickItem* item) {
 const std::map<QString, QStringList>& expectedNames() {
     static const std::map<QString, QStringList> names = {
         {"wizard-names", {"Menu", "TEAM 1", "TEAM 2"}},
+        // Start says what it plays: the last match's format.
+        {"quick-names",
+         {QStringLiteral("Start: Single Match \u00B7 1 Set of 11 points."), "More choices",
+          "Same players again: LEE v/s KIM"}},
+        {"quick-toss",
+         {"Who won the toss?", "MARGARETHE won the toss and serves",
+          "MARGARETHE won the toss and receives", "CHRISTOPHER won the toss and serves",
+          "CHRISTOPHER won the toss and receives"}},
         {"wizard-match", {"Single, One player a side", "Double, Two players a side"}},
         {"board-single",
          {"Plus one for REDS", "Plus one for BLUES", "Take back REDS's last point",
