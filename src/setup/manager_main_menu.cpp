@@ -177,11 +177,8 @@ void manager_mainMenu::onFrame(float) {
     // The end is asked of the side whose choice is "court", on its card.
     end1Screen->setShown(court1Image->enabled());
     end2Screen->setShown(court2Image->enabled() && choice2CourtTick->shown());
-    if (nameScreen->shown()) {
-        const QuickFormat f = quickFormat();
-        startFormat->setText(std::string(texts::kStartPlays) +
-                             matchFormat(f.kind, f.sets, f.points));
-    }
+    // What Start plays follows the names card's partners and the match card's choices.
+    if (nameScreen->shown()) showStartFormat();
 }
 
 // The wizard walks backwards from the first shown card in a fixed order. While a card move
@@ -235,6 +232,7 @@ void manager_mainMenu::onActivate() {
     waitforShow();
     MatchLog& log = host().platform().matches;
     offerSamePlayers();
+    showStartFormat();
     if (log.resumable()) offerResume();
     if (log.rematchAsked()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
@@ -326,6 +324,11 @@ manager_mainMenu::QuickFormat manager_mainMenu::quickFormat() const {
         f.position = positions;
     }
     return f;
+}
+
+void manager_mainMenu::showStartFormat() {
+    const QuickFormat f = quickFormat();
+    startFormat->setText(std::string(texts::kStartPlays) + matchFormat(f.kind, f.sets, f.points));
 }
 
 // The match as the names card has it, in the format Start tells, and on to the scoreboard,

@@ -198,6 +198,7 @@ class manager_mainMenu : public Controller {
         std::array<int, 2> position{0, 0};
     };
     QuickFormat quickFormat() const;
+    void showStartFormat();
     void fillNames(const std::array<std::string, 2>& names,
                    const std::array<std::string, 2>& partners);
     void offerResume();
