@@ -411,8 +411,12 @@ Item {
         // The same panel asks the toss of a match started from the names card, before its first
         // rally.
         readonly property bool toss: screen.el("gamePlayManager.serveTossScreen").visible
+        readonly property bool endTaken: screen.el("gamePlayManager.tossTeam1EndImage").enabled
+                                         || screen.el("gamePlayManager.tossTeam2EndImage").enabled
         title: toss ? "Who won the toss?" : "Who serves first?"
-        message: toss ? "Tap the winner's choice." : "Sets are now played to 11 points."
+        message: !toss ? "Sets are now played to 11 points."
+                       : (endTaken ? "An end taken: the other side chooses to serve or to receive."
+                                   : "Tap the winner's choice.")
         CmPanel {
             name: "gamePlayManager.serveTossScreen"
             fade: false
@@ -429,6 +433,8 @@ Item {
                     labelName: "gamePlayManager.serveTeamAName"
                     serveName: "gamePlayManager.tossTeam1ServeBtn"
                     receiveName: "gamePlayManager.tossTeam1ReceiveBtn"
+                    endName: "gamePlayManager.tossTeam1EndBtn"
+                    endToggleName: "gamePlayManager.tossTeam1EndImage"
                     accent: Theme.team1
                 }
                 TossChoice {
@@ -436,6 +442,8 @@ Item {
                     labelName: "gamePlayManager.serveTeamBName"
                     serveName: "gamePlayManager.tossTeam2ServeBtn"
                     receiveName: "gamePlayManager.tossTeam2ReceiveBtn"
+                    endName: "gamePlayManager.tossTeam2EndBtn"
+                    endToggleName: "gamePlayManager.tossTeam2EndImage"
                     accent: Theme.team2
                 }
             }

@@ -2,14 +2,16 @@ import QtQuick
 import Courtmark
 
 // One side on the toss asked on the scoreboard's first screen: its name, and what it chose if
-// it won the toss, to serve or to receive. One tap takes the toss, the choice and with them the
-// first server.
+// it won the toss: to serve or to receive (one tap takes the toss and with it the first
+// server), or an end, which stays marked while the other side chooses to serve or to receive.
 Column {
     id: side
 
     property string labelName
     property string serveName
     property string receiveName
+    property string endName
+    property string endToggleName
     property color accent: Theme.team1
     readonly property ElementBinding label: ElementBinding { name: side.labelName }
 
@@ -59,5 +61,15 @@ Column {
             text: "Receive"
             Accessible.name: side.label.text + " won the toss and receives"
         }
+    }
+    CmChoice {
+        name: side.endName
+        toggleName: side.endToggleName
+        width: parent.width
+        height: Theme.touch
+        tight: true
+        accent: side.accent
+        text: "Chose an end"
+        Accessible.name: side.label.text + " won the toss and chose an end"
     }
 }

@@ -123,6 +123,10 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitFortossTeam2ServeClick},
     {"tossTeam2ReceiveClick", "waitFortossTeam2ReceiveClick", kPressWait,
      &gamePlayManager::waitFortossTeam2ReceiveClick},
+    {"tossTeam1EndClick", "waitFortossTeam1EndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1EndClick},
+    {"tossTeam2EndClick", "waitFortossTeam2EndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2EndClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -547,11 +551,30 @@ void gamePlayManager::waitFortossTeam2ReceiveClick() {
     takeToss(Side::Team2, value::kChoseReceive);
 }
 
-void gamePlayManager::takeToss(Side winner, int choice) {
+void gamePlayManager::waitFortossTeam1EndClick() {
+    markTossEnd(Side::Team1);
+}
+void gamePlayManager::waitFortossTeam2EndClick() {
+    markTossEnd(Side::Team2);
+}
+
+void gamePlayManager::markTossEnd(Side winner) {
+    if (!serveTossScreen->shown()) return;
+    tossTeam1EndImage->setEnabled(winner == Side::Team1);
+    tossTeam2EndImage->setEnabled(winner == Side::Team2);
+}
+
+void gamePlayManager::takeToss(Side side, int choice) {
     // Two presses within the wait: the later one finds the toss taken.
     if (!serveTossScreen->shown()) return;
+    const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
+    const bool otherTookEnd =
+        (other == Side::Team1 ? tossTeam1EndImage : tossTeam2EndImage)->enabled();
+    const Side winner = otherTookEnd ? other : side;
+    const Side server = choice == value::kChoseServe ? side : other;
     MatchSession& match = session();
-    match.takeToss(ruleSide(winner), choice, setClock());
+    match.takeToss(ruleSide(winner), otherTookEnd ? value::kChoseCourt : choice, ruleSide(server),
+                   setClock());
     serveTossScreen->hide();
     serveScreen->hide();
     serveTeamA->show();

@@ -227,8 +227,7 @@ void MatchSession::chooseFirstServer(rules::Side side, Micros clock) {
     takeUpOutsideWrites(clock);
 }
 
-void MatchSession::takeToss(rules::Side winner, int choice, Micros clock) {
-    const rules::Side server = choice == value::kChoseServe ? winner : rules::otherSide(winner);
+void MatchSession::takeToss(rules::Side winner, int choice, rules::Side server, Micros clock) {
     record_.set(key::toss, sideValue(winner));
     record_.set(key::choiceSelected, choice);
     log_.takeToss(sideValue(winner), choice, sideValue(server));

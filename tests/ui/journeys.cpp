@@ -249,7 +249,8 @@ const std::vector<Path>& paths() {
                    return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
                           type(ui, menu("editText2"), QStringLiteral("christopher"));
                },
-               {menu("editText1"), menu("editText2"), menu("readyBtn")}},
+               {menu("editText1"), menu("editText2"), menu("startFormat"), menu("startBtn"),
+                menu("readyBtn")}},
               // As the set-up screen comes up when the phone has no network.
               {"wizard-offline",
                [](UiHarness& ui) {
@@ -461,7 +462,12 @@ const std::vector<Path>& paths() {
                      {{"quick-toss",
                        [](UiHarness& ui) { return ui.isShown(board("serveTossScreen")); },
                        {board("tossTeam1ServeBtn"), board("tossTeam1ReceiveBtn"),
-                        board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn")}},
+                        board("tossTeam1EndBtn"), board("tossTeam2ServeBtn"),
+                        board("tossTeam2ReceiveBtn"), board("tossTeam2EndBtn")}},
+                      // Team 1 took an end: team 2 chooses.
+                      {"quick-toss-end",
+                       [](UiHarness& ui) { return press(ui, board("tossTeam1EndBtn")); },
+                       {board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn")}},
                       {"quick-board",
                        [](UiHarness& ui) {
                            return press(ui, board("tossTeam2ReceiveBtn")) &&
