@@ -219,10 +219,12 @@ void MatchLog::beginMatch(const MatchSetup& s) {
     match_ = insertMatch(s, MatchOutcome::InPlay, 0);
 }
 
-void MatchLog::takeToss(int toss, int choice, int firstServer) {
+void MatchLog::takeToss(int toss, int choice, int firstServer, int courtEnd) {
     if (match_ == 0) return;
-    Statement update(db_, "UPDATE matches SET toss = ?, choice = ?, first_server = ? WHERE id = ?");
-    update.bind(toss).bind(choice).bind(firstServer).bind(match_).run();
+    Statement update(db_,
+                     "UPDATE matches SET toss = ?, choice = ?, first_server = ?, court_end = ? "
+                     "WHERE id = ?");
+    update.bind(toss).bind(choice).bind(firstServer).bind(courtEnd).bind(match_).run();
 }
 
 void MatchLog::forget() {
