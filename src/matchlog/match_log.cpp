@@ -463,6 +463,9 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     // The strokes of the set in play, each with the position of its entry among the marks.
     std::vector<rules::Stroke> strokes;
     std::vector<std::optional<std::size_t>> markOf;
+    std::vector<std::size_t> entryAt;  // per stroke: the position of its entry
+    // Per fault carried to the next set: the position of its entry.
+    std::vector<std::size_t> carriedEntries;
     std::vector<std::size_t> takenBack;  // marks whose point was taken back with its card
     const auto settle = [&] {
         if (out.sets.empty()) return;
@@ -474,19 +477,24 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
             rules::countingStrokes(format, set.start, strokes, opening, &removed);
         set.rallies.clear();
         set.byFault.clear();
+        set.entryOf.clear();
         for (std::size_t i : counting) {
             set.rallies.push_back(rules::pointTo(strokes[i]));
             set.byFault.push_back(strokes[i].kind == rules::Stroke::Kind::Fault);
+            set.entryOf.push_back(entryAt[i]);
         }
         for (std::size_t i : removed)
             if (markOf[i]) takenBack.push_back(*markOf[i]);
         set.state = rules::playSet(format, set.start, set.rallies);
     };
-    const auto addStroke = [&](rules::Stroke stroke, std::optional<std::size_t> mark) {
+    const auto addStroke = [&](rules::Stroke stroke, std::optional<std::size_t> mark,
+                               std::size_t entry) {
         strokes.push_back(stroke);
         markOf.push_back(mark);
+        entryAt.push_back(entry);
     };
-    for (const LogEntry& e : entries) {
+    for (std::size_t at = 0; at < entries.size(); ++at) {
+        const LogEntry& e = entries[at];
         if (!out.sets.empty() && e.set == out.sets.back().number) {
             out.sets.back().clock = e.clock;
             out.sets.back().lastAt = e.at;
@@ -497,12 +505,17 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 // A set started anew keeps its place: it replaces the one of the same number,
                 // and keeps when it first began.
                 std::int64_t begunAt = e.at;
+                std::vector<SetReplay> earlier;
                 const bool again = !out.sets.empty() && out.sets.back().number == e.set;
                 if (again) {
-                    begunAt = out.sets.back().begunAt;
+                    SetReplay& before = out.sets.back();
+                    begunAt = before.begunAt;
+                    earlier = std::move(before.earlier);
+                    earlier.push_back(std::move(before));
                     out.sets.pop_back();
                 }
                 SetReplay set;
+                set.earlier = std::move(earlier);
                 set.begunAt = begunAt;
                 set.number = e.set;
                 set.points = e.points;
@@ -513,11 +526,15 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 out.sets.push_back(std::move(set));
                 strokes.clear();
                 markOf.clear();
+                entryAt.clear();
                 // Faults given before this set began give its first points.
                 if (!again) {
-                    for (const auto& [against, mark] : std::exchange(out.carriedMarks, {}))
-                        addStroke({rules::Stroke::Kind::Fault, against}, mark);
+                    const auto marks = std::exchange(out.carriedMarks, {});
+                    for (std::size_t i = 0; i < marks.size(); ++i)
+                        addStroke({rules::Stroke::Kind::Fault, marks[i].first}, marks[i].second,
+                                  carriedEntries[i]);
                     out.carried.clear();
+                    carriedEntries.clear();
                 }
                 break;
             }
@@ -527,7 +544,7 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 addStroke({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
                                                            : rules::Stroke::Kind::TakeBack,
                            e.side},
-                          std::nullopt);
+                          std::nullopt, at);
                 break;
             case LogEntry::Kind::Break:
                 if (!out.sets.empty()) out.sets.back().breakAt = e.at;
@@ -551,8 +568,9 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                 if (!out.sets.empty() && e.set > out.sets.back().number) {
                     out.carriedMarks.push_back({e.side, out.marks.size() - 1});
                     out.carried.push_back(e.side);
+                    carriedEntries.push_back(at);
                 } else if (!out.sets.empty()) {
-                    addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1);
+                    addStroke({rules::Stroke::Kind::Fault, e.side}, out.marks.size() - 1, at);
                 }
                 break;
         }

@@ -257,6 +257,13 @@ struct SetReplay {
     rules::SetStart start;
     std::vector<rules::Side> rallies;
     std::vector<bool> byFault;  // per rally counted: whether a fault gave it
+    // Per rally counted: the position of its entry among the entries replayed (a fault given
+    // before the set began lies before the set's start).
+    std::vector<std::size_t> entryOf;
+    // A set begun anew from another position (a correction, a swap of partners, a position
+    // written from outside) keeps its place; what its earlier starts counted until then is
+    // here, oldest first, each with its own start, rallies and entries (and no `earlier`).
+    std::vector<SetReplay> earlier;
     rules::SetState state;
     Micros clock = 0;                     // the game's clock at the set's last entry
     std::int64_t lastAt = 0;              // wall clock at the set's last entry
