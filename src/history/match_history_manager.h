@@ -1,20 +1,24 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "matchlog/match_history.h"
 #include "scene/controller.h"
 #include "shell/sequence.h"
+#include "stats/match_stats.h"
+#include "stats/player_records.h"
 
 namespace courtmark {
 
 // The history screen "History": every finished or abandoned match of the log, newest first,
 // one row each; a row opens the match as its summary, read-only, or deletes it after a
 // confirmation. It exports the whole history as CSV or JSON through the share sheet and
-// imports a JSON export. The record is never touched: leaving goes back to the set-up as it
-// stood.
+// imports a JSON export, and shows each player's record over it ("Players"). The record is
+// never touched: leaving goes back to the set-up as it stood.
 //
 // The rows are built when the screen starts, as children of `historyList`, each a panel of
 // labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
@@ -37,6 +41,8 @@ class matchHistory : public Controller {
     void DeleteNoClick();
     void SummaryBackClick();
     void ShareClick();
+    void PlayersClick();
+    void PlayersBackClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -82,11 +88,21 @@ class matchHistory : public Controller {
     Element* shareBtnOnFinal = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
+    // Each player's record over the matches the list shows, and the text shown when no
+    // match has a winner.
+    Element* playersScreen = nullptr;
+    Element* playersEmpty = nullptr;
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
     // The match the summary shows while it is up; null otherwise.
     const HistoryEntry* summaryEntry() const;
+    // What its log tells beyond its score, while the summary is up; null otherwise.
+    const stats::MatchStats* summaryStatistics() const;
+    // The players' records while their panel is up; null otherwise. The revision changes each
+    // time they are drawn up afresh.
+    const std::vector<stats::PlayerRecord>* players() const;
+    std::uint64_t playersRevision() const { return playersRevision_; }
 
   private:
     Sequence waitForBackClick();
@@ -96,6 +112,8 @@ class matchHistory : public Controller {
     Sequence waitForDeleteNoClick();
     Sequence waitForSummaryBackClick();
     Sequence waitForShareClick();
+    Sequence waitForPlayersClick();
+    Sequence waitForPlayersBackClick();
     Sequence waitForOpenClick(std::size_t row);
     Sequence waitForDeleteClick(std::size_t row);
 
@@ -110,6 +128,9 @@ class matchHistory : public Controller {
     std::vector<HistoryEntry> entries_;
     std::size_t pendingDelete_ = 0;
     std::size_t summaryRow_ = 0;
+    std::optional<stats::MatchStats> summaryStats_;
+    std::vector<stats::PlayerRecord> players_;
+    std::uint64_t playersRevision_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

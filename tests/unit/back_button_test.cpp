@@ -45,6 +45,7 @@ const std::map<std::string, std::string> kAnswers = {
     // The history answers for these itself, at once.
     {"matchHistory.deleteConfirmation", ""},
     {"matchHistory.summaryScreen", ""},
+    {"matchHistory.playersScreen", ""},
     {"matchHistory.shareDetails", ""},
 };
 
