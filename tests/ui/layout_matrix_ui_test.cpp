@@ -273,6 +273,13 @@ class LayoutCheck {
             // Names typed by a user are shown as typed, never as markup.
             if (!s.control && !s.picture && s.item->property("textFormat").toInt() != 0)
                 problem(s.label + " is not plain text");
+            // A text wider than its box runs over whatever lies beside it: the pair check
+            // sees only its box.
+            if (!s.control && !s.picture && !s.item->clip() &&
+                s.item->property("contentWidth").toReal() > s.item->width() + 1)
+                problem(s.label + " runs out of its box: " +
+                        QString::number(s.item->property("contentWidth").toReal(), 'f', 0) +
+                        " px in " + QString::number(s.item->width(), 'f', 0));
             if (!s.control) continue;
             if (s.rect.width() < 47.5 || s.rect.height() < 47.5)
                 problem(s.label + " is smaller than a finger: " + rectText(s.rect));
