@@ -23,13 +23,22 @@ Item {
         title: "Match history"
 
         CmButton {
+            id: playersButton
             name: "matchHistory.playersBtn"
+            // As wide as its word: the title keeps the room.
+            width: Math.max(Theme.touch, Math.ceil(playersWord.advanceWidth) + leftPadding
+                            + rightPadding + 2)
             height: Theme.touch
             leftPadding: 14
             rightPadding: 14
             variant: "text"
             fill: Theme.inkOnCourt
             text: "Players"
+            TextMetrics {
+                id: playersWord
+                font: playersButton.font
+                text: playersButton.text
+            }
         }
     }
 

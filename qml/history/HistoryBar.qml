@@ -48,6 +48,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: bar.title
         textFormat: Text.PlainText
+        // Set smaller before it is cut short.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 16
         elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontTitle

@@ -58,9 +58,10 @@ Item {
                 bottomMargin: Theme.spacing
                 boundsBehavior: Flickable.StopAtBounds
                 model: page.records.rows
+                // On a wide window the records keep to a column a record can be read across.
                 delegate: PlayerRow {
-                    x: Theme.margin
-                    width: ListView.view.width - 2 * Theme.margin
+                    width: Math.min(ListView.view.width - 2 * Theme.margin, 640)
+                    x: (ListView.view.width - width) / 2
                 }
             }
         }
