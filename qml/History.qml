@@ -2,9 +2,10 @@ import QtQuick
 import Courtmark
 
 // The match history: every kept match, newest first, one card each. A card opens the match as
-// its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
-// out as CSV or JSON through the share sheet, and a JSON export comes back in. Back (Escape
-// on a desktop) leaves a summary for the list, and the list for the set-up.
+// its summary; its bin deletes it after a confirmation. "Players" opens each player's record
+// over the history. At the foot, the whole history goes out as CSV or JSON through the share
+// sheet, and a JSON export comes back in. Back (Escape on a desktop) leaves a summary or the
+// players' records for the list, and the list for the set-up.
 Item {
     id: screen
 
@@ -16,49 +17,28 @@ Item {
         color: Theme.background
     }
 
-    Rectangle {
+    HistoryBar {
         id: bar
-        width: parent.width
-        height: 64
-        color: Theme.court
+        backName: "matchHistory.backBtn"
+        title: "Match history"
 
         CmButton {
-            name: "matchHistory.backBtn"
-            x: 4
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touch
+            id: playersButton
+            name: "matchHistory.playersBtn"
+            // As wide as its word: the title keeps the room.
+            width: Math.max(Theme.touch, Math.ceil(playersWord.advanceWidth) + leftPadding
+                            + rightPadding + 2)
             height: Theme.touch
-            leftPadding: 0
-            rightPadding: 0
+            leftPadding: 14
+            rightPadding: 14
             variant: "text"
             fill: Theme.inkOnCourt
-            Accessible.name: "Back"
-            // A chevron in the bar's ink.
-            Item {
-                anchors.centerIn: parent
-                width: 16
-                height: 20
-                Rectangle {
-                    x: 2; y: 5; width: 13; height: 3; radius: 1.5
-                    color: Theme.inkOnCourt
-                    rotation: -45
-                }
-                Rectangle {
-                    x: 2; y: 12; width: 13; height: 3; radius: 1.5
-                    color: Theme.inkOnCourt
-                    rotation: 45
-                }
+            text: "Players"
+            TextMetrics {
+                id: playersWord
+                font: playersButton.font
+                text: playersButton.text
             }
-        }
-        Text {
-            x: Theme.touch + 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: "Match history"
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.weight: Font.Bold
-            color: Theme.inkOnCourt
         }
     }
 
@@ -168,6 +148,8 @@ Item {
             }
         }
     }
+
+    HistoryPlayers {}
 
     HistorySummary {}
     // Over the summary: the score sheet's details and the making of it.

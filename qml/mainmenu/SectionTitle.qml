@@ -6,6 +6,9 @@ Text {
     width: parent ? parent.width : implicitWidth
     topPadding: 4
     textFormat: Text.PlainText
+    // A heading longer than a narrow card is set a little smaller to fit its line.
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 11
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall
     font.weight: Font.DemiBold

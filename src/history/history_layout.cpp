@@ -20,7 +20,8 @@ Element* modalPanel(ScreenBuilder& b, Element& parent) {
 
 }  // namespace
 
-// Built in stacking order: the summary over the list, the share panel over the summary.
+// Built in stacking order: the players' records and the summary over the list, the share
+// panel over the summary.
 void buildHistory(ScreenBuilder& b) {
     b.musicKeeper();
     Element& root = b.root();
@@ -30,6 +31,7 @@ void buildHistory(ScreenBuilder& b) {
 
     Element& bar = *b.panel(root);
     Element* backBtn = b.button(bar, h, "BackClick");
+    Element* playersBtn = b.button(bar, h, "PlayersClick");
 
     Element* list = b.panel(root);
     Element* empty = b.label(root, "No matches kept yet.");
@@ -45,6 +47,10 @@ void buildHistory(ScreenBuilder& b) {
     Element* confirmationText = b.label(*confirmation, "Delete this match?");
     Element* yes = b.button(*confirmation, h, "DeleteYesClick");
     Element* no = b.button(*confirmation, h, "DeleteNoClick");
+
+    Element* players = modalPanel(b, root);
+    Element* playersEmpty = b.label(*players, "No match has a winner yet.");
+    Element* playersBack = b.button(*players, h, "PlayersBackClick");
 
     Element* summary = modalPanel(b, root);
     Element* finalResult = b.label(*summary);
@@ -80,6 +86,7 @@ void buildHistory(ScreenBuilder& b) {
     // The history closes these at the back key's press, without a button's wait.
     confirmation->setBackToScreen(true);
     summary->setBackToScreen(true);
+    players->setBackToScreen(true);
 
     CM_FIELD(h, btnClickSound, clickSound);
     CM_FIELD(h, historyList, list);
@@ -118,6 +125,8 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, summaryBackBtn, summaryBack);
     CM_FIELD(h, shareBtnOnFinal, share);
     CM_FIELD(h, shareDetails, shareDetails);
+    CM_FIELD(h, playersScreen, players);
+    CM_FIELD(h, playersEmpty, playersEmpty);
 
     // The buttons no field names, which views and scripts reach by these names.
     h.expose("backBtn", backBtn);
@@ -126,6 +135,8 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("importBtn", importBtn);
     h.expose("deleteYesBtn", yes);
     h.expose("deleteNoBtn", no);
+    h.expose("playersBtn", playersBtn);
+    h.expose("playersBackBtn", playersBack);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
     scoreSheetShare& sheet = attachScoreSheet(

@@ -52,9 +52,8 @@ std::string sidesText(const MatchSetup& setup) {
 }
 
 std::optional<int> matchWinner(const HistoryEntry& entry) {
-    if (entry.match.outcome != MatchOutcome::Finished) return std::nullopt;
-    if (entry.setsWon[0] == entry.setsWon[1]) return std::nullopt;
-    return entry.setsWon[0] > entry.setsWon[1] ? 1 : 2;
+    if (entry.match.outcome != MatchOutcome::Finished || !entry.winner) return std::nullopt;
+    return *entry.winner == rules::Side::A ? 1 : 2;
 }
 
 std::string resultText(const HistoryEntry& entry) {

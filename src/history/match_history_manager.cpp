@@ -39,6 +39,8 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("DeleteNoClick", &matchHistory::DeleteNoClick);
     handles("SummaryBackClick", &matchHistory::SummaryBackClick);
     handles("ShareClick", &matchHistory::ShareClick);
+    handles("PlayersClick", &matchHistory::PlayersClick);
+    handles("PlayersBackClick", &matchHistory::PlayersBackClick);
 }
 
 void matchHistory::onActivate() {
@@ -141,6 +143,14 @@ const HistoryEntry* matchHistory::summaryEntry() const {
     return &entries_[summaryRow_];
 }
 
+const stats::MatchStats* matchHistory::summaryStatistics() const {
+    return summaryEntry() != nullptr && summaryStats_ ? &*summaryStats_ : nullptr;
+}
+
+const std::vector<stats::PlayerRecord>* matchHistory::players() const {
+    return playersScreen->shown() ? &players_ : nullptr;
+}
+
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
@@ -156,6 +166,8 @@ void matchHistory::onFrame(float) {
         // The summary stays.
     } else if (summaryScreen->shown()) {
         summaryScreen->hide();
+    } else if (playersScreen->shown()) {
+        playersScreen->hide();
     } else {
         host().requestSwitch("MainMenu");
     }
@@ -182,6 +194,10 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     if (row >= entries_.size()) co_return;
     fillSummary(entries_[row]);
     summaryRow_ = row;
+    // One match's log, read as its summary opens.
+    const MatchLog& log = host().platform().matches;
+    const MatchLog::StoredMatch& match = entries_[row].match;
+    summaryStats_ = stats::matchStats(match.setup, log.entries(match.id));
     summaryScreen->show();
 }
 
@@ -205,6 +221,28 @@ Sequence matchHistory::waitForShareClick() {
     shareDetails->show();
     summaryBackBtn->hide();
     shareBtnOnFinal->hide();
+}
+
+void matchHistory::PlayersClick() {
+    playSound(*btnClickSound);
+    waitForPlayersClick();
+}
+// From the matches the list holds: nothing more is read.
+Sequence matchHistory::waitForPlayersClick() {
+    co_await seconds(kPressWait);
+    players_ = stats::playerRecords(entries_);
+    ++playersRevision_;
+    playersEmpty->setShown(players_.empty());
+    playersScreen->show();
+}
+
+void matchHistory::PlayersBackClick() {
+    playSound(*btnClickSound);
+    waitForPlayersBackClick();
+}
+Sequence matchHistory::waitForPlayersBackClick() {
+    co_await seconds(kPressWait);
+    playersScreen->hide();
 }
 
 void matchHistory::DeleteClick(std::size_t row) {

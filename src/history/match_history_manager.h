@@ -2,20 +2,24 @@
 
 #include <cstddef>
 #include <functional>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "matchlog/match_history.h"
 #include "scene/controller.h"
 #include "shell/sequence.h"
+#include "stats/match_stats.h"
+#include "stats/player_records.h"
 
 namespace courtmark {
 
 // The history screen "History": every finished or abandoned match of the log, newest first,
 // one row each; a row opens the match as its summary, read-only, or deletes it after a
 // confirmation. It exports the whole history as CSV or JSON through the share sheet and
-// imports a JSON export. The record is never touched: leaving goes back to the set-up as it
-// stood.
+// imports a JSON export, and shows each player's record over it ("Players"). The record is
+// never touched: leaving goes back to the set-up as it stood.
 //
 // The rows are built when the screen starts, as children of `historyList`, each a panel of
 // labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
@@ -38,6 +42,8 @@ class matchHistory : public Controller {
     void DeleteNoClick();
     void SummaryBackClick();
     void ShareClick();
+    void PlayersClick();
+    void PlayersBackClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -83,6 +89,10 @@ class matchHistory : public Controller {
     Element* shareBtnOnFinal = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
+    // Each player's record over the matches the list shows, and the text shown when no
+    // match has a winner.
+    Element* playersScreen = nullptr;
+    Element* playersEmpty = nullptr;
 
     // Closes a panel that lies over the summary (the score sheet's), as the back key does
     // before it leaves the summary; false when none was up.
@@ -97,6 +107,12 @@ class matchHistory : public Controller {
         const HistoryEntry* entry = summaryEntry();
         return entry != nullptr ? entry->match.id : 0;
     }
+    // What its log tells beyond its score, while the summary is up; null otherwise.
+    const stats::MatchStats* summaryStatistics() const;
+    // The players' records while their panel is up; null otherwise. The revision changes each
+    // time they are drawn up afresh.
+    const std::vector<stats::PlayerRecord>* players() const;
+    std::uint64_t playersRevision() const { return playersRevision_; }
 
   private:
     Sequence waitForBackClick();
@@ -106,6 +122,8 @@ class matchHistory : public Controller {
     Sequence waitForDeleteNoClick();
     Sequence waitForSummaryBackClick();
     Sequence waitForShareClick();
+    Sequence waitForPlayersClick();
+    Sequence waitForPlayersBackClick();
     Sequence waitForOpenClick(std::size_t row);
     Sequence waitForDeleteClick(std::size_t row);
 
@@ -120,6 +138,9 @@ class matchHistory : public Controller {
     std::vector<HistoryEntry> entries_;
     std::size_t pendingDelete_ = 0;
     std::size_t summaryRow_ = 0;
+    std::optional<stats::MatchStats> summaryStats_;
+    std::vector<stats::PlayerRecord> players_;
+    std::uint64_t playersRevision_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

@@ -1,5 +1,6 @@
 #include "matchlog/match_history.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
 #include <set>
@@ -308,7 +309,8 @@ class Reader {
 HistoryEntry summarize(const MatchLog::StoredLog& log) {
     HistoryEntry out;
     out.match = log.match;
-    for (const SetReplay& set : replay(log.match.setup, log.entries).sets) {
+    const MatchReplay play = replay(log.match.setup, log.entries);
+    for (const SetReplay& set : play.sets) {
         HistorySet h;
         h.number = set.number;
         h.score = set.state.score;
@@ -319,6 +321,13 @@ HistoryEntry summarize(const MatchLog::StoredLog& log) {
         out.duration += h.duration;
         out.sets.push_back(std::move(h));
     }
+    if (log.match.outcome != MatchOutcome::Finished) return out;
+    const int toWin =
+        rules::playableFormat(log.match.setup.points, log.match.setup.sets).setsToWin();
+    if (play.ending)
+        out.winner = rules::otherSide(play.ending->side);
+    else if (out.setsWon[0] != out.setsWon[1] && std::max(out.setsWon[0], out.setsWon[1]) >= toWin)
+        out.winner = out.setsWon[0] > out.setsWon[1] ? rules::Side::A : rules::Side::B;
     return out;
 }
 

@@ -22,10 +22,14 @@ struct HistoryEntry {
     std::vector<HistorySet> sets;
     std::array<int, 2> setsWon{0, 0};
     Micros duration = 0;  // the sets' durations together
+    // The side that won a finished match: by its sets, or as the other side of one that
+    // retired, did not appear or was disqualified. None for a match that has no winner.
+    std::optional<rules::Side> winner;
 };
 
 HistoryEntry summarize(const MatchLog::StoredLog& log);
-// Every match, newest first.
+// Every match, newest first. The history's list and the players' records both stand on this
+// one read, so that a faster source of the same per-match data can take its place.
 std::vector<HistoryEntry> history(const MatchLog& log);
 
 // All matches, one row per set played (a match without one has a row of its own), under a

@@ -514,7 +514,8 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
                     begunAt = old.begunAt;
                     before = std::move(old.before);
                     before.push_back({std::move(old.start), std::move(old.rallies),
-                                      std::move(old.entries), old.startEntry});
+                                      std::move(old.entries), old.startEntry,
+                                      std::move(old.byFault)});
                     out.sets.pop_back();
                 }
                 SetReplay set;
@@ -621,56 +622,58 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
 
 // Three queries: the set starts and the umpire's entries (few, with their texts), then the
 // entries (many, numbers only), each of the few put in its place; a join would carry their
-// columns on every row.
+// columns on every row. One match's entries are found through the index on the match, all of
+// them in one pass over the table.
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
+    const std::string which = match ? " WHERE e.match = ?1" : "";
+    const auto query = [&](const std::string& sql, const char* order = "") {
+        auto q = std::make_unique<Statement>(db_, (sql + which + order).c_str());
+        if (match) q->bind(*match);
+        return q;
+    };
     std::map<std::int64_t, LogEntry> details;
-    Statement s(db_,
-                "SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
-                "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
-                "s.right2, s.trail1, s.trail2 FROM set_starts s JOIN entries e ON e.id = s.entry "
-                "WHERE ?1 = 0 OR e.match = ?1");
-    s.bind(match.value_or(0));
-    while (s.step()) {
-        LogEntry& e = details[s.integer(0)];
-        e.points = s.number(1);
-        e.setsWon = {s.number(2), s.number(3)};
+    const auto s = query(
+        "SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
+        "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
+        "s.right2, s.trail1, s.trail2 FROM set_starts s JOIN entries e ON e.id = s.entry");
+    while (s->step()) {
+        LogEntry& e = details[s->integer(0)];
+        e.points = s->number(1);
+        e.setsWon = {s->number(2), s->number(3)};
         rules::SetStart& start = e.start;
-        start.score = {s.number(4), s.number(5)};
-        if (const int server = s.number(6)) start.server = sideOf(server);
-        start.run = {s.number(7), s.number(8)};
+        start.score = {s->number(4), s->number(5)};
+        if (const int server = s->number(6)) start.server = sideOf(server);
+        start.run = {s->number(7), s->number(8)};
         for (int i = 0; i < 2; ++i) {
-            start.firstName[i] = s.text(9 + 4 * i);
-            start.partnerName[i] = s.text(10 + 4 * i);
-            start.courts[i] = {s.text(11 + 4 * i), s.text(12 + 4 * i)};
+            start.firstName[i] = s->text(9 + 4 * i);
+            start.partnerName[i] = s->text(10 + 4 * i);
+            start.courts[i] = {s->text(11 + 4 * i), s->text(12 + 4 * i)};
         }
-        start.trail = {s.text(17), s.text(18)};
+        start.trail = {s->text(17), s->text(18)};
     }
-    Statement u(db_,
-                "SELECT u.entry, u.player, u.detail, u.note FROM umpire_entries u JOIN entries e "
-                "ON e.id = u.entry WHERE ?1 = 0 OR e.match = ?1");
-    u.bind(match.value_or(0));
-    while (u.step()) {
-        LogEntry& e = details[u.integer(0)];
-        e.player = u.number(1);
-        e.detail = u.number(2);
-        e.note = u.text(3);
+    const auto u = query(
+        "SELECT u.entry, u.player, u.detail, u.note FROM umpire_entries u JOIN entries e "
+        "ON e.id = u.entry");
+    while (u->step()) {
+        LogEntry& e = details[u->integer(0)];
+        e.player = u->number(1);
+        e.detail = u->number(2);
+        e.note = u->text(3);
     }
-    Statement q(
-        db_,
-        "SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM entries e "
-        "WHERE ?1 = 0 OR e.match = ?1 ORDER BY e.id");
-    q.bind(match.value_or(0));
-    while (q.step()) {
+    const auto q =
+        query("SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM entries e",
+              " ORDER BY e.id");
+    while (q->step()) {
         LogEntry e;
-        const auto detail = details.find(q.integer(0));
+        const auto detail = details.find(q->integer(0));
         if (detail != details.end()) e = std::move(detail->second);
-        e.set = q.number(2);
-        e.kind = static_cast<LogEntry::Kind>(q.number(3));
-        e.side = sideOf(q.number(4));
-        e.clock = q.integer(5);
-        e.at = q.integer(6);
-        each(q.integer(1), std::move(e));
+        e.set = q->number(2);
+        e.kind = static_cast<LogEntry::Kind>(q->number(3));
+        e.side = sideOf(q->number(4));
+        e.clock = q->integer(5);
+        e.at = q->integer(6);
+        each(q->integer(1), std::move(e));
     }
 }
 

@@ -273,6 +273,7 @@ struct SetReplay {
         std::vector<rules::Side> rallies;
         std::vector<std::size_t> entries;
         std::size_t startEntry = 0;
+        std::vector<bool> byFault;
     };
     std::vector<Stretch> before;
 };

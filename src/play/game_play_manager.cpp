@@ -429,9 +429,18 @@ void gamePlayManager::waitForresultOKBtnClick() {
     host().navigation().gameBreak = true;
 }
 
+const stats::MatchStats* gamePlayManager::summaryStatistics() const {
+    return shareScreen->shown() && summaryStats_ ? &*summaryStats_ : nullptr;
+}
+
 void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
     const MatchSession& match = session();
+    // The log of the match just ended is read once, as its summary comes up.
+    const MatchLog& log = host().platform().matches;
+    summaryStats_.reset();
+    if (log.matchId() != 0)
+        summaryStats_ = stats::matchStats(match.setup(0), log.entries(log.matchId()));
     finalResult->setText(matchResult());
     setAndDate->setText(dateText());
     const std::array<int, 2> won = match.setsWon();

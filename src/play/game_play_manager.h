@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "matchlog/match_log.h"
@@ -10,6 +11,7 @@
 #include "shell/delayed_action.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
+#include "stats/match_stats.h"
 
 namespace courtmark {
 
@@ -38,6 +40,8 @@ class gamePlayManager : public Controller {
     void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
     std::string matchResult() const;
+    // What the match's log tells beyond its score, while the summary is up; null otherwise.
+    const stats::MatchStats* summaryStatistics() const;
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -243,6 +247,8 @@ class gamePlayManager : public Controller {
     bool breakShown_ = false;
     // The break between games is on: the game has not begun.
     bool breakBeforeGame_ = false;
+    // The summary's statistics, read from the log when it comes up.
+    std::optional<stats::MatchStats> summaryStats_;
 };
 
 }  // namespace courtmark

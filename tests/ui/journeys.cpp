@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -84,6 +86,20 @@ bool rally(UiHarness& ui, const char* side) {
         }
     }
     return press(ui, board(side));
+}
+
+bool scrollIntoView(UiHarness& ui, const QString& name) {
+    settleViews(ui);
+    QQuickItem* item = ui.item(name);
+    QQuickItem* flick = item;
+    while (flick != nullptr && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
+    if (item == nullptr || flick == nullptr) return false;
+    const auto* content = flick->property("contentItem").value<QQuickItem*>();
+    const qreal end =
+        std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", std::min(end, item->mapToItem(content, QPointF(0, 0)).y()));
+    settleViews(ui);
+    return true;
 }
 
 bool rallies(UiHarness& ui, const char* side, int n) {
@@ -232,6 +248,9 @@ HarnessOptions leftInPlay() {
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
         const auto nothing = [](UiHarness&) { return true; };
+        const auto toStatistics = [](UiHarness& ui) {
+            return scrollIntoView(ui, QStringLiteral("matchStatistics"));
+        };
         std::vector<Path> p;
         // The splash with all four of its panels up, just before the set-up screen follows.
         p.push_back({{},
@@ -407,7 +426,9 @@ const std::vector<Path>& paths() {
                    return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
                           rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
                },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
+              // Scrolled down to the statistics of the match's log.
+              {"summary-statistics", toStatistics, {"statisticsLabel0"}, toStatistics}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
@@ -488,6 +509,7 @@ const std::vector<Path>& paths() {
                                   ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
                        },
                        {}},
+                      {"history-statistics", toStatistics, {"statisticsLabel0"}, toStatistics},
                       // The score sheet's details over the summary.
                       {"history-sheet",
                        [](UiHarness& ui) {
@@ -496,10 +518,18 @@ const std::vector<Path>& paths() {
                        },
                        {"scoreSheetShare.sheetServiceJudge", "scoreSheetShare.sheetMakeBtn",
                         "scoreSheetShare.sheetCloseBtn"}},
-                      {"history-delete",
+                      {"history-players",
                        [](UiHarness& ui) {
                            if (!press(ui, QStringLiteral("scoreSheetShare.sheetCloseBtn")))
                                return false;
+                           back(ui);
+                           ui.advance(0.6);
+                           return press(ui, QStringLiteral("matchHistory.playersBtn")) &&
+                                  ui.isShown(QStringLiteral("matchHistory.playersScreen"));
+                       },
+                       {"matchHistory.playersBackBtn"}},
+                      {"history-delete",
+                       [](UiHarness& ui) {
                            back(ui);
                            ui.advance(0.6);
                            return press(ui, QStringLiteral("matchHistory.historyList/0/6"));

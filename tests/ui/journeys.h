@@ -52,9 +52,16 @@ using Step = std::function<bool(UiHarness&)>;
 struct State {
     const char* name;
     Step reach;
-    // Items that must be wholly in view without scrolling in this state.
+    // Items that must be wholly in view in this state.
     QStringList inView;
+    // What a person does again after the window changed its size (a scroll back to what the
+    // state shows); nothing when empty.
+    Step arrange = {};
 };
+
+// The scrolling view the item lies in, scrolled so that the item's top is at the view's top
+// (or the view at its end); false without such an item or view.
+bool scrollIntoView(UiHarness& ui, const QString& name);
 
 struct Path {
     HarnessOptions options;

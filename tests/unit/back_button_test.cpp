@@ -45,6 +45,7 @@ const std::map<std::string, std::string> kAnswers = {
     // The history answers for these itself, at once.
     {"matchHistory.deleteConfirmation", ""},
     {"matchHistory.summaryScreen", ""},
+    {"matchHistory.playersScreen", ""},
     {"matchHistory.shareDetails", ""},
     // On the scoreboard's summary the sheet's panel closes with its Close; the history closes
     // it itself, at once. (A name that differs by screen is written "Screen:name".)

@@ -73,6 +73,7 @@ TEST(HistoryTexts, ResultOfAFinishedAndOfAnAbandonedMatch) {
     entry.match.setup.partner = {"BEA", "DOT"};
     entry.match.outcome = MatchOutcome::Finished;
     entry.setsWon = {1, 2};
+    entry.winner = rules::Side::B;
     EXPECT_EQ(resultText(entry), "CID / DOT team has won the match.");
     EXPECT_EQ(sidesText(entry.match.setup), "ANN / BEA v/s CID / DOT");
     entry.match.setup.kind = 1;
