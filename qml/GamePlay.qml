@@ -496,7 +496,8 @@ Item {
             Column {
                 width: parent.cell
                 spacing: Theme.spacing
-                // Offered once the time is up, in the countdown's place.
+                // One way out at a time: the cancel while the break counts down, the OK once the
+                // time is up, in the countdown's place.
                 CmButton {
                     name: "intervalScript.okBtn"
                     width: parent.width
@@ -522,7 +523,13 @@ Item {
     CmDialog {
         name: "intervalScript.interChangeScreen"
         title: "Change ends"
-        message: "In the deciding set the players change ends at 11 points."
+        // The sentence names the format's interval point.
+        CmLabel {
+            name: "intervalScript.interChangeTxt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkSoft
+        }
         Item {
             width: parent.width
             height: Theme.touch

@@ -160,6 +160,7 @@ void buildGamePlay(ScreenBuilder& b) {
     // Inside the interval panel, so that whatever hides the break (its cancel too, pressed
     // while the OK still waits) takes the change of ends with it instead of stranding it.
     Element* interChangeScreen = modalPanel(b, *intervalScreen);
+    Element* interChangeTxt = b.label(*interChangeScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
     Element* intervalTakeBack = b.button(*intervalScreen, gp, "intervalTakeBackBtn");
 
@@ -326,7 +327,8 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(interval, okBtn, intervalOk);
     CM_FIELD(interval, btnClickSound, intervalClick);
     CM_FIELD(interval, interChangeScreen, interChangeScreen);
-    interval.expose("intervalCancel", intervalCancel);
+    interval.cancelBtn = interval.expose("intervalCancel", intervalCancel);
+    CM_FIELD(interval, interChangeTxt, interChangeTxt);
     interval.expose("interchangeOk", interchangeOk);
 
     CM_FIELD(desk, btnClickSound, deskClick);

@@ -30,7 +30,10 @@ inline constexpr std::string_view kHistoryUnreadable =
     "The match history could not be read. It was set aside, and new matches will be kept.";
 
 // ---- Interval panel ----
-// It writes only its countdown, in numbers.
+// Its countdown, in numbers, and the change of ends in the deciding set before the format's
+// interval point and kPointsEnd ("… change ends at 8 points.").
+inline constexpr std::string_view kChangeEndsAtStart =
+    "In the deciding set the players change ends at ";
 
 // ---- Screenshot share ----
 

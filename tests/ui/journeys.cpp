@@ -411,7 +411,7 @@ const std::vector<Path>& paths() {
                    ui.advance(60);
                    return ui.isShown("intervalScript.okBtn");
                },
-               {"intervalScript.okBtn", "intervalScript.intervalCancel"}},
+               {"intervalScript.okBtn"}},
               {"change-ends",
                [](UiHarness& ui) {
                    return press(ui, "intervalScript.okBtn") &&
