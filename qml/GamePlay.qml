@@ -565,13 +565,12 @@ Item {
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
         }
-        Text {
+        // The games so far: "1-1 (21-19, 17-21)".
+        CmLabel {
+            name: "gamePlayManager.resultGames"
             width: parent.width
-            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay
+            font.pixelSize: Theme.fontHeadline
             font.weight: Font.Black
             color: Theme.courtInk
         }

@@ -197,6 +197,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* resultMessage = b.label(*b.panel(*resultDisplay));
     Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
     Element* resultTakeBack = b.button(*resultDisplay, gp, "resultTakeBackBtn");
+    Element* resultGames = b.label(*resultDisplay);
 
     Element* shareScreen = modalPanel(b, root);
     Element* finalResult = b.label(*shareScreen);
@@ -303,6 +304,7 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("resultMessage", resultMessage);
     gp.expose("resultOk", resultOk);
     gp.expose("resultTakeBack", resultTakeBack);
+    gp.resultGames = gp.expose("resultGames", resultGames);
     gp.expose("intervalTakeBack", intervalTakeBack);
     gp.pointCallTxt = gp.expose("pointCallTxt", pointCall);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);

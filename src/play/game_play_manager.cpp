@@ -282,6 +282,7 @@ void gamePlayManager::setDecision(Side winner) {
 
     const MatchSession& match = session();
     if (!match.knownLength()) return;
+    showGames();
     // The close-out counts this set only after its wait, so the sets won now are those before.
     const bool endsMatch = match.decidesMatch();
     Element& message = *resultDisplay->child(0)->child(0);
@@ -290,6 +291,11 @@ void gamePlayManager::setDecision(Side winner) {
         own = true;
         session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
+}
+
+void gamePlayManager::showGames() {
+    const MatchSession::Games games = session().games();
+    resultGames->setText(gamesSoFar(games.won, games.scores));
 }
 
 // The board says who is at game point or match point, as the umpire calls it: the server
@@ -331,6 +337,7 @@ void gamePlayManager::matchEndedBy() {
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     resultDisplay->child(0)->child(0)->setText(matchResult());
+    showGames();
     resultDisplay->show();
     pointCallTxt->hide();
     waitforShow();

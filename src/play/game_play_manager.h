@@ -144,6 +144,8 @@ class gamePlayManager : public Controller {
     Element* endsSwapped = nullptr;
     // "game point" or "match point" with the side, while one stands.
     Element* pointCallTxt = nullptr;
+    // The result panel's games so far: "1-1 (21-19, 17-21)".
+    Element* resultGames = nullptr;
 
   private:
     struct SideView;
@@ -192,6 +194,8 @@ class gamePlayManager : public Controller {
     void forEachTrail(Fn&& fn);
 
     void setDecision(Side winner);
+    // The result panel's games so far, from the match session.
+    void showGames();
 
     // Speaks the umpire's call for what just landed, when the user asked for score calls
     // (game_play_calls.cpp). `before` is the state before a rally or take-back.

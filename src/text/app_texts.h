@@ -77,6 +77,8 @@ inline constexpr std::string_view kTheSet = "set.";
 inline constexpr std::string_view kVersus = " v/s ";
 inline constexpr std::string_view kBeforeSetsWon = "  ";
 inline constexpr std::string_view kSetsWonJoin = " - ";
+// The result panel's games so far, with no blanks around the dash: "1-1 (21-19, 17-21)".
+inline constexpr std::string_view kGameScoreJoin = "-";
 // The toss line after the winner's name, by the choice (serve, receive, the court).
 inline constexpr std::string_view kTossServe = " had won the toss and selected to serve.";
 inline constexpr std::string_view kTossReceive = " had won the toss and selected to receive.";
