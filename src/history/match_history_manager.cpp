@@ -2,6 +2,7 @@
 
 #include "history/history_texts.h"
 #include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "rules/rules.h"
 #include "shell/host.h"
 #include "text/summary_texts.h"
@@ -39,6 +40,7 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("DeleteNoClick", &matchHistory::DeleteNoClick);
     handles("SummaryBackClick", &matchHistory::SummaryBackClick);
     handles("ShareClick", &matchHistory::ShareClick);
+    handles("RematchClick", &matchHistory::RematchClick);
 }
 
 void matchHistory::onActivate() {
@@ -203,6 +205,22 @@ Sequence matchHistory::waitForShareClick() {
     shareDetails->show();
     summaryBackBtn->hide();
     shareBtnOnFinal->hide();
+}
+
+void matchHistory::RematchClick() {
+    playSound(*btnClickSound);
+    waitForRematchClick();
+}
+// A match left in play by an earlier run is the one a new match replaces, as the resume card's
+// "Start a new match" has it: kept as abandoned.
+Sequence matchHistory::waitForRematchClick() {
+    co_await seconds(kPressWait);
+    const HistoryEntry* entry = summaryEntry();
+    if (entry == nullptr) co_return;
+    MatchLog& log = host().platform().matches;
+    if (log.resumable()) log.abandonResumable(host().platform().clock.nowMillis());
+    prepareRematch(host().record(), log, entry->match.setup);
+    host().requestSwitch("MainMenu");
 }
 
 void matchHistory::DeleteClick(std::size_t row) {

@@ -37,6 +37,8 @@ class matchHistory : public Controller {
     void DeleteNoClick();
     void SummaryBackClick();
     void ShareClick();
+    // The opened match's sides and format again, as a new match: the set-up at the toss.
+    void RematchClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -80,6 +82,7 @@ class matchHistory : public Controller {
     Element* graphInterval3 = nullptr;
     Element* summaryBackBtn = nullptr;
     Element* shareBtnOnFinal = nullptr;
+    Element* rematchBtn = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
 
@@ -96,6 +99,7 @@ class matchHistory : public Controller {
     Sequence waitForDeleteNoClick();
     Sequence waitForSummaryBackClick();
     Sequence waitForShareClick();
+    Sequence waitForRematchClick();
     Sequence waitForOpenClick(std::size_t row);
     Sequence waitForDeleteClick(std::size_t row);
 

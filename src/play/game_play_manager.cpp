@@ -476,14 +476,11 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
 // The same sides and format again: a fresh record with the set-up of this match but its toss,
 // and the set-up screen at the toss.
 void gamePlayManager::waitForrematchBtnClick() {
-    MatchRecord& record = host().record();
     const MatchSetup setup = session().setup(host().platform().clock.nowMillis());
     MatchLog& log = host().platform().matches;
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
-    record.reset();
-    writeSides(record, setup);
-    log.askRematch();
+    prepareRematch(host().record(), log, setup);
     host().requestSwitch("MainMenu");
 }
 

@@ -394,7 +394,7 @@ const std::vector<Path>& paths() {
                    return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
                           rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
                },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+               {board("rematchBtn"), board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
@@ -445,7 +445,8 @@ const std::vector<Path>& paths() {
                            return press(ui, QStringLiteral("matchHistory.historyList/1/5")) &&
                                   ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
                        },
-                       {}},
+                       {"matchHistory.rematchBtn", "matchHistory.summaryBackBtn",
+                        "matchHistory.shareBtnOnFinal"}},
                       {"history-delete",
                        [](UiHarness& ui) {
                            back(ui);
