@@ -43,6 +43,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element& root = b.root();
     auto& gp = b.controller<gamePlayManager>(root);
     gp.time = 0.0f;
+    b.host().handleKeys(gp, [&gp](Key key) { return gp.pressKey(key); });
 
     Element* clickSound = b.sound(root);
 

@@ -167,7 +167,7 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
 std::string gamePlayManager::shownName(Side side) const {
     const MatchRecord& record = host().record();
     const SideView v = sideView(side);
-    return sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
+    return courtmark::sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
 }
 
 // ---- Rally scoring and service.

@@ -27,6 +27,8 @@ class gamePlayManager : public Controller {
 
     void onActivate() override;
     void onFrame(float dt) override;
+    // A key pressed on the scoreboard (game_play_keys.cpp): true when it is one of the board's.
+    bool pressKey(Key key);
 
     // The game clock's reading now: the view's typed clock and the umpire's desk read it.
     Micros setClock() const;
@@ -194,6 +196,7 @@ class gamePlayManager : public Controller {
     void forEachTrail(Fn&& fn);
 
     void setDecision(Side winner);
+    void takeBackByKey();
     // The result panel's games so far, from the match session.
     void showGames();
 
