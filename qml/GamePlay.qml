@@ -252,7 +252,7 @@ Item {
         // The sets of the match: one slot for a one-set match, three for best of three.
         Row {
             id: slots
-            visible: !gameBreak.visible
+            visible: !gameBreak.visible && !undoBar.visible
             x: court.x
             y: screen.landscape ? court.y + court.height + board.gap
                                 : team2.y + team2.height + board.gap
@@ -286,6 +286,48 @@ Item {
                 name: "gamePlayManager.scoreDisplay4"
                 captionName: "gamePlayManager.scoreDisplay4Caption"
                 scoreName: "gamePlayManager.scoreDisplay4Score"
+            }
+        }
+
+        // A rally tapped twice: for a few seconds the second can be undone, from a bar in the
+        // sets' place, clear of everything one taps to score.
+        Rectangle {
+            id: undoBar
+            objectName: "rallyGuard.undoBar"
+            readonly property ElementBinding view: ElementBinding { name: "rallyGuard.undoBar" }
+            visible: view.visible
+            x: slots.x
+            y: slots.y
+            width: slots.width
+            height: slots.height
+            radius: Theme.radiusSmall
+            color: Theme.courtDark
+            CmLabel {
+                name: "rallyGuard.undoTxt"
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.right: undo.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                // Two lines where the bar is narrow (beside the sides, on a window on its side).
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkOnCourt
+            }
+            CmButton {
+                id: undo
+                name: "rallyGuard.undoBtn"
+                anchors.right: parent.right
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+                height: Math.min(Theme.touch, parent.height)
+                implicitWidth: 84
+                leftPadding: 12
+                rightPadding: 12
+                variant: "text"
+                fill: Theme.shuttle
+                text: "Undo"
             }
         }
 

@@ -5,6 +5,7 @@
 #include "play/game_break.h"
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
+#include "play/rally_guard.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
 #include "shell/screen_builder.h"
@@ -151,6 +152,13 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* breakClick = b.sound(*gameBreakScreen);
     // Shown while the sides stand at the ends they changed to.
     Element* endsSwapped = b.panel(root, false);
+
+    // The offer to undo a rally tapped twice: not modal, under every panel.
+    Element* undoBar = b.panel(root, false);
+    auto& guard = b.controller<rallyGuard>(*undoBar);
+    Element* undoTxt = b.label(*undoBar);
+    Element* undoBtn = b.button(*undoBar, guard, "undoClick");
+    Element* undoClick = b.sound(*undoBar);
 
     Element* intervalScreen = modalPanel(b, root);
     auto& interval = b.controller<intervalScript>(*intervalScreen);
@@ -317,6 +325,13 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("serveTeamB", serveTeamB);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
+
+    CM_FIELD(guard, btnClickSound, undoClick);
+    CM_FIELD(guard, undoTxt, undoTxt);
+    CM_FIELD(guard, undoBtn, undoBtn);
+    guard.expose("undoBar", undoBar);
+    guard.board = &gp;
+    gp.guard = &guard;
 
     CM_FIELD(gameBreakCtl, timeLeftTxt, breakTimeLeft);
     CM_FIELD(gameBreakCtl, changeEndsTxt, breakChangeEnds);

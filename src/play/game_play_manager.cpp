@@ -10,6 +10,7 @@
 #include "play/game_break.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
+#include "play/rally_guard.h"
 #include "record/match_record.h"
 #include "session/host_session.h"
 #include "shell/ad_wait.h"
@@ -164,6 +165,10 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
             .rightArrow = teamBRightArrow};
 }
 
+std::string gamePlayManager::sideName(rules::Side side) const {
+    return shownName(boardSide(side));
+}
+
 std::string gamePlayManager::shownName(Side side) const {
     const MatchRecord& record = host().record();
     const SideView v = sideView(side);
@@ -205,6 +210,10 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              : match.takeBack(stroke.side, setClock());
     if (!counted) return;
     showPoint(before, stroke);
+    if (stroke.kind == rules::Stroke::Kind::Rally)
+        guard->rallyCounted(stroke.side);
+    else
+        guard->tookBack();
 }
 
 void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stroke& stroke) {

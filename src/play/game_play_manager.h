@@ -13,6 +13,8 @@
 
 namespace courtmark {
 
+class rallyGuard;
+
 // The scoreboard: rally points and take-backs, the serve and the service courts, the set
 // clock, the end of a set and of the match, the next set, the summary and leaving the match.
 // Fields are in the app's declared order; the layout fills every element field.
@@ -40,6 +42,10 @@ class gamePlayManager : public Controller {
     void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
     std::string matchResult() const;
+    // The side as the board names it.
+    std::string sideName(rules::Side side) const;
+    // A take-back of the side's last rally, as its minus gives it.
+    void takeBackRally(rules::Side side) { stroke({rules::Stroke::Kind::TakeBack, side}); }
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -148,6 +154,8 @@ class gamePlayManager : public Controller {
     Element* pointCallTxt = nullptr;
     // The result panel's games so far: "1-1 (21-19, 17-21)".
     Element* resultGames = nullptr;
+    // The offer to undo a rally tapped twice.
+    rallyGuard* guard = nullptr;
 
   private:
     struct SideView;

@@ -62,6 +62,8 @@ inline constexpr std::string_view kSummaryDouble = "Double Match";
 inline constexpr std::string_view kSetCaptionEnd = " Set.";
 // The break between games tells the players to change ends.
 inline constexpr std::string_view kChangeEnds = "Change ends";
+// The bar that offers to undo a second rally for a side in quick succession, before the side.
+inline constexpr std::string_view kQuickRallies = "Two quick rallies to ";
 
 // ---- Result and summary sentences ----
 
