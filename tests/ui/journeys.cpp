@@ -386,9 +386,10 @@ const std::vector<Path>& paths() {
                },
                {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
                 board("team1Plus"), board("team2Plus")}},
+              // Three quick rallies for a side: the last can be undone from the board.
               {"board-second-set",
                [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-               {board("team1Minus"), board("team2Minus")}},
+               {board("team1Minus"), board("team2Minus"), "rallyGuard.undoBtn"}},
               {"summary-three-sets",
                [](UiHarness& ui) {
                    return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
