@@ -25,7 +25,9 @@ rallyGuard::rallyGuard() : Controller("rallyGuard") {
 
 void rallyGuard::rallyCounted(rules::Side side) {
     const std::int64_t now = host().platform().clock.nowMillis();
-    const bool quick = last_ && last_->side == side && now - last_->at < kQuickMillis;
+    // A wall clock set back in between tells nothing of the gap: no offer then.
+    const bool quick = last_ && last_->side == side && now >= last_->at &&
+                       now - last_->at < kQuickMillis;
     last_ = Rally{side, now};
     const MatchSession& match = matchSession(host());
     const rules::SetState& state = match.state();
