@@ -252,7 +252,7 @@ Item {
         // The sets of the match: one slot for a one-set match, three for best of three.
         Row {
             id: slots
-            visible: !gameBreak.visible
+            visible: !gameBreak.visible && !undoBar.visible
             x: court.x
             y: screen.landscape ? court.y + court.height + board.gap
                                 : team2.y + team2.height + board.gap
@@ -286,6 +286,48 @@ Item {
                 name: "gamePlayManager.scoreDisplay4"
                 captionName: "gamePlayManager.scoreDisplay4Caption"
                 scoreName: "gamePlayManager.scoreDisplay4Score"
+            }
+        }
+
+        // A rally tapped twice: for a few seconds the second can be undone, from a bar in the
+        // sets' place, clear of everything one taps to score.
+        Rectangle {
+            id: undoBar
+            objectName: "rallyGuard.undoBar"
+            readonly property ElementBinding view: ElementBinding { name: "rallyGuard.undoBar" }
+            visible: view.visible
+            x: slots.x
+            y: slots.y
+            width: slots.width
+            height: slots.height
+            radius: Theme.radiusSmall
+            color: Theme.courtDark
+            CmLabel {
+                name: "rallyGuard.undoTxt"
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.right: undo.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                // Two lines where the bar is narrow (beside the sides, on a window on its side).
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkOnCourt
+            }
+            CmButton {
+                id: undo
+                name: "rallyGuard.undoBtn"
+                anchors.right: parent.right
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+                height: Math.min(Theme.touch, parent.height)
+                implicitWidth: 84
+                leftPadding: 12
+                rightPadding: 12
+                variant: "text"
+                fill: Theme.shuttle
+                text: "Undo"
             }
         }
 
@@ -540,7 +582,8 @@ Item {
             Column {
                 width: parent.cell
                 spacing: Theme.spacing
-                // Offered once the time is up, in the countdown's place.
+                // One way out at a time: the cancel while the break counts down, the OK once the
+                // time is up, in the countdown's place.
                 CmButton {
                     name: "intervalScript.okBtn"
                     width: parent.width
@@ -566,7 +609,13 @@ Item {
     CmDialog {
         name: "intervalScript.interChangeScreen"
         title: "Change ends"
-        message: "In the deciding set the players change ends at 11 points."
+        // The sentence names the format's interval point.
+        CmLabel {
+            name: "intervalScript.interChangeTxt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkSoft
+        }
         Item {
             width: parent.width
             height: Theme.touch
@@ -602,13 +651,12 @@ Item {
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
         }
-        Text {
+        // The games so far: "1-1 (21-19, 17-21)".
+        CmLabel {
+            name: "gamePlayManager.resultGames"
             width: parent.width
-            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay
+            font.pixelSize: Theme.fontHeadline
             font.weight: Font.Black
             color: Theme.courtInk
         }

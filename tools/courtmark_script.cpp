@@ -23,6 +23,7 @@
 #include "platform/file_store.h"
 #include "platform/scripted_platform.h"
 #include "platform/user_preferences.h"
+#include "play/board_keys.h"
 #include "scene/element_path.h"
 #include "screens/app_screens.h"
 #include "shell/host.h"
@@ -203,6 +204,11 @@ void Runner::run(std::string_view line) {
         const std::string_view state = trimmed(rest);
         if (state != "down" && state != "up") unreadable("back down or back up");
         platform_.setBackHeld(state == "down");
+    } else if (command == "key") {
+        const std::string_view name = trimmed(rest);
+        const auto key = keyNamed(name);
+        if (!key) unreadable("no key " + std::string(name));
+        platform_.pressKey(*key);
     } else if (command == "focus") {
         const std::string_view state = trimmed(rest);
         if (state != "lost" && state != "gained") unreadable("focus lost or focus gained");

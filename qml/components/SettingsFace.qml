@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Basic
 import Courtmark
 
 // What the settings sheet shows: the shade, and the sheet's face with a switch for each
-// setting and the choice of look.
+// setting, the choice of look and what each key does on the scoreboard.
 Item {
     // The sheet this face belongs to: closing the face closes it.
     property Item owner
@@ -206,6 +206,14 @@ Item {
                     on: preferences.keepScreenOn
                     onClicked: preferences.keepScreenOn = !preferences.keepScreenOn
                 }
+                SettingSwitch {
+                    objectName: "settingsVolumeKeys"
+                    visible: preferences.volumeKeysOffered
+                    title: "Volume keys score rallies"
+                    detail: "On the scoreboard, as listed below. Off: they set the volume."
+                    on: preferences.volumeKeys
+                    onClicked: preferences.volumeKeys = !preferences.volumeKeys
+                }
                 Text {
                     topPadding: Theme.spacing
                     text: "Look"
@@ -290,6 +298,33 @@ Item {
                         objectName: "settingsLiveStatus"
                         width: parent.width
                         text: liveScore.status
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                }
+                // What each key does on the scoreboard: a keyboard, a presenter's clicker or a
+                // media remote scores hands-free.
+                Text {
+                    topPadding: Theme.spacing
+                    text: "Keys on the scoreboard"
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.DemiBold
+                    color: Theme.ink
+                }
+                Repeater {
+                    model: preferences.keyList
+                    Text {
+                        required property string modelData
+                        objectName: "settingsKey"
+                        width: parent.width
+                        text: modelData
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily

@@ -20,6 +20,7 @@
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
+#include "platform/user_preferences.h"
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
@@ -133,17 +134,20 @@ struct App::Parts {
           preferences(*preferenceStore,
                       [this] {
                           host.preferencesChanged();
+                          followVolumeKeys();
                           mirror.sync();
                           frames.wake();
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
-                      }),
+                      },
+                      control.onDevice()),
           liveScore(*preferenceStore, liveSecretFile(options)),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
+                  followVolumeKeys();
                   liveScore.afterFrame(matchSession(host), clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               },
@@ -156,6 +160,12 @@ struct App::Parts {
         network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
+    }
+
+    // The volume keys are the scoreboard's while the user asks for it.
+    void followVolumeKeys() {
+        keys.setVolumeKeysWanted(UserPreferences(*preferenceStore).volumeKeys() &&
+                                 host.answersKeys());
     }
 
     void flushRecord() {
@@ -293,6 +303,7 @@ bool App::start() {
     });
     p.window->installEventFilter(&p.keys);
     p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
+    p.keys.setViewHoldsKeys([&p] { return p.mirror.sheetOpen(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
                      [&p](Qt::ApplicationState state) { p.focusChanged(state); });
     if (!options_.manualFrames) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 #include "platform/user_preferences.h"
@@ -20,9 +21,15 @@ class PreferencesModel final : public QObject {
     Q_PROPERTY(QString look READ look WRITE setLook NOTIFY changed)
     // The look in effect: dark when chosen, or when the system's look is dark.
     Q_PROPERTY(bool dark READ dark NOTIFY changed)
+    // A phone's volume keys score rallies on the scoreboard; offered on a phone only.
+    Q_PROPERTY(bool volumeKeys READ volumeKeys WRITE setVolumeKeys NOTIFY changed)
+    Q_PROPERTY(bool volumeKeysOffered READ volumeKeysOffered CONSTANT)
+    // What each key does on the scoreboard, a line for each action.
+    Q_PROPERTY(QStringList keyList READ keyList CONSTANT)
 
   public:
-    PreferencesModel(PreferenceStore& store, std::function<void()> applied);
+    // `onPhone`: the platform has volume keys to offer.
+    PreferencesModel(PreferenceStore& store, std::function<void()> applied, bool onPhone = false);
 
     bool music() const { return prefs_.music(); }
     bool sounds() const { return prefs_.sounds(); }
@@ -30,12 +37,16 @@ class PreferencesModel final : public QObject {
     bool keepScreenOn() const { return prefs_.keepScreenOn(); }
     QString look() const;
     bool dark() const;
+    bool volumeKeys() const { return prefs_.volumeKeys(); }
+    bool volumeKeysOffered() const { return onPhone_; }
+    QStringList keyList() const;
 
     void setMusic(bool on);
     void setSounds(bool on);
     void setScoreCalls(bool on);
     void setKeepScreenOn(bool on);
     void setLook(const QString& look);
+    void setVolumeKeys(bool on);
 
     // What the platform says of its own look; Qt here cannot tell, so light until told.
     void setSystemDark(bool dark);
@@ -49,6 +60,7 @@ class PreferencesModel final : public QObject {
     UserPreferences prefs_;
     std::function<void()> applied_;
     bool systemDark_ = false;
+    bool onPhone_ = false;
 };
 
 }  // namespace courtmark

@@ -81,6 +81,7 @@ void buildHistory(ScreenBuilder& b) {
     }
     Element* summaryBack = b.button(*summary, h, "SummaryBackClick");
     Element* share = b.button(*summary, h, "ShareClick");
+    Element* rematch = b.button(*summary, h, "RematchClick");
 
     Element* shareDetails = modalPanel(b, root);
     // The history closes these at the back key's press, without a button's wait.
@@ -124,6 +125,7 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, graphInterval3, graphIntervals[2]);
     CM_FIELD(h, summaryBackBtn, summaryBack);
     CM_FIELD(h, shareBtnOnFinal, share);
+    CM_FIELD(h, rematchBtn, rematch);
     CM_FIELD(h, shareDetails, shareDetails);
     CM_FIELD(h, playersScreen, players);
     CM_FIELD(h, playersEmpty, playersEmpty);

@@ -2,6 +2,7 @@
 
 #include "history/history_texts.h"
 #include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "rules/rules.h"
 #include "shell/host.h"
 #include "text/summary_texts.h"
@@ -41,6 +42,7 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("ShareClick", &matchHistory::ShareClick);
     handles("PlayersClick", &matchHistory::PlayersClick);
     handles("PlayersBackClick", &matchHistory::PlayersBackClick);
+    handles("RematchClick", &matchHistory::RematchClick);
 }
 
 void matchHistory::onActivate() {
@@ -243,6 +245,23 @@ void matchHistory::PlayersBackClick() {
 Sequence matchHistory::waitForPlayersBackClick() {
     co_await seconds(kPressWait);
     playersScreen->hide();
+}
+
+void matchHistory::RematchClick() {
+    playSound(*btnClickSound);
+    waitForRematchClick();
+}
+// A match left in play by an earlier run is the one a new match replaces, as the resume card's
+// "Start a new match" has it: kept as abandoned.
+Sequence matchHistory::waitForRematchClick() {
+    co_await seconds(kPressWait);
+    const HistoryEntry* entry = summaryEntry();
+    if (entry == nullptr) co_return;
+    MatchLog& log = host().platform().matches;
+    if (log.resumable()) log.abandonResumable(host().platform().clock.nowMillis());
+    prepareRematch(host().record(), entry->match.setup);
+    host().navigation().rematch = true;
+    host().requestSwitch("MainMenu");
 }
 
 void matchHistory::DeleteClick(std::size_t row) {

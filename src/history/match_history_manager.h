@@ -44,6 +44,8 @@ class matchHistory : public Controller {
     void ShareClick();
     void PlayersClick();
     void PlayersBackClick();
+    // The opened match's sides and format again, as a new match: the set-up at the toss.
+    void RematchClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -87,6 +89,7 @@ class matchHistory : public Controller {
     Element* graphInterval3 = nullptr;
     Element* summaryBackBtn = nullptr;
     Element* shareBtnOnFinal = nullptr;
+    Element* rematchBtn = nullptr;
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
     // Each player's record over the matches the list shows, and the text shown when no
@@ -124,6 +127,7 @@ class matchHistory : public Controller {
     Sequence waitForShareClick();
     Sequence waitForPlayersClick();
     Sequence waitForPlayersBackClick();
+    Sequence waitForRematchClick();
     Sequence waitForOpenClick(std::size_t row);
     Sequence waitForDeleteClick(std::size_t row);
 

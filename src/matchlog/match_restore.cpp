@@ -31,6 +31,11 @@ void writeSides(MatchRecord& record, const MatchSetup& setup) {
     record.set(key::positionTeam2, setup.position[1]);
 }
 
+void prepareRematch(MatchRecord& record, const MatchSetup& setup) {
+    record.reset();
+    writeSides(record, setup);
+}
+
 void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play) {
     record.reset();
     writeSides(record, setup);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matchlog/match_log.h"
@@ -54,6 +55,8 @@ class ScriptedPlatform final : SoundPlayer,
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
     void setBackHeld(bool held) { backHeld_ = held; }
+    // A key pressed and let go, seen in the next frame.
+    void pressKey(Key key) { presses_.push_back(key); }
     void setReachable(bool reachable) { reachable_ = reachable; }
     void setDate(LocalDate date) { date_ = date; }
     void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
@@ -93,6 +96,8 @@ class ScriptedPlatform final : SoundPlayer,
     void say(std::string_view words) override { record("say", std::string(words)); }
     void setKeptOn(bool on) override { record("wake", on ? "on" : "off"); }
     bool backHeld() const override { return backHeld_; }
+    std::vector<Key> takePresses() override { return std::exchange(presses_, {}); }
+    bool pressesWaiting() const override { return !presses_.empty(); }
     LocalDate today() const override { return date_; }
     std::int64_t nowMillis() const override;
     bool reachable() const override { return reachable_; }
@@ -129,6 +134,7 @@ class ScriptedPlatform final : SoundPlayer,
     std::vector<ScoreSheet> sheets_;
     std::string lastCapturePath_;
     bool backHeld_ = false;
+    std::vector<Key> presses_;
     bool reachable_ = true;
     bool onDevice_ = false;
     bool quit_ = false;

@@ -24,11 +24,32 @@ class SoundPlayer {
     virtual void stopMusic() = 0;
 };
 
-// Whether the back key (Escape on a desktop, Back on a phone) is held in the current frame.
+// The keys besides the back key that the screens answer: a keyboard's, a presenter's clicker's
+// (its page keys), a media remote's (its track keys) and a phone's volume keys.
+enum class Key : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    PreviousTrack,
+    NextTrack,
+    Backspace,
+    VolumeUp,
+    VolumeDown,
+};
+
+// The keys: whether the back key (Escape on a desktop, Back on a phone) is held in the current
+// frame, and the other keys pressed.
 class KeyInput {
   public:
     virtual ~KeyInput() = default;
     virtual bool backHeld() const = 0;
+    // The other keys pressed since they were last taken, oldest first: each press is handed
+    // out once.
+    virtual std::vector<Key> takePresses() { return {}; }
+    virtual bool pressesWaiting() const { return false; }
 };
 
 struct LocalDate {

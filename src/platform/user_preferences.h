@@ -21,6 +21,8 @@ class UserPreferences {
     static constexpr std::string_view kScoreCalls = "pref.scoreCalls";
     static constexpr std::string_view kKeepScreenOn = "pref.keepScreenOn";
     static constexpr std::string_view kLook = "pref.look";
+    // A phone's volume keys score rallies on the scoreboard instead of setting the volume.
+    static constexpr std::string_view kVolumeKeys = "pref.volumeKeys";
     // Live score: the switch (off by default), the broker's address, the hall's and the
     // court's names and the user at the broker. The password is kept elsewhere, by the
     // platform's own means for secrets.
@@ -37,6 +39,7 @@ class UserPreferences {
     bool scoreCalls() const { return read(kScoreCalls, false); }
     bool keepScreenOn() const { return read(kKeepScreenOn, true); }
     Look look() const;
+    bool volumeKeys() const { return read(kVolumeKeys, false); }
     bool liveScore() const { return read(kLiveScore, false); }
     std::string liveBroker() const { return store_.readText(kLiveBroker); }
     std::string liveHall() const { return store_.readText(kLiveHall); }
@@ -48,11 +51,12 @@ class UserPreferences {
     void setScoreCalls(bool on) { write(kScoreCalls, on); }
     void setKeepScreenOn(bool on) { write(kKeepScreenOn, on); }
     void setLook(Look look) { store_.writeInt(kLook, static_cast<int>(look)); }
+    void setVolumeKeys(bool on) { write(kVolumeKeys, on); }
     void setLiveScore(bool on) { write(kLiveScore, on); }
     void setLiveText(std::string_view key, std::string_view text) { store_.writeText(key, text); }
 
     // Sets a switch or the look by its name (the key without "pref.": "music", "sounds",
-    // "scoreCalls", "keepScreenOn", "liveScore"; "look" takes "system", "light" or "dark";
+    // "scoreCalls", "keepScreenOn", "liveScore", "volumeKeys"; "look" takes "system", "light" or "dark";
     // "liveBroker", "liveHall", "liveCourt" and "liveUser" take any text, checked by the
     // live score's own rules where they are used), as a script names it. False for an unknown
     // name or value.

@@ -5,6 +5,7 @@
 #include "play/game_break.h"
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
+#include "play/rally_guard.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
 #include "sheet/sheet_layout.h"
@@ -44,6 +45,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element& root = b.root();
     auto& gp = b.controller<gamePlayManager>(root);
     gp.time = 0.0f;
+    b.host().handleKeys(gp, [&gp](Key key) { return gp.pressKey(key); });
 
     Element* clickSound = b.sound(root);
 
@@ -166,6 +168,13 @@ void buildGamePlay(ScreenBuilder& b) {
     // Shown while the sides stand at the ends they changed to.
     Element* endsSwapped = b.panel(root, false);
 
+    // The offer to undo a rally tapped twice: not modal, under every panel.
+    Element* undoBar = b.panel(root, false);
+    auto& guard = b.controller<rallyGuard>(*undoBar);
+    Element* undoTxt = b.label(*undoBar);
+    Element* undoBtn = b.button(*undoBar, guard, "undoClick");
+    Element* undoClick = b.sound(*undoBar);
+
     Element* intervalScreen = modalPanel(b, root);
     auto& interval = b.controller<intervalScript>(*intervalScreen);
     Element* timeOutTxt = b.label(*intervalScreen, "60");
@@ -175,6 +184,7 @@ void buildGamePlay(ScreenBuilder& b) {
     // Inside the interval panel, so that whatever hides the break (its cancel too, pressed
     // while the OK still waits) takes the change of ends with it instead of stranding it.
     Element* interChangeScreen = modalPanel(b, *intervalScreen);
+    Element* interChangeTxt = b.label(*interChangeScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
     Element* intervalTakeBack = b.button(*intervalScreen, gp, "intervalTakeBackBtn");
 
@@ -211,6 +221,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* resultMessage = b.label(*b.panel(*resultDisplay));
     Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
     Element* resultTakeBack = b.button(*resultDisplay, gp, "resultTakeBackBtn");
+    Element* resultGames = b.label(*resultDisplay);
 
     Element* shareScreen = modalPanel(b, root);
     Element* finalResult = b.label(*shareScreen);
@@ -317,6 +328,7 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("resultMessage", resultMessage);
     gp.expose("resultOk", resultOk);
     gp.expose("resultTakeBack", resultTakeBack);
+    gp.resultGames = gp.expose("resultGames", resultGames);
     gp.expose("intervalTakeBack", intervalTakeBack);
     gp.pointCallTxt = gp.expose("pointCallTxt", pointCall);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);
@@ -336,6 +348,13 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
 
+    CM_FIELD(guard, btnClickSound, undoClick);
+    CM_FIELD(guard, undoTxt, undoTxt);
+    CM_FIELD(guard, undoBtn, undoBtn);
+    guard.expose("undoBar", undoBar);
+    guard.board = &gp;
+    gp.guard = &guard;
+
     CM_FIELD(gameBreakCtl, timeLeftTxt, breakTimeLeft);
     CM_FIELD(gameBreakCtl, changeEndsTxt, breakChangeEnds);
     CM_FIELD(gameBreakCtl, team1Swap, breakSwap1);
@@ -348,7 +367,8 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(interval, okBtn, intervalOk);
     CM_FIELD(interval, btnClickSound, intervalClick);
     CM_FIELD(interval, interChangeScreen, interChangeScreen);
-    interval.expose("intervalCancel", intervalCancel);
+    interval.cancelBtn = interval.expose("intervalCancel", intervalCancel);
+    CM_FIELD(interval, interChangeTxt, interChangeTxt);
     interval.expose("interchangeOk", interchangeOk);
 
     CM_FIELD(desk, btnClickSound, deskClick);

@@ -10,6 +10,7 @@
 #include "play/game_break.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
+#include "play/rally_guard.h"
 #include "record/match_record.h"
 #include "session/host_session.h"
 #include "shell/ad_wait.h"
@@ -180,10 +181,14 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
             .rightArrow = teamBRightArrow};
 }
 
+std::string gamePlayManager::sideName(rules::Side side) const {
+    return shownName(boardSide(side));
+}
+
 std::string gamePlayManager::shownName(Side side) const {
     const MatchRecord& record = host().record();
     const SideView v = sideView(side);
-    return sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
+    return courtmark::sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
 }
 
 // ---- Rally scoring and service.
@@ -221,6 +226,10 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              : match.takeBack(stroke.side, setClock());
     if (!counted) return;
     showPoint(before, stroke);
+    if (stroke.kind == rules::Stroke::Kind::Rally)
+        guard->rallyCounted(stroke.side);
+    else
+        guard->tookBack();
 }
 
 void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stroke& stroke) {
@@ -298,6 +307,7 @@ void gamePlayManager::setDecision(Side winner) {
 
     const MatchSession& match = session();
     if (!match.knownLength()) return;
+    showGames();
     // The close-out counts this set only after its wait, so the sets won now are those before.
     const bool endsMatch = match.decidesMatch();
     Element& message = *resultDisplay->child(0)->child(0);
@@ -306,6 +316,11 @@ void gamePlayManager::setDecision(Side winner) {
         own = true;
         session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
+}
+
+void gamePlayManager::showGames() {
+    const MatchSession::Games games = session().games();
+    resultGames->setText(gamesSoFar(games.won, games.scores));
 }
 
 // The board says who is at game point or match point, as the umpire calls it: the server
@@ -347,6 +362,7 @@ void gamePlayManager::matchEndedBy() {
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     resultDisplay->child(0)->child(0)->setText(matchResult());
+    showGames();
     resultDisplay->show();
     pointCallTxt->hide();
     waitforShow();
@@ -485,13 +501,11 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
 // The same sides and format again: a fresh record with the set-up of this match but its toss,
 // and the set-up screen at the toss.
 void gamePlayManager::waitForrematchBtnClick() {
-    MatchRecord& record = host().record();
     const MatchSetup setup = session().setup(host().platform().clock.nowMillis());
     MatchLog& log = host().platform().matches;
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
-    record.reset();
-    writeSides(record, setup);
+    prepareRematch(host().record(), setup);
     host().navigation().rematch = true;
     host().requestSwitch("MainMenu");
 }

@@ -15,6 +15,8 @@
 
 namespace courtmark {
 
+class rallyGuard;
+
 // The scoreboard: rally points and take-backs, the serve and the service courts, the set
 // clock, the end of a set and of the match, the next set, the summary and leaving the match.
 // Fields are in the app's declared order; the layout fills every element field.
@@ -29,6 +31,8 @@ class gamePlayManager : public Controller {
 
     void onActivate() override;
     void onFrame(float dt) override;
+    // A key pressed on the scoreboard (game_play_keys.cpp): true when it is one of the board's.
+    bool pressKey(Key key);
 
     // The game clock's reading now: the view's typed clock and the umpire's desk read it.
     Micros setClock() const;
@@ -42,6 +46,10 @@ class gamePlayManager : public Controller {
     std::string matchResult() const;
     // What the match's log tells beyond its score, while the summary is up; null otherwise.
     const stats::MatchStats* summaryStatistics() const;
+    // The side as the board names it.
+    std::string sideName(rules::Side side) const;
+    // A take-back of the side's last rally, as its minus gives it.
+    void takeBackRally(rules::Side side) { stroke({rules::Stroke::Kind::TakeBack, side}); }
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -160,6 +168,10 @@ class gamePlayManager : public Controller {
     Element* tossTeam1RightEndImage = nullptr;
     Element* tossTeam2LeftEndImage = nullptr;
     Element* tossTeam2RightEndImage = nullptr;
+    // The result panel's games so far: "1-1 (21-19, 17-21)".
+    Element* resultGames = nullptr;
+    // The offer to undo a rally tapped twice.
+    rallyGuard* guard = nullptr;
 
   private:
     struct SideView;
@@ -224,6 +236,9 @@ class gamePlayManager : public Controller {
     void forEachTrail(Fn&& fn);
 
     void setDecision(Side winner);
+    void takeBackByKey();
+    // The result panel's games so far, from the match session.
+    void showGames();
 
     // Speaks the umpire's call for what just landed, when the user asked for score calls
     // (game_play_calls.cpp). `before` is the state before a rally or take-back.

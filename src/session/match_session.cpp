@@ -19,6 +19,11 @@ std::string number(int value) {
     return std::to_string(value);
 }
 
+// A game with a point, or decided: one the result names.
+bool played(const rules::SetState& state) {
+    return state.winner || state.score != std::array<int, 2>{0, 0};
+}
+
 }  // namespace
 
 MatchSession::MatchSession(MatchLog& log, MatchRecord& record) : log_(log), record_(record) {
@@ -100,6 +105,19 @@ std::array<int, 2> MatchSession::setsWon() const {
 bool MatchSession::decidesMatch() const {
     return state_.winner && knownLength() &&
            rules::decidesMatch(format(), setsWon(), *state_.winner);
+}
+
+MatchSession::Games MatchSession::games() const {
+    Games games;
+    games.won = setsWon();
+    if (state_.winner && !closed_) ++games.won[rules::index(*state_.winner)];
+    if (log_.matchId() != 0) {
+        const MatchReplay play = replay(setup(0), log_.entries(log_.matchId()));
+        for (const SetReplay& set : play.sets)
+            if (set.number < log_.set() && played(set.state)) games.scores.push_back(set.state.score);
+    }
+    if (played(state_)) games.scores.push_back(state_.score);
+    return games;
 }
 
 // ---- The set in play.

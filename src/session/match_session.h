@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "matchlog/match_log.h"
 #include "record/match_record.h"
@@ -91,6 +92,14 @@ class MatchSession {
     std::array<int, 2> setsWon() const;
     // The set in play is decided and its winner has then won the match.
     bool decidesMatch() const;
+    // The match's games so far: the games each side has won, the set in play counted once it is
+    // decided, and every game's score in order, as the log has them (the set in play's too once
+    // a point stands).
+    struct Games {
+        std::array<int, 2> won{0, 0};
+        std::vector<std::array<int, 2>> scores;
+    };
+    Games games() const;
 
     // ---- The umpire's record. Each is a log entry of its own; `player` is 0 for a side's
     // first-named player, 1 for the partner.

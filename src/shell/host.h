@@ -9,6 +9,8 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "record/match_record.h"
@@ -84,6 +86,14 @@ class Host : VisibilityListener {
     // routine asks anew in every frame it wants to be followed by another.
     void frameDueIn(Micros delay);
 
+    // The screen's answer to the keys besides the back key: `handler` is asked, in the frame after
+    // a press, while `owner` is visible, and tells whether it took the key. Its layout sets it.
+    void handleKeys(const Controller& owner, std::function<bool(Key)> handler) {
+        keyHandlers_.emplace_back(&owner, std::move(handler));
+    }
+    // The screen answers keys now (a phone then hands the app its volume keys, if asked to).
+    bool answersKeys() const;
+
     // Called once a frame after the sequences have run, before the end-of-frame ones.
     void setViewSync(std::function<void()> sync) { viewSync_ = std::move(sync); }
     // Called after every screen switch, once the new screen is active.
@@ -118,6 +128,8 @@ class Host : VisibilityListener {
     void build(std::string_view screen);
     // A fresh press of the back key closes the topmost dialog first.
     void backPressed();
+    // Each press of another key goes to the first visible handler that takes it.
+    void keysPressed();
     // Carries out a pending switch; true when the screen changed.
     bool afterStep();
 
@@ -136,6 +148,7 @@ class Host : VisibilityListener {
     std::function<bool()> stepDone_;
     std::function<void()> viewSync_;
     std::function<void()> screenChanged_;
+    std::vector<std::pair<const Controller*, std::function<bool(Key)>>> keyHandlers_;
     void applyScreenWake();
 
     Micros time_ = 0;

@@ -32,7 +32,10 @@ inline constexpr std::string_view kHistoryUnreadable =
     "The match history could not be read. It was set aside, and new matches will be kept.";
 
 // ---- Interval panel ----
-// It writes only its countdown, in numbers.
+// Its countdown, in numbers, and the change of ends in the deciding set before the format's
+// interval point and kPointsEnd ("… change ends at 8 points.").
+inline constexpr std::string_view kChangeEndsAtStart =
+    "In the deciding set the players change ends at ";
 
 // ---- Screenshot share ----
 
@@ -61,6 +64,8 @@ inline constexpr std::string_view kSummaryDouble = "Double Match";
 inline constexpr std::string_view kSetCaptionEnd = " Set.";
 // The break between games tells the players to change ends.
 inline constexpr std::string_view kChangeEnds = "Change ends";
+// The bar that offers to undo a second rally for a side in quick succession, before the side.
+inline constexpr std::string_view kQuickRallies = "Two quick rallies to ";
 
 // ---- Result and summary sentences ----
 
@@ -76,6 +81,8 @@ inline constexpr std::string_view kTheSet = "set.";
 inline constexpr std::string_view kVersus = " v/s ";
 inline constexpr std::string_view kBeforeSetsWon = "  ";
 inline constexpr std::string_view kSetsWonJoin = " - ";
+// The result panel's games so far, with no blanks around the dash: "1-1 (21-19, 17-21)".
+inline constexpr std::string_view kGameScoreJoin = "-";
 // The toss line after the winner's name, by the choice (serve, receive, the court).
 inline constexpr std::string_view kTossServe = " had won the toss and selected to serve.";
 inline constexpr std::string_view kTossReceive = " had won the toss and selected to receive.";

@@ -31,6 +31,20 @@ std::string matchBetween(const std::string& side1, const std::string& side2, int
            std::to_string(won1) + std::string(texts::kSetsWonJoin) + std::to_string(won2);
 }
 
+std::string gamesSoFar(std::array<int, 2> won, std::span<const std::array<int, 2>> scores) {
+    const auto pair = [](std::array<int, 2> p) {
+        return std::to_string(p[0]) + std::string(texts::kGameScoreJoin) + std::to_string(p[1]);
+    };
+    std::string out = pair(won);
+    if (scores.empty()) return out;
+    out += " (";
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += pair(scores[i]);
+    }
+    return out + ")";
+}
+
 std::optional<std::string> tossLine(const std::string& winner, int choice) {
     switch (choice) {
         case 1:

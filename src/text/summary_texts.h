@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace courtmark {
@@ -22,6 +24,8 @@ enum class EndedBy { Retirement, Walkover, Disqualification };
 std::string endedMessage(int kind, const std::string& winner, const std::string& loser,
                          EndedBy how);
 std::string matchBetween(const std::string& side1, const std::string& side2, int won1, int won2);
+// "1-1 (21-19, 17-21)": the games each side won, then every game's score, side 1's first.
+std::string gamesSoFar(std::array<int, 2> won, std::span<const std::array<int, 2>> scores);
 // "KIM had won the toss and selected the court."; nothing for a choice that is none of the
 // three (1 serve, 2 receive, 3 the court).
 std::optional<std::string> tossLine(const std::string& winner, int choice);

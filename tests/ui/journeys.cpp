@@ -418,15 +418,16 @@ const std::vector<Path>& paths() {
                },
                {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
                 board("team1Plus"), board("team2Plus")}},
+              // Three quick rallies for a side: the last can be undone from the board.
               {"board-second-set",
                [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-               {board("team1Minus"), board("team2Minus")}},
+               {board("team1Minus"), board("team2Minus"), "rallyGuard.undoBtn"}},
               {"summary-three-sets",
                [](UiHarness& ui) {
                    return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
                           rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
                },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
+               {board("rematchBtn"), board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
               // Scrolled down to the statistics of the match's log.
               {"summary-statistics", toStatistics, {"statisticsLabel0"}, toStatistics}}});
         p.push_back(
@@ -445,7 +446,7 @@ const std::vector<Path>& paths() {
                    ui.advance(60);
                    return ui.isShown("intervalScript.okBtn");
                },
-               {"intervalScript.okBtn", "intervalScript.intervalCancel"}},
+               {"intervalScript.okBtn"}},
               {"change-ends",
                [](UiHarness& ui) {
                    return press(ui, "intervalScript.okBtn") &&
@@ -508,7 +509,8 @@ const std::vector<Path>& paths() {
                            return press(ui, QStringLiteral("matchHistory.historyList/1/5")) &&
                                   ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
                        },
-                       {}},
+                       {"matchHistory.rematchBtn", "matchHistory.summaryBackBtn",
+                        "matchHistory.shareBtnOnFinal"}},
                       {"history-statistics", toStatistics, {"statisticsLabel0"}, toStatistics},
                       // The score sheet's details over the summary.
                       {"history-sheet",

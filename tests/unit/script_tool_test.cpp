@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"setting liveCourt 1/state\n", 2,
                    "line 1: setting liveCourt: no '/', '+' or '#'"},
         StatusCase{"setting liveHall #\n", 2, "line 1: setting liveHall: no '/', '+' or '#'"},
-        StatusCase{"setting liveScore maybe\n", 2, "line 1: setting NAME VALUE"}),
+        StatusCase{"setting liveScore maybe\n", 2, "line 1: setting NAME VALUE"},
+        StatusCase{"key enter\n", 2, "line 1: no key enter"},
+        StatusCase{"key\n", 2, "line 1: no key"},
+        StatusCase{"setting volumeKeys yes\n", 2, "line 1: setting NAME VALUE"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) {
         return "case" + std::to_string(info.index);
     });
