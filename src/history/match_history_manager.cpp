@@ -173,7 +173,11 @@ void matchHistory::OpenClick(std::size_t row) {
 Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
-    fillSummary(entries_[row]);
+    // The list knows only the summary row: the summary reads the match's own log.
+    const std::optional<HistoryEntry> opened =
+        summarize(host().platform().matches, entries_[row].match.id);
+    if (!opened) co_return;
+    fillSummary(*opened);
     summaryScreen->show();
 }
 

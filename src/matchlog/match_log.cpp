@@ -1,7 +1,13 @@
 #include "matchlog/match_log.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +17,10 @@
 namespace courtmark {
 
 namespace {
+
+// Version 1: the summary rows beside the log, and the indexes the history list reads by.
+// A database of version 0 has the log's tables only; its summaries are rebuilt from the log.
+constexpr int kSchemaVersion = 1;
 
 constexpr const char* kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS matches(
@@ -39,7 +49,35 @@ CREATE TABLE IF NOT EXISTS set_starts(
   first1 TEXT NOT NULL, partner1 TEXT NOT NULL, left1 TEXT NOT NULL, right1 TEXT NOT NULL,
   first2 TEXT NOT NULL, partner2 TEXT NOT NULL, left2 TEXT NOT NULL, right2 TEXT NOT NULL,
   trail1 TEXT NOT NULL, trail2 TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS summaries(
+  match INTEGER PRIMARY KEY REFERENCES matches(id) ON DELETE CASCADE,
+  won1 INTEGER NOT NULL, won2 INTEGER NOT NULL, duration_us INTEGER NOT NULL,
+  sets TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS matches_by_start ON matches(started_at DESC, id DESC);
+CREATE INDEX IF NOT EXISTS matches_in_play ON matches(outcome);
 )sql";
+
+// How long a busy database is waited for before the log gives up on it.
+constexpr int kBusyMillis = 1500;
+
+// What the user is told, once, when the history is not what it should be.
+constexpr const char* kLockedReadOnly =
+    "The history is shown read-only: another program is using the match history. New matches "
+    "cannot be kept until it lets go of it.";
+constexpr const char* kLockedUnread =
+    "The history cannot be shown: another program is using the match history. New matches "
+    "cannot be kept until it lets go of it.";
+constexpr const char* kDeniedReadOnly =
+    "The history is shown read-only: its file or folder cannot be written. New matches cannot "
+    "be kept.";
+constexpr const char* kDeniedUnread =
+    "The history cannot be read or kept: its file or folder cannot be used. New matches cannot "
+    "be kept.";
+constexpr const char* kNewer =
+    "The history was written by a newer version of Courtmark, so it is shown read-only. New "
+    "matches cannot be kept.";
+constexpr const char* kNotMovable =
+    "The match history could not be read, nor moved aside. New matches cannot be kept.";
 
 int sideNumber(rules::Side side) {
     return side == rules::Side::A ? 1 : 2;
@@ -99,95 +137,413 @@ constexpr const char* kInsertEntry =
 constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 
-bool exec(sqlite3* db, const char* sql) {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+constexpr const char* kWriteSummary =
+    "INSERT OR REPLACE INTO summaries(match, won1, won2, duration_us, sets) VALUES(?,?,?,?,?)";
+
+enum class Failure { None, Damaged, Busy, Denied };
+
+Failure failureOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_ROW:
+        case SQLITE_DONE:
+            return Failure::None;
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+            return Failure::Damaged;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return Failure::Busy;
+        default:
+            return Failure::Denied;
+    }
 }
 
-std::string datedName(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
+// The result code of running the statements, or of reading their first row.
+int run(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
+
+int userVersion(sqlite3* db, int& version) {
+    sqlite3_stmt* q = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &q, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(q);
+        if (rc == SQLITE_ROW) {
+            version = sqlite3_column_int(q, 0);
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(q);
+    return rc;
+}
+
+// Reads the schema: the first read of a file, where SQLite finds out what the file is.
+int probe(sqlite3* db) {
+    return run(db, "SELECT count(*) FROM sqlite_master");
+}
+
+std::string writeErrorText(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program is using the match history";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the match history cannot be written";
+        default:
+            return "the disk could not be written";
+    }
+}
+
+// A name beside the file that no other file has: the time to the millisecond and a counter,
+// taken by creating it exclusively, so two set aside in the same instant keep both.
+std::optional<std::string> asideName(const std::string& path) {
+    using namespace std::chrono;
+    const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    const std::time_t seconds = static_cast<std::time_t>(now / 1000);
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    gmtime_r(&seconds, &utc);
+    char stamp[40];
+    const std::size_t n = std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &utc);
+    std::snprintf(stamp + n, sizeof stamp - n, "-%03d", static_cast<int>(now % 1000));
     const std::filesystem::path p(path);
-    return (p.parent_path() / (p.stem().string() + "-unreadable-" + stamp + p.extension().string()))
-        .string();
+    for (int counter = 1; counter < 1000; ++counter) {
+        const std::string name =
+            (p.parent_path() / (p.stem().string() + "-unreadable-" + stamp + "-" +
+                                std::to_string(counter) + p.extension().string()))
+                .string();
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            return name;
+        }
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The marker of an open log: there while a run has the log open, gone after a clean close.
+std::string markerOf(const std::string& path) {
+    return path + "-open";
+}
+
+// A path as an SQLite URI ("file:/a%20b/c.sqlite"), every byte that could mean something
+// there escaped.
+std::string fileUri(const std::string& path) {
+    std::string out = "file:";
+    const std::string absolute = std::filesystem::absolute(path).string();
+    for (const unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.') {
+            out += static_cast<char>(c);
+        } else {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, "%%%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
+std::string setsText(const std::vector<SetSummary>& sets) {
+    std::string out;
+    for (const SetSummary& s : sets) {
+        if (!out.empty()) out += ';';
+        out += std::to_string(s.number) + ' ' + std::to_string(s.score[0]) + ' ' +
+               std::to_string(s.score[1]) + ' ' +
+               std::to_string(!s.winner ? 0 : sideNumber(*s.winner)) + ' ' +
+               std::to_string(s.duration);
+    }
+    return out;
+}
+
+std::vector<SetSummary> setsOf(std::string_view text) {
+    std::vector<SetSummary> out;
+    while (!text.empty()) {
+        const auto end = text.find(';');
+        const std::string_view one = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        long long v[5] = {0, 0, 0, 0, 0};
+        const char* p = one.data();
+        const char* const last = one.data() + one.size();
+        for (long long& x : v) {
+            while (p < last && *p == ' ') ++p;
+            p = std::from_chars(p, last, x).ptr;
+        }
+        SetSummary s;
+        s.number = static_cast<int>(v[0]);
+        s.score = {static_cast<int>(v[1]), static_cast<int>(v[2])};
+        if (v[3] != 0) s.winner = sideOf(static_cast<int>(v[3]));
+        s.duration = v[4];
+        out.push_back(s);
+    }
+    return out;
+}
+
+MatchSummary summaryFrom(std::vector<SetSummary> sets) {
+    MatchSummary out;
+    out.sets = std::move(sets);
+    for (const SetSummary& s : out.sets) {
+        if (s.winner) ++out.setsWon[rules::index(*s.winner)];
+        out.duration += s.duration;
+    }
+    return out;
 }
 
 }  // namespace
+
+rules::Format formatOfLog(int points, int sets) {
+    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) return *known;
+    return {.target = 1 << 30, .cap = 1 << 30, .sets = sets};
+}
 
 struct MatchLog::Statements {
     Statements(sqlite3* db) {
         sqlite3_prepare_v2(db, kInsertEntry, -1, &insertEntry, nullptr);
         sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
+        sqlite3_prepare_v2(db, kWriteSummary, -1, &writeSummary, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
         sqlite3_finalize(insertStart);
+        sqlite3_finalize(writeSummary);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
+    sqlite3_stmt* writeSummary = nullptr;
 };
 
-MatchLog::MatchLog(const std::string& path) {
+MatchLog::MatchLog(const std::string& path, std::string readOnlyBecause) : path_(path) {
     if (path == ":memory:") {
-        openAt(path);
-        return;
-    }
-    if (openAt(path)) {
-        durable_ = true;
-        return;
-    }
-    // Keep the bad file for whoever wants to look at it, and start afresh beside it.
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        const std::string aside = datedName(path);
-        std::filesystem::rename(path, aside, ec);
-        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
-        problem_ = "The match history could not be read; it was moved aside as " +
-                   std::filesystem::path(aside).filename().string() + ".";
-        if (openAt(path)) {
-            durable_ = true;
-            return;
-        }
+        openInMemory("");
+        access_ = Access::Writable;
+    } else if (!readOnlyBecause.empty()) {
+        openReadOnly(readOnlyBecause);
     } else {
-        problem_ = "The match history cannot be kept in its folder.";
+        open(false);
     }
-    openAt(":memory:");
 }
 
 MatchLog::~MatchLog() {
-    statements_.reset();
-    sqlite3_close(db_);
+    close();
+    // A clean close: the next run need not check the file.
+    if (marked_) ::unlink(markerOf(path_).c_str());
 }
 
-bool MatchLog::openAt(const std::string& path) {
+void MatchLog::close() {
     statements_.reset();
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+}
+
+namespace {
+
+// Brings a database of any earlier version to this one, in the transaction the caller holds:
+// the tables, and the summary rows of every match rebuilt from its log.
+int migrate(sqlite3* db, int version, const std::function<int()>& rebuildSummaries) {
+    if (version >= kSchemaVersion) return SQLITE_OK;
+    int rc = run(db, kSchema);
+    if (rc == SQLITE_OK && version == 0) rc = rebuildSummaries();
+    if (rc == SQLITE_OK)
+        rc = run(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    return rc;
+}
+
+}  // namespace
+
+void MatchLog::open(bool afterSetAside) {
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(path_, ec);
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+        close();
+        if (existed)
+            openReadOnly(kDeniedReadOnly);
+        else
+            openInMemory(kDeniedUnread);
+        return;
     }
-    // Committed entries survive a kill of the app with NORMAL; only a power loss may take the
-    // last ones, and no commit waits for the disk.
-    bool ok = exec(db_, "PRAGMA journal_mode=WAL") && exec(db_, "PRAGMA synchronous=NORMAL") &&
-              exec(db_, "PRAGMA foreign_keys=ON") && exec(db_, kSchema);
-    if (ok) {
-        Statement check(db_, "PRAGMA quick_check");
-        ok = check.step() && check.text(0) == "ok";
+    sqlite3_busy_timeout(db_, kBusyMillis);
+    int version = 0;
+    int rc = probe(db_);
+    if (rc == SQLITE_OK) rc = userVersion(db_, version);
+    const auto giveUp = [&](int code, bool canRead) {
+        close();
+        switch (failureOf(code)) {
+            case Failure::Damaged:
+                if (!afterSetAside) return setAside("");
+                return openInMemory(kNotMovable);
+            case Failure::Busy:
+                return canRead ? openReadOnly(kLockedReadOnly) : openInMemory(kLockedUnread);
+            default:
+                return canRead ? openReadOnly(kDeniedReadOnly) : openInMemory(kDeniedUnread);
+        }
+    };
+    if (rc != SQLITE_OK) return giveUp(rc, failureOf(rc) == Failure::Denied);
+    if (version > kSchemaVersion) {
+        close();
+        return openReadOnly(kNewer);
     }
-    if (!ok) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        close();
+        return openReadOnly(kDeniedReadOnly);
     }
-    statements_ = std::make_unique<Statements>(db_);
+    // Becomes the writer: the write-ahead log, then the schema brought up to date in one
+    // transaction. Committed entries survive a kill of the app with NORMAL; only a power loss
+    // may take the last ones, and no commit waits for the disk.
+    rc = run(db_, "PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) rc = run(db_, "PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK) rc = run(db_, "PRAGMA foreign_keys=ON");
+    if (rc == SQLITE_OK) rc = run(db_, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        rc = migrate(db_, version, [this] {
+            Statement ids(db_, "SELECT id, sets FROM matches");
+            std::vector<std::pair<std::int64_t, int>> all;
+            while (ids.step()) all.emplace_back(ids.integer(0), ids.number(1));
+            for (const auto& [id, sets] : all) {
+                MatchSetup setup;
+                setup.sets = sets;
+                Replayer replayer(setup);
+                eachEntry(id, [&](const LogEntry& e) { replayer.add(e); });
+                if (!prepare() || !writeSummary(id, summaryOf(replayer.finish())))
+                    return sqlite3_errcode(db_);
+            }
+            return SQLITE_OK;
+        });
+        if (rc == SQLITE_OK) {
+            rc = run(db_, "COMMIT");
+        }
+        if (rc != SQLITE_OK) run(db_, "ROLLBACK");
+    }
+    if (rc != SQLITE_OK) return giveUp(rc, true);
+    if (!prepare()) return giveUp(sqlite3_errcode(db_), true);
+    access_ = Access::Writable;
+    // The marker of a run that ended without closing the log asks for the check.
+    const std::string marker = markerOf(path_);
+    checkDue_ = existed && std::filesystem::exists(marker, ec);
+    const int fd = ::open(marker.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        marked_ = true;
+    }
     Statement inPlay(db_, "SELECT id FROM matches WHERE outcome = 0 ORDER BY id DESC LIMIT 1");
     if (inPlay.step()) resumable_ = inPlay.integer(0);
-    return true;
+    Statement last(db_, "SELECT max(id) FROM matches");
+    if (last.step()) nextId_ = last.integer(0) + 1;
+}
+
+bool MatchLog::prepare() {
+    if (statements_) return true;
+    statements_ = std::make_unique<Statements>(db_);
+    if (statements_->insertEntry && statements_->insertStart && statements_->writeSummary)
+        return true;
+    statements_.reset();
+    return false;
+}
+
+void MatchLog::openReadOnly(const std::string& why) {
+    close();
+    problem_ = why;
+    access_ = Access::ReadOnly;
+    // A database in write-ahead mode is read through its shared memory file; where that
+    // cannot be made (a read-only folder) the file is read as it stands.
+    for (const bool immutable : {false, true}) {
+        const std::string name = immutable ? fileUri(path_) + "?immutable=1" : path_;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_busy_timeout(db_, kBusyMillis);
+            rc = probe(db_);
+        }
+        if (rc == SQLITE_OK) {
+            Statement tables(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'matches'");
+            if (tables.step() && tables.integer(0) == 1) {
+                Statement last(db_, "SELECT max(id) FROM matches");
+                if (last.step()) nextId_ = last.integer(0) + 1;
+                return;
+            }
+            break;  // no history in it yet: nothing to show
+        }
+        close();
+        if (failureOf(rc) == Failure::Busy) {
+            problem_ = why == kLockedReadOnly ? kLockedUnread : why;
+            break;
+        }
+    }
+    // Nothing can be read: this run's matches live in memory, and are not kept.
+    const std::string told = problem_ == kDeniedReadOnly ? kDeniedUnread : problem_;
+    openInMemory(told);
+    access_ = Access::ReadOnly;
+}
+
+void MatchLog::openInMemory(const std::string& why) {
+    close();
+    problem_ = why;
+    access_ = Access::InMemory;
+    sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    run(db_, "PRAGMA foreign_keys=ON");
+    run(db_, kSchema);
+    run(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    prepare();
+}
+
+// Keeps the bad file for whoever wants to look at it, and starts afresh beside it.
+void MatchLog::setAside(const std::string& told) {
+    close();
+    const std::optional<std::string> aside = asideName(path_);
+    std::error_code ec;
+    if (!aside) return openInMemory(kNotMovable);
+    std::filesystem::rename(path_, *aside, ec);
+    if (ec) {
+        std::filesystem::remove(*aside, ec);
+        return openInMemory(kNotMovable);
+    }
+    // Its write-ahead log may hold the last entries: it goes with it.
+    std::filesystem::rename(path_ + "-wal", *aside + "-wal", ec);
+    std::filesystem::remove(path_ + "-shm", ec);
+    const std::string name = std::filesystem::path(*aside).filename().string();
+    resumable_.reset();
+    open(true);
+    if (access_ == Access::Writable)
+        problem_ = (told.empty() ? std::string("The match history could not be read") : told) +
+                   ". It was moved aside as " + name + ", and new matches will be kept.";
+    problemTold_ = false;
+}
+
+bool MatchLog::checkFile(const std::string& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return true;  // not this check's to say
+    }
+    sqlite3_busy_timeout(db, kBusyMillis);
+    sqlite3_stmt* q = nullptr;
+    bool ok = true;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(q);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+            ok = text != nullptr && std::string_view(text) == "ok";
+        } else {
+            ok = failureOf(rc) != Failure::Damaged;
+        }
+    } else {
+        ok = failureOf(sqlite3_errcode(db)) != Failure::Damaged;
+    }
+    sqlite3_finalize(q);
+    sqlite3_close(db);
+    return ok;
+}
+
+void MatchLog::setAsideDamaged() {
+    if (access_ != Access::Writable || path_ == ":memory:") return;
+    checkDue_ = false;
+    forget();
+    pending_.clear();
+    setAside("The match history was damaged");
 }
 
 void MatchLog::beginMatch(const MatchSetup& s) {
@@ -195,7 +551,11 @@ void MatchLog::beginMatch(const MatchSetup& s) {
     if (resumable_) abandonResumable(s.startedAt);
     if (match_ != 0 && !playedAny_) remove(match_);
     forget();
-    match_ = insertMatch(s, MatchOutcome::InPlay, 0);
+    const std::int64_t id = nextId_++;
+    match_ = id;
+    write([this, id, s] {
+        return insertMatch(id, s, MatchOutcome::InPlay, 0) && writeSummary(id, {});
+    });
 }
 
 void MatchLog::forget() {
@@ -208,12 +568,17 @@ void MatchLog::forget() {
     takeUp_ = false;
     playedAny_ = false;
     breakOn_.reset();
+    summary_ = {};
+    format_.reset();
 }
 
 void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
     if (match_ == 0) return;
-    Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
-    update.bind(static_cast<int>(outcome)).bind(endedAt).bind(match_).run();
+    const std::int64_t id = match_;
+    write([this, id, outcome, endedAt] {
+        Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
+        return update.bind(static_cast<int>(outcome)).bind(endedAt).bind(id).run();
+    });
     forget();
 }
 
@@ -225,6 +590,10 @@ void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
     rallies_.clear();
     derivedFor_.reset();
     breakOn_.reset();
+    // A set started anew keeps its place in the summary, as its replay does.
+    if (!summary_.sets.empty() && summary_.sets.back().number == set) summary_.sets.pop_back();
+    summary_.sets.push_back(
+        {.number = set, .score = start.score, .duration = clock, .winner = std::nullopt});
     append({.kind = LogEntry::Kind::SetStart,
             .set = set,
             .clock = clock,
@@ -249,6 +618,7 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
     rallies_.push_back(side);
     rules::playRally(format, start_, s, side);
     playedAny_ = true;
+    format_ = format;
     append({.kind = LogEntry::Kind::Rally, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
 }
@@ -274,14 +644,64 @@ rules::SetState& MatchLog::derived(const rules::Format& format) const {
     return derived_;
 }
 
+// The set in play's line of the summary after a stroke: its score, winner and clock.
+void MatchLog::keepSummary() {
+    if (summary_.sets.empty()) return;
+    SetSummary& set = summary_.sets.back();
+    if (format_) {
+        const rules::SetState& s = derived(*format_);
+        set.score = s.score;
+        set.winner = s.winner;
+    } else {
+        set.score = start_.score;
+        set.winner.reset();
+    }
+    set.duration = lastClock_;
+}
+
 void MatchLog::append(const LogEntry& e) {
     lastClock_ = e.clock;
     if (match_ == 0) return;
     LogEntry stamped = e;
     stamped.at = wallClock_ ? wallClock_() : 0;
-    // One transaction an entry: the set start's two rows land together or not at all.
-    exec(db_, "BEGIN");
-    exec(db_, insertEntry(match_, stamped) ? "COMMIT" : "ROLLBACK");
+    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack) keepSummary();
+    if (e.kind != LogEntry::Kind::Break && e.kind != LogEntry::Kind::BreakOver &&
+        !summary_.sets.empty())
+        summary_.sets.back().duration = e.clock;
+    const std::int64_t id = match_;
+    // The entry and the summary it changes land together, or neither does.
+    write([this, id, stamped, summary = summaryFrom(summary_.sets)] {
+        return insertEntry(id, stamped) && writeSummary(id, summary);
+    });
+}
+
+// One transaction for everything that waits, in order: all of it lands, or it all waits on.
+void MatchLog::write(std::function<bool()> step) {
+    if (access_ == Access::ReadOnly) return;
+    pending_.push_back(std::move(step));
+    retry();
+}
+
+bool MatchLog::retry() {
+    if (pending_.empty()) return true;
+    if (access_ == Access::ReadOnly || !statements_) return false;
+    int rc = run(db_, "BEGIN IMMEDIATE");
+    bool ok = rc == SQLITE_OK;
+    for (std::size_t i = 0; ok && i < pending_.size(); ++i) ok = pending_[i]();
+    if (ok) {
+        rc = run(db_, "COMMIT");
+        ok = rc == SQLITE_OK;
+    } else {
+        rc = sqlite3_extended_errcode(db_);
+    }
+    if (!ok) {
+        if (sqlite3_get_autocommit(db_) == 0) run(db_, "ROLLBACK");
+        writeError_ = writeErrorText(rc);
+        return false;
+    }
+    pending_.clear();
+    writeError_.clear();
+    return true;
 }
 
 bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
@@ -306,47 +726,106 @@ bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     return start.run();
 }
 
-std::int64_t MatchLog::insertMatch(const MatchSetup& s, MatchOutcome outcome,
-                                   std::int64_t endedAt) {
+bool MatchLog::writeSummary(std::int64_t match, const MatchSummary& summary) {
+    Statement write(statements_->writeSummary);
+    write.bind(match).bind(summary.setsWon[0]).bind(summary.setsWon[1]).bind(summary.duration);
+    write.bind(setsText(summary.sets));
+    return write.run();
+}
+
+bool MatchLog::insertMatch(std::int64_t id, const MatchSetup& s, MatchOutcome outcome,
+                           std::int64_t endedAt) {
     Statement insert(db_,
-                     "INSERT INTO matches(started_at, kind, sets, points, name1, partner1, name2, "
-                     "partner2, toss, choice, position1, position2, first_server, outcome, "
-                     "ended_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-    insert.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
+                     "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, "
+                     "name2, partner2, toss, choice, position1, position2, first_server, outcome, "
+                     "ended_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    insert.bind(id).bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
     insert.bind(static_cast<int>(outcome)).bind(endedAt);
-    return insert.run() ? sqlite3_last_insert_rowid(db_) : 0;
+    return insert.run();
+}
+
+// ---- Bulk.
+
+MatchLog::Bulk::Bulk(MatchLog& log) : log_(log) {
+    // What waits goes first, so the log stays in order.
+    ok_ = log_.access_ != Access::ReadOnly && log_.retry() && log_.statements_ &&
+          run(log_.db_, "BEGIN IMMEDIATE") == SQLITE_OK;
+    open_ = ok_;
+}
+
+MatchLog::Bulk::~Bulk() {
+    if (open_) run(log_.db_, "ROLLBACK");
+}
+
+std::int64_t MatchLog::Bulk::beginMatch() {
+    if (!ok_) return 0;
+    const std::int64_t id = log_.nextId_++;
+    ok_ = log_.insertMatch(id, {}, MatchOutcome::Abandoned, 0);
+    return ok_ ? id : 0;
+}
+
+bool MatchLog::Bulk::entry(std::int64_t match, const LogEntry& e) {
+    return ok_ = ok_ && log_.insertEntry(match, e);
+}
+
+bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
+                                 const MatchSummary& summary) {
+    if (!ok_) return false;
+    const MatchSetup& s = m.setup;
+    Statement update(
+        log_.db_,
+        "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
+        "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
+        "position2 = ?, first_server = ?, outcome = ?, ended_at = ? WHERE id = ?");
+    update.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
+    update.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
+    update.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
+    update.bind(static_cast<int>(m.outcome)).bind(m.endedAt).bind(id);
+    return ok_ = update.run() && log_.writeSummary(id, summary);
+}
+
+bool MatchLog::Bulk::drop(std::int64_t id) {
+    return ok_ = ok_ && Statement(log_.db_, "DELETE FROM matches WHERE id = ?").bind(id).run();
+}
+
+bool MatchLog::Bulk::commit() {
+    if (!ok_ || !open_) return false;
+    open_ = false;
+    ok_ = run(log_.db_, "COMMIT") == SQLITE_OK;
+    if (!ok_ && sqlite3_get_autocommit(log_.db_) == 0) run(log_.db_, "ROLLBACK");
+    return ok_;
 }
 
 bool MatchLog::insert(std::span<const StoredLog> logs) {
-    if (!exec(db_, "BEGIN")) return false;
-    bool ok = true;
+    Bulk bulk(*this);
     for (const StoredLog& log : logs) {
-        const std::int64_t id = insertMatch(log.match.setup, log.match.outcome, log.match.endedAt);
-        ok = id != 0;
-        for (std::size_t i = 0; ok && i < log.entries.size(); ++i)
-            ok = insertEntry(id, log.entries[i]);
-        if (!ok) break;
+        const std::int64_t id = bulk.beginMatch();
+        Replayer replayer(log.match.setup);
+        for (const LogEntry& e : log.entries) {
+            bulk.entry(id, e);
+            replayer.add(e);
+        }
+        bulk.finishMatch(id, log.match, summaryOf(replayer.finish()));
     }
-    exec(db_, ok ? "COMMIT" : "ROLLBACK");
-    return ok;
+    return bulk.commit();
 }
 
 void MatchLog::remove(std::int64_t match) {
     if (match == match_) forget();
     if (resumable_ == match) resumable_.reset();
-    Statement(db_, "DELETE FROM matches WHERE id = ?").bind(match).run();
+    write([this, match] {
+        return Statement(db_, "DELETE FROM matches WHERE id = ?").bind(match).run();
+    });
 }
 
 std::optional<MatchLog::Replayed> MatchLog::replayResumable() const {
     if (!resumable_) return std::nullopt;
-    for (StoredMatch& m : matches()) {
-        if (m.id != *resumable_) continue;
-        MatchReplay played = replay(m.setup, entries(m.id));
-        return Replayed{std::move(m), std::move(played)};
-    }
-    return std::nullopt;
+    std::optional<StoredMatch> m = match(*resumable_);
+    if (!m) return std::nullopt;
+    MatchReplay played = replay(m->setup, entries(m->id));
+    return Replayed{std::move(*m), std::move(played)};
 }
 
 std::optional<MatchLog::Replayed> MatchLog::resume() {
@@ -356,6 +835,7 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     forget();
     match_ = found->match.id;
     playedAny_ = true;
+    summary_ = summaryOf(found->play);
     if (found->play.sets.empty()) return found;
     const SetReplay& last = found->play.sets.back();
     set_ = last.number;
@@ -364,6 +844,7 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     lastClock_ = last.clock;
     setBegunAt_ = last.begunAt;
     breakOn_ = last.breakAt;
+    format_ = formatOfLog(last.points, found->match.setup.sets);
     // A decided set is not taken up: the next one begins.
     takeUp_ = !last.state.winner;
     return found;
@@ -371,96 +852,154 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
 
 void MatchLog::abandonResumable(std::int64_t endedAt) {
     if (!resumable_) return;
-    Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
-    update.bind(static_cast<int>(MatchOutcome::Abandoned)).bind(endedAt).bind(*resumable_).run();
+    const std::int64_t id = *resumable_;
+    write([this, id, endedAt] {
+        Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
+        return update.bind(static_cast<int>(MatchOutcome::Abandoned)).bind(endedAt).bind(id).run();
+    });
     resumable_.reset();
+}
+
+void Replayer::settle() {
+    if (out_.sets.empty()) return;
+    SetReplay& set = out_.sets.back();
+    const rules::Format format = formatOfLog(set.points, sets_);
+    set.rallies = rules::countedRallies(format, set.start, strokes_);
+    set.state = rules::playSet(format, set.start, set.rallies);
+}
+
+void Replayer::add(const LogEntry& e) {
+    switch (e.kind) {
+        case LogEntry::Kind::SetStart: {
+            settle();
+            // A set started anew keeps its place: it replaces the one of the same number, and
+            // keeps when it first began.
+            std::int64_t begunAt = e.at;
+            if (!out_.sets.empty() && out_.sets.back().number == e.set) {
+                begunAt = out_.sets.back().begunAt;
+                out_.sets.pop_back();
+            }
+            SetReplay set;
+            set.begunAt = begunAt;
+            set.number = e.set;
+            set.points = e.points;
+            set.setsWonBefore = e.setsWon;
+            set.start = e.start;
+            set.clock = e.clock;
+            out_.sets.push_back(std::move(set));
+            strokes_.clear();
+            break;
+        }
+        case LogEntry::Kind::Rally:
+        case LogEntry::Kind::TakeBack:
+            if (out_.sets.empty()) break;
+            strokes_.push_back({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
+                                                                : rules::Stroke::Kind::TakeBack,
+                                e.side});
+            out_.sets.back().clock = e.clock;
+            break;
+        case LogEntry::Kind::Break:
+            if (!out_.sets.empty()) out_.sets.back().breakAt = e.at;
+            break;
+        case LogEntry::Kind::BreakOver:
+            if (!out_.sets.empty()) out_.sets.back().breakAt.reset();
+            break;
+    }
+}
+
+MatchReplay Replayer::finish() {
+    settle();
+    strokes_.clear();
+    return std::move(out_);
+}
+
+MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
+    Replayer replayer(setup);
+    for (const LogEntry& e : entries) replayer.add(e);
+    return replayer.finish();
+}
+
+MatchSummary summaryOf(const MatchReplay& play) {
+    std::vector<SetSummary> sets;
+    for (const SetReplay& set : play.sets)
+        sets.push_back({.number = set.number,
+                        .score = set.state.score,
+                        .duration = set.clock,
+                        .winner = set.state.winner});
+    return summaryFrom(std::move(sets));
 }
 
 namespace {
 
-rules::Format formatOf(int points, int sets) {
-    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) return *known;
-    return {.target = 1 << 30, .cap = 1 << 30, .sets = sets};
+constexpr const char* kMatchColumns =
+    "m.id, m.started_at, m.ended_at, m.outcome, m.kind, m.sets, m.points, m.name1, m.partner1, "
+    "m.name2, m.partner2, m.toss, m.choice, m.position1, m.position2, m.first_server";
+
+MatchLog::StoredMatch storedMatch(const Statement& q) {
+    MatchLog::StoredMatch m;
+    m.id = q.integer(0);
+    m.setup.startedAt = q.integer(1);
+    m.endedAt = q.integer(2);
+    m.outcome = static_cast<MatchOutcome>(q.number(3));
+    m.setup.kind = q.number(4);
+    m.setup.sets = q.number(5);
+    m.setup.points = q.number(6);
+    m.setup.name = {q.text(7), q.text(9)};
+    m.setup.partner = {q.text(8), q.text(10)};
+    m.setup.toss = q.number(11);
+    m.setup.choice = q.number(12);
+    m.setup.position = {q.number(13), q.number(14)};
+    m.setup.firstServer = q.number(15);
+    return m;
 }
 
 }  // namespace
 
-MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
-    MatchReplay out;
-    std::vector<rules::Stroke> strokes;
-    const auto settle = [&] {
-        if (out.sets.empty()) return;
-        SetReplay& set = out.sets.back();
-        const rules::Format format = formatOf(set.points, setup.sets);
-        set.rallies = rules::countedRallies(format, set.start, strokes);
-        set.state = rules::playSet(format, set.start, set.rallies);
-    };
-    for (const LogEntry& e : entries) {
-        switch (e.kind) {
-            case LogEntry::Kind::SetStart: {
-                settle();
-                // A set started anew keeps its place: it replaces the one of the same number,
-                // and keeps when it first began.
-                std::int64_t begunAt = e.at;
-                if (!out.sets.empty() && out.sets.back().number == e.set) {
-                    begunAt = out.sets.back().begunAt;
-                    out.sets.pop_back();
-                }
-                SetReplay set;
-                set.begunAt = begunAt;
-                set.number = e.set;
-                set.points = e.points;
-                set.setsWonBefore = e.setsWon;
-                set.start = e.start;
-                set.clock = e.clock;
-                out.sets.push_back(std::move(set));
-                strokes.clear();
-                break;
-            }
-            case LogEntry::Kind::Rally:
-            case LogEntry::Kind::TakeBack:
-                if (out.sets.empty()) break;
-                strokes.push_back({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
-                                                                   : rules::Stroke::Kind::TakeBack,
-                                   e.side});
-                out.sets.back().clock = e.clock;
-                break;
-            case LogEntry::Kind::Break:
-                if (!out.sets.empty()) out.sets.back().breakAt = e.at;
-                break;
-            case LogEntry::Kind::BreakOver:
-                if (!out.sets.empty()) out.sets.back().breakAt.reset();
-                break;
-        }
-    }
-    settle();
+std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
+    std::vector<StoredMatch> out;
+    Statement q(db_, (std::string("SELECT ") + kMatchColumns +
+                      " FROM matches m ORDER BY m.started_at DESC, m.id DESC")
+                         .c_str());
+    while (q.step()) out.push_back(storedMatch(q));
     return out;
 }
 
-std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
-    std::vector<StoredMatch> out;
-    Statement q(db_,
-                "SELECT id, started_at, ended_at, outcome, kind, sets, points, name1, partner1, "
-                "name2, partner2, toss, choice, position1, position2, first_server FROM matches "
-                "ORDER BY started_at DESC, id DESC");
+std::optional<MatchLog::StoredMatch> MatchLog::match(std::int64_t id) const {
+    Statement q(
+        db_, (std::string("SELECT ") + kMatchColumns + " FROM matches m WHERE m.id = ?").c_str());
+    q.bind(id);
+    if (!q.step()) return std::nullopt;
+    return storedMatch(q);
+}
+
+std::vector<MatchLog::Listed> MatchLog::listed() const {
+    std::vector<Listed> out;
+    // A database read as it stands (read-only, of an older version) may lack the summaries:
+    // its matches are listed all the same, their sets told by their logs.
+    Statement has(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'summaries'");
+    const bool summaries = has.step() && has.integer(0) == 1;
+    Statement q(db_, (std::string("SELECT ") + kMatchColumns +
+                      (summaries ? ", s.sets FROM matches m LEFT JOIN summaries s ON s.match = m.id"
+                                 : ", NULL FROM matches m") +
+                      " ORDER BY m.started_at DESC, m.id DESC")
+                         .c_str());
     while (q.step()) {
-        StoredMatch m;
-        m.id = q.integer(0);
-        m.setup.startedAt = q.integer(1);
-        m.endedAt = q.integer(2);
-        m.outcome = static_cast<MatchOutcome>(q.number(3));
-        m.setup.kind = q.number(4);
-        m.setup.sets = q.number(5);
-        m.setup.points = q.number(6);
-        m.setup.name = {q.text(7), q.text(9)};
-        m.setup.partner = {q.text(8), q.text(10)};
-        m.setup.toss = q.number(11);
-        m.setup.choice = q.number(12);
-        m.setup.position = {q.number(13), q.number(14)};
-        m.setup.firstServer = q.number(15);
-        out.push_back(std::move(m));
+        Listed row{storedMatch(q), {}};
+        if (summaries) {
+            row.summary = summaryFrom(setsOf(q.text(16)));
+        } else {
+            Replayer replayer(row.match.setup);
+            eachEntry(row.match.id, [&](const LogEntry& e) { replayer.add(e); });
+            row.summary = summaryOf(replayer.finish());
+        }
+        out.push_back(std::move(row));
     }
     return out;
+}
+
+void MatchLog::eachEntry(std::int64_t match,
+                         const std::function<void(const LogEntry&)>& each) const {
+    readEntries(match, [&](std::int64_t, LogEntry e) { each(e); });
 }
 
 // Two queries: the set starts (few, with their texts), then the entries (many, numbers only),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,19 +51,56 @@ struct LogEntry {
     rules::SetStart start;              // set start: the position rallies apply to
 };
 
+// One set as the history list shows it: its score, how long it took, who won it.
+struct SetSummary {
+    int number = 1;
+    std::array<int, 2> score{0, 0};
+    Micros duration = 0;  // the set clock at its last entry
+    std::optional<rules::Side> winner;
+    bool operator==(const SetSummary&) const = default;
+};
+struct MatchSummary {
+    std::vector<SetSummary> sets;
+    std::array<int, 2> setsWon{0, 0};
+    Micros duration = 0;  // the sets' durations together
+    bool operator==(const MatchSummary&) const = default;
+};
+
+// Shared by the rally log and its readers: what happened to a piece of work that runs off
+// the UI thread (an export, an import), and the user's wish to stop it. Written by the
+// worker, read by the screen; `cancel` the other way round.
+struct WorkProgress {
+    std::atomic<double> done{0};  // 0 to 1
+    std::atomic<bool> cancel{false};
+    bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
+};
+
 // The rally log: every match's set-up, and every set start, rally and take-back as they
 // happen, in an SQLite database with a write-ahead log. Each entry is one small transaction,
-// so a kill at any instant keeps every entry that was appended. It also holds the set in play
-// in memory: its start and the rallies that count, which the scoreboard derives its state
-// from.
+// so a kill at any instant keeps every entry that was appended. Beside the log, one summary
+// row per match (its set scores, durations and sets won), written with each entry, is what
+// the history list reads. It also holds the set in play in memory: its start and the rallies
+// that count, which the scoreboard derives its state from.
 //
-// A database that cannot be opened or read does not stop the app: the bad file is moved aside
-// under a dated name and a new one is started (or, where even that fails, the log lives in
-// memory); problem() then says what happened, once.
+// Opening tells a damaged file from one that is only busy, read-only or newer. Only a file
+// that SQLite finds is no database, or malformed, or that fails its check, is moved aside
+// (under a name of its own, never over another) and a new one started. A busy or locked one
+// is waited for, then shown read-only (or, when even reading is refused, not at all); so is
+// one that cannot be written, or that a newer version wrote. problem() says which, once.
+//
+// A write that fails (a full disk, an I/O error) is kept in memory, in order, and tried again
+// with the next one or by retry(); unsaved() says so until one succeeds.
 class MatchLog {
   public:
-    // ":memory:" keeps everything in memory.
-    explicit MatchLog(const std::string& path);
+    enum class Access {
+        Writable,  // on disk, or ":memory:" as asked
+        ReadOnly,  // the history is read; nothing is written
+        InMemory,  // the file could not be used at all: this run's matches live in memory
+    };
+
+    // ":memory:" keeps everything in memory. With `readOnlyBecause`, the database is opened
+    // for reading only and that is the problem told (another instance writes it).
+    explicit MatchLog(const std::string& path, std::string readOnlyBecause = {});
     // Where the wall-clock time of each entry comes from (milliseconds since 1970).
     void setWallClock(std::function<std::int64_t()> now) { wallClock_ = std::move(now); }
     MatchLog(const MatchLog&) = delete;
@@ -73,7 +112,27 @@ class MatchLog {
     // Whether the user has been told of it in this run.
     bool problemTold() const { return problemTold_; }
     void tellProblem() { problemTold_ = true; }
-    bool durable() const { return durable_; }
+    // Rallies are kept in a file that outlives the run.
+    bool durable() const { return access_ == Access::Writable && path_ != ":memory:"; }
+    Access access() const { return access_; }
+    bool writable() const { return access_ != Access::ReadOnly; }
+    const std::string& path() const { return path_; }
+
+    // Something played is not in the database: a write failed and waits for its retry, or
+    // the history is read-only.
+    bool unsaved() const { return access_ == Access::ReadOnly || !pending_.empty(); }
+    std::size_t pendingWrites() const { return pending_.size(); }
+    // Why the last write failed ("the disk is full"), while one waits.
+    const std::string& writeError() const { return writeError_; }
+    // Writes what waits; true when nothing is left waiting.
+    bool retry();
+
+    // The last run did not close the log (it was killed, or the device lost power): its
+    // check is due. checkFile() runs it on a connection of its own, on any thread; a file
+    // that fails it is set aside with setAsideDamaged(), on the log's own thread.
+    bool checkDue() const { return checkDue_; }
+    static bool checkFile(const std::string& path);
+    void setAsideDamaged();
 
     // ---- The match in play in this run.
     bool inMatch() const { return match_ != 0; }
@@ -145,6 +204,15 @@ class MatchLog {
     };
     // Every match, newest first.
     std::vector<StoredMatch> matches() const;
+    std::optional<StoredMatch> match(std::int64_t id) const;
+    // Every match with its summary row, newest first: one row a match.
+    struct Listed {
+        StoredMatch match;
+        MatchSummary summary;
+    };
+    std::vector<Listed> listed() const;
+    // A match's log, entry by entry, without holding it whole.
+    void eachEntry(std::int64_t match, const std::function<void(const LogEntry&)>& each) const;
     std::vector<LogEntry> entries(std::int64_t match) const;
     std::int64_t entryCount() const;
     // Every match with its whole log, newest first, read in two queries.
@@ -157,19 +225,60 @@ class MatchLog {
     bool insert(std::span<const StoredLog> logs);
     void remove(std::int64_t match);
 
+    // Matches added in one transaction, a log entry at a time: all of them, once commit()
+    // succeeds, or none. Nothing else writes the log while it is open.
+    class Bulk {
+      public:
+        explicit Bulk(MatchLog& log);
+        Bulk(const Bulk&) = delete;
+        Bulk& operator=(const Bulk&) = delete;
+        ~Bulk();
+        bool ok() const { return ok_; }
+        // A match whose set-up is filled in later by finishMatch(); 0 when it failed.
+        std::int64_t beginMatch();
+        bool entry(std::int64_t match, const LogEntry& entry);
+        bool finishMatch(std::int64_t id, const StoredMatch& match, const MatchSummary& summary);
+        bool drop(std::int64_t id);
+        bool commit();
+
+      private:
+        MatchLog& log_;
+        bool ok_ = false;
+        bool open_ = false;
+    };
+
   private:
-    bool openAt(const std::string& path);
+    void open(bool afterSetAside);
+    void openReadOnly(const std::string& why);
+    void openInMemory(const std::string& why);
+    void setAside(const std::string& told);
+    bool prepare();
+    void close();
     void append(const LogEntry& entry);
+    void write(std::function<bool()> step);
+    void keepSummary();
     bool insertEntry(std::int64_t match, const LogEntry& entry);
-    std::int64_t insertMatch(const MatchSetup& setup, MatchOutcome outcome, std::int64_t endedAt);
+    bool insertMatch(std::int64_t id, const MatchSetup& setup, MatchOutcome outcome,
+                     std::int64_t endedAt);
+    bool writeSummary(std::int64_t match, const MatchSummary& summary);
     void readEntries(std::optional<std::int64_t> match,
                      const std::function<void(std::int64_t, LogEntry)>& each) const;
     rules::SetState& derived(const rules::Format& format) const;
 
     sqlite3* db_ = nullptr;
+    std::string path_;
+    Access access_ = Access::Writable;
     std::string problem_;
     bool problemTold_ = false;
-    bool durable_ = false;
+    bool checkDue_ = false;
+    bool marked_ = false;  // this run's marker of an open log is down
+    std::int64_t nextId_ = 1;
+    // Writes that failed, in order, with those made since: tried again together.
+    std::vector<std::function<bool()>> pending_;
+    std::string writeError_;
+    // The match in play's summary, grown with each entry, and the format of its last rally.
+    MatchSummary summary_;
+    std::optional<rules::Format> format_;
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
@@ -209,6 +318,27 @@ struct MatchReplay {
     std::vector<SetReplay> sets;  // in order; the last is the set in play or the last played
 };
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
+
+// The same, entry by entry, holding only the set in play's strokes.
+class Replayer {
+  public:
+    explicit Replayer(const MatchSetup& setup) : sets_(setup.sets) {}
+    void add(const LogEntry& entry);
+    MatchReplay finish();
+
+  private:
+    void settle();
+    int sets_;
+    MatchReplay out_;
+    std::vector<rules::Stroke> strokes_;
+};
+
+// The format a logged set is replayed under: the one its points and the match length name,
+// or one that never ends a set.
+rules::Format formatOfLog(int points, int sets);
+
+// What the history list shows of a replayed match.
+MatchSummary summaryOf(const MatchReplay& play);
 
 struct MatchLog::Replayed {
     StoredMatch match;

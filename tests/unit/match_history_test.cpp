@@ -70,8 +70,23 @@ TEST_F(History, ListsMatchesNewestFirstWithTheirSets) {
     EXPECT_EQ(single.sets[0].score, (std::array<int, 2>{21, 19}));
     EXPECT_EQ(single.sets[0].winner, Side::A);
     EXPECT_EQ(single.sets[0].duration, 720000000);
+    // The list reads the summary rows written as the matches went; a summary opened from a
+    // match's own log tells the same sets, with their trails.
+    for (const HistoryEntry& listed : list) {
+        const auto opened = summarize(log, listed.match.id);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->setsWon, listed.setsWon);
+        EXPECT_EQ(opened->duration, listed.duration);
+        ASSERT_EQ(opened->sets.size(), listed.sets.size());
+        for (std::size_t i = 0; i < listed.sets.size(); ++i) {
+            EXPECT_EQ(opened->sets[i].score, listed.sets[i].score);
+            EXPECT_EQ(opened->sets[i].winner, listed.sets[i].winner);
+            EXPECT_EQ(opened->sets[i].duration, listed.sets[i].duration);
+        }
+    }
+    const auto opened = summarize(log, single.match.id);
     // The taken-back rally is nowhere in the trail.
-    EXPECT_EQ(single.sets[0].trail[1].substr(single.sets[0].trail[1].size() - 7), " 19 - -");
+    EXPECT_EQ(opened->sets[0].trail[1].substr(opened->sets[0].trail[1].size() - 7), " 19 - -");
 }
 
 TEST_F(History, ExportsOneCsvRowASetWithTextKeptAsText) {
@@ -143,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedImport,
     ::testing::Values(
         BadImport{"not json", "match list", "line 1: not a JSON value"},
-        BadImport{"cut short", goodExport().substr(0, 300), "line 3: a member name expected"},
+        BadImport{"cut short", goodExport().substr(0, 300), "line 3: the file ends too soon"},
         BadImport{"another file", "{\"export\": \"photos\", \"version\": 1, \"matches\": []}",
                   "line 1: field \"export\" is not \"courtmark matches\""},
         BadImport{"a later version", "{\"export\": \"courtmark matches\", \"version\": 2}",
@@ -158,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImport{"a huge number", withLine(goodExport(), "\"clock\": 0", "\"clock\": 1e999"),
                   "line 4: field \"clock\" is not a whole number"},
         BadImport{"deep nesting", std::string(5000, '[') + std::string(5000, ']'),
-                  "line 1: nested too deeply"}),
+                  "line 1: the value is not an object"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)
