@@ -3,8 +3,11 @@ import Courtmark
 
 // The match history: every kept match, newest first, one card each. A card opens the match as
 // its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
-// out as CSV or JSON through the share sheet, and a JSON export comes back in. Back (Escape
-// on a desktop) leaves a summary for the list, and the list for the set-up.
+// out as CSV or JSON (through the share sheet on a phone, into the documents folder on a
+// desktop, with a button that shows the folder), and a JSON export comes back in, each behind
+// a panel with its progress and a cancel. A history that cannot be written says why, above
+// the list. Back (Escape on a desktop) leaves a summary for the list, and the list for the
+// set-up.
 Item {
     id: screen
 
@@ -62,11 +65,30 @@ Item {
         }
     }
 
+    // Why new matches cannot be kept, while they cannot.
+    Rectangle {
+        id: notice
+        anchors.top: bar.bottom
+        width: parent.width
+        height: noticeText.visible ? noticeText.implicitHeight + 2 * Theme.spacing : 0
+        visible: noticeText.visible
+        color: Theme.surface
+        CmLabel {
+            id: noticeText
+            name: "matchHistory.historyNotice"
+            x: Theme.margin / 2
+            y: Theme.spacing
+            width: parent.width - Theme.margin
+            font.pixelSize: Theme.fontSmall + 1
+            color: Theme.danger
+        }
+    }
+
     // Only the cards in view are made: a long history costs what a screenful does.
     CmPanel {
         name: "matchHistory.historyList"
         fade: false
-        anchors.top: bar.bottom
+        anchors.top: notice.bottom
         anchors.bottom: tools.top
         width: parent.width
 
@@ -127,6 +149,12 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.courtDark
             }
+            CmButton {
+                name: "matchHistory.openFolderBtn"
+                anchors.horizontalCenter: parent.horizontalCenter
+                variant: "text"
+                text: "Show the folder"
+            }
             Row {
                 width: parent.width
                 spacing: 8
@@ -170,6 +198,8 @@ Item {
     }
 
     HistorySummary {}
+
+    HistoryWork {}
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.

@@ -23,8 +23,8 @@ enum RowPart : std::size_t {
     kDelete = 6
 };
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
+std::string percent(double fraction) {
+    return std::to_string(static_cast<int>(fraction * 100 + 0.5)) + " %";
 }
 
 }  // namespace
@@ -39,6 +39,8 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("DeleteNoClick", &matchHistory::DeleteNoClick);
     handles("SummaryBackClick", &matchHistory::SummaryBackClick);
     handles("ShareClick", &matchHistory::ShareClick);
+    handles("WorkCancelClick", &matchHistory::WorkCancelClick);
+    handles("OpenFolderClick", &matchHistory::OpenFolderClick);
 }
 
 void matchHistory::onActivate() {
@@ -47,11 +49,18 @@ void matchHistory::onActivate() {
     built_ = true;
     Files& files = host().platform().files;
     // An import reads the JSON export unless told another file: a round trip needs no typing.
-    importPath->setText(files.join(files.cacheDirectory(), kJsonExportName));
+    const std::string folder =
+        host().platform().app.onDevice() ? files.cacheDirectory() : files.documentsDirectory();
+    importPath->setText(files.join(folder, kJsonExportName));
     load();
 }
 
 void matchHistory::load() {
+    const MatchLog& log = host().platform().matches;
+    historyNotice->setText(log.writable() && log.access() != MatchLog::Access::InMemory
+                               ? std::string()
+                               : log.problem());
+    historyNotice->setShown(!historyNotice->text().empty());
     entries_.clear();
     for (HistoryEntry& entry : history(host().platform().matches)) {
         // The match in play (here, or left by a run that was stopped) is no history yet.
@@ -93,6 +102,8 @@ void matchHistory::showRows() {
         row.child(kScores)->setText(setScoresText(entry));
         row.child(kDuration)->setText(durationText(entry.duration));
         row.child(kOutcome)->setShown(entry.match.outcome == MatchOutcome::Abandoned);
+        // A history read as it stands keeps every match it has.
+        row.child(kDelete)->setShown(host().platform().matches.writable());
         row.show();
     }
     emptyText->setShown(entries_.empty());
@@ -139,10 +150,16 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
+    pollWork();
     const bool held = host().platform().keys.backHeld();
     const bool pressed = held && !backWasHeld_;
     backWasHeld_ = held;
     if (!pressed) return;
+    // The back key stops an export or import under way, as its cancel does.
+    if (work_) {
+        work_->progress.cancel = true;
+        return;
+    }
     // The share is over only when its panel closes itself.
     if (shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
@@ -224,7 +241,9 @@ Sequence matchHistory::waitForDeleteYesClick() {
     if (!deleteConfirmation->shown()) co_return;
     deleteConfirmation->hide();
     if (pendingDelete_ >= entries_.size()) co_return;
-    host().platform().matches.remove(entries_[pendingDelete_].match.id);
+    MatchLog& log = host().platform().matches;
+    if (!log.writable()) co_return;
+    log.remove(entries_[pendingDelete_].match.id);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pendingDelete_));
     historyMessage->setText("");
     showRows();
@@ -251,26 +270,28 @@ void matchHistory::ExportJsonClick() {
 }
 Sequence matchHistory::waitForExportClick(bool json) {
     co_await seconds(kPressWait);
-    if (json) {
-        std::vector<MatchLog::StoredLog> logs = host().platform().matches.everything();
-        std::erase_if(logs, [](const MatchLog::StoredLog& l) {
-            return l.match.outcome == MatchOutcome::InPlay;
-        });
-        exportFile(kJsonExportName, exportJson(logs));
-    } else {
-        exportFile(kCsvExportName, exportCsv(entries_));
-    }
-}
-
-void matchHistory::exportFile(const char* name, const std::string& text) {
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const std::string path = platform.files.join(platform.files.cacheDirectory(), name);
-    if (!platform.files.write(path, bytesOf(text))) {
+    // On a device the share sheet takes the file on; on a desktop it goes where the user
+    // keeps files, and is not opened.
+    const std::string folder = platform.app.onDevice() ? platform.files.cacheDirectory()
+                                                       : platform.files.documentsDirectory();
+    auto work = std::make_shared<Work>();
+    work->path = platform.files.join(folder, json ? kJsonExportName : kCsvExportName);
+    work->folder = folder;
+    std::shared_ptr<Files::Sink> sink = platform.files.writeStream(work->path);
+    if (!sink) {
         historyMessage->setText("Could not save the file");
-        return;
+        co_return;
     }
-    historyMessage->setText("");
-    platform.shareSheet.share({path, "Courtmark matches", "Courtmark match history"});
+    const MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), json ? "Exporting the history" : "Exporting the list",
+              [&w, &log, sink, json] {
+                  w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
+                               : exportCsv(log, sink->stream(), &w.progress)) &&
+                         sink->commit();
+              });
 }
 
 void matchHistory::ImportClick() {
@@ -279,22 +300,91 @@ void matchHistory::ImportClick() {
 }
 Sequence matchHistory::waitForImportClick() {
     co_await seconds(kPressWait);
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const auto bytes = platform.files.read(importPath->text());
-    if (!bytes) {
+    std::optional<Files::Source> source = platform.files.readStream(importPath->text());
+    if (!source) {
         historyMessage->setText("Could not read the file");
         co_return;
     }
-    const ImportResult result =
-        importJson(platform.matches,
-                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!result.error.empty()) {
-        historyMessage->setText(result.error);
-        co_return;
+    auto work = std::make_shared<Work>();
+    work->import = true;
+    auto in = std::make_shared<Files::Source>(std::move(*source));
+    MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), "Importing",
+              [&w, &log, in] { w.imported = importJson(log, *in->stream, &w.progress, in->size); });
+}
+
+// The job holds the work it reports to: the screen may let go of it first.
+void matchHistory::startWork(std::shared_ptr<Work> work, const char* doing,
+                             std::function<void()> job) {
+    historyMessage->setText("");
+    openFolderBtn->hide();
+    workText->setText(doing);
+    workProgress->setText("0");
+    workCancelBtn->setText("Cancel");
+    workPanel->show();
+    work_ = work;
+    host().platform().worker.run([work, job = std::move(job)] {
+        job();
+        work->finished.store(true, std::memory_order_release);
+    });
+    pollWork();
+}
+
+void matchHistory::pollWork() {
+    if (!work_) return;
+    if (!work_->finished.load(std::memory_order_acquire)) {
+        const double done = work_->progress.done.load(std::memory_order_relaxed);
+        workProgress->setText(std::to_string(done));
+        workCancelBtn->setText("Cancel (" + percent(done) + ")");
+        return;
     }
-    historyMessage->setText("Added " + std::to_string(result.added) +
-                            (result.added == 1 ? " match" : " matches"));
-    load();
+    const std::shared_ptr<Work> work = std::move(work_);
+    workPanel->hide();
+    finishWork(*work);
+}
+
+void matchHistory::finishWork(const Work& work) {
+    Platform& platform = host().platform();
+    if (work.import) {
+        const ImportResult& result = work.imported;
+        if (result.cancelled) {
+            historyMessage->setText("Import cancelled: nothing was added");
+        } else if (!result.error.empty()) {
+            historyMessage->setText(result.error);
+        } else {
+            historyMessage->setText("Added " + std::to_string(result.added) +
+                                    (result.added == 1 ? " match" : " matches"));
+            load();
+        }
+        return;
+    }
+    if (work.progress.cancelled()) {
+        historyMessage->setText("Export cancelled");
+    } else if (!work.ok) {
+        historyMessage->setText("Could not save the file");
+    } else if (platform.app.onDevice()) {
+        historyMessage->setText("");
+        platform.shareSheet.share({work.path, "Courtmark matches", "Courtmark match history"});
+    } else {
+        historyMessage->setText("Saved as " + work.path);
+        exportFolder_ = work.folder;
+        openFolderBtn->show();
+    }
+}
+
+void matchHistory::WorkCancelClick() {
+    playSound(*btnClickSound);
+    // At once: the job looks at it between matches, or every few thousand tokens.
+    if (work_) work_->progress.cancel = true;
+}
+
+void matchHistory::OpenFolderClick() {
+    playSound(*btnClickSound);
+    if (!exportFolder_.empty() && !host().platform().files.showFolder(exportFolder_))
+        historyMessage->setText("The folder cannot be shown here: it is " + exportFolder_);
 }
 
 }  // namespace courtmark

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,10 +14,13 @@
 namespace courtmark {
 
 // The history screen "History": every finished or abandoned match of the log, newest first,
-// one row each; a row opens the match as its summary, read-only, or deletes it after a
-// confirmation. It exports the whole history as CSV or JSON through the share sheet and
-// imports a JSON export. The record is never touched: leaving goes back to the set-up as it
-// stood.
+// one row each, read from the summary rows; a row opens the match as its summary from its
+// own log, read-only, or deletes it after a confirmation. It exports the whole history as CSV
+// or JSON (on a device through the share sheet; on a desktop into the documents folder, with
+// a way to show that folder) and imports a JSON export. Exports and imports run on the
+// platform's worker, off the UI thread, behind a panel with their progress and a cancel;
+// nothing else reads the log meanwhile. A history that cannot be written says why, and
+// offers no delete. The record is never touched: leaving goes back to the set-up as it stood.
 //
 // The rows are built when the screen starts, as children of `historyList`, each a panel of
 // labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
@@ -37,6 +43,8 @@ class matchHistory : public Controller {
     void DeleteNoClick();
     void SummaryBackClick();
     void ShareClick();
+    void WorkCancelClick();
+    void OpenFolderClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -48,6 +56,16 @@ class matchHistory : public Controller {
     Element* emptyText = nullptr;
     Element* historyMessage = nullptr;
     Element* importPath = nullptr;
+    // Why the history cannot be written, while it cannot.
+    Element* historyNotice = nullptr;
+    // Shows the folder an export went to (desktop).
+    Element* openFolderBtn = nullptr;
+    // The export or import under way: what it is, how far (a fraction from 0 to 1 as text),
+    // and its cancel.
+    Element* workPanel = nullptr;
+    Element* workText = nullptr;
+    Element* workProgress = nullptr;
+    Element* workCancelBtn = nullptr;
     Element* deleteConfirmation = nullptr;
     Element* deleteText = nullptr;
     // The summary of one match, as the scoreboard shows it when a match ends.
@@ -101,11 +119,25 @@ class matchHistory : public Controller {
     void showRows();
     Element& addRow();
     void fillSummary(const HistoryEntry& entry);
-    // Writes the text to NAME in the cache directory and hands the file to the share sheet.
-    void exportFile(const char* name, const std::string& text);
     int utcOffset(std::int64_t millis) const;
 
+    // One export or import on the worker; `finished` is set last, once the rest is written.
+    struct Work {
+        WorkProgress progress;
+        std::atomic<bool> finished{false};
+        bool import = false;
+        bool ok = false;
+        ImportResult imported;
+        std::string path;
+        std::string folder;
+    };
+    void startWork(std::shared_ptr<Work> work, const char* doing, std::function<void()> job);
+    void pollWork();
+    void finishWork(const Work& work);
+
     std::vector<HistoryEntry> entries_;
+    std::shared_ptr<Work> work_;
+    std::string exportFolder_;
     std::size_t pendingDelete_ = 0;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and

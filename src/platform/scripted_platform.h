@@ -34,7 +34,8 @@ class ScriptedPlatform final : SoundPlayer,
                                UrlOpener,
                                InterstitialAds,
                                Speech,
-                               ScreenWake {
+                               ScreenWake,
+                               Worker {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
@@ -98,6 +99,15 @@ class ScriptedPlatform final : SoundPlayer,
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
     // A file this run wrote, else the file on disk.
     std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
+    std::unique_ptr<Sink> writeStream(std::string_view path) override;
+    std::optional<Source> readStream(std::string_view path) override;
+    std::string documentsDirectory() override { return "documents"; }
+    bool showFolder(std::string_view folder) override {
+        record("folder", std::string(folder));
+        return true;
+    }
+    // A script waits for nothing: the job runs before run() returns.
+    void run(std::function<void()> job) override { job(); }
     void share(const ShareRequest& request) override;
     void newIntent() override;
     void setAction(std::string_view intentField) override;

@@ -210,7 +210,7 @@ void manager_mainMenu::onActivate() {
     if (log.rematchAsked()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !log.problemTold()) {
-        historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
+        historyNoticeText->setText(log.problem());
         historyNotice->show();
         log.tellProblem();
     }

@@ -25,9 +25,6 @@ inline constexpr std::string_view kOfferServe = "Serve";
 inline constexpr std::string_view kOfferReceive = "Receive";
 inline constexpr std::string_view kOfferCourt = "Court";
 inline constexpr std::string_view kLeaveQuestion = "Leave Courtmark?";
-// Said once, when the match history could not be read at start-up.
-inline constexpr std::string_view kHistoryUnreadable =
-    "The match history could not be read. It was set aside, and new matches will be kept.";
 
 // ---- Interval panel ----
 // It writes only its countdown, in numbers.

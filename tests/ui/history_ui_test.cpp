@@ -189,16 +189,31 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QVERIFY(!shown(QStringLiteral("matchHistory.summaryScreen")));
     QCOMPARE(ui.screen(), QStringLiteral("History"));
 
-    // The CSV export: a file in the cache folder, opened as the desktop's share.
+    // The CSV export, written on the worker thread: a file in the documents folder, which the
+    // screen names; nothing opens the file, and the folder opens only when asked.
+    const QString message = QStringLiteral("matchHistory.historyMessage");
+    const auto waitForMessage = [&] {
+        for (int i = 0; i < 500 && text(message).isEmpty(); ++i) {
+            QTest::qWait(10);
+            ui.advance(0.02);
+        }
+        ui.settle();
+    };
     QVERIFY(tap(QStringLiteral("matchHistory.exportCsvBtn")));
     ui.advance(0.6);
-    const QString csv = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                        QStringLiteral("/courtmark-matches.csv");
+    waitForMessage();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(!documents.startsWith(QDir::homePath() + QStringLiteral("/Documents")));
+    const QString csv = documents + QStringLiteral("/courtmark-matches.csv");
+    QCOMPARE(text(message), QStringLiteral("Saved as ") + csv);
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("started,ended,outcome"));
-    QCOMPARE(desktop.urls.size(), 1);
-    QCOMPARE(desktop.urls.last(), QUrl::fromLocalFile(csv));
+    QCOMPARE(desktop.urls.size(), 0);
+    QVERIFY(tap(QStringLiteral("matchHistory.openFolderBtn")));
+    ui.advance(0.1);
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(documents)});
+    desktop.urls.clear();
 
     // Delete the abandoned match: the finished one moves up.
     QVERIFY(tap(row0 + "6"));
@@ -216,6 +231,10 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     // The JSON export comes back in: deleted, the match is imported again as a new card.
     QVERIFY(tap(QStringLiteral("matchHistory.exportJsonBtn")));
     ui.advance(0.6);
+    waitForMessage();
+    QCOMPARE(text(message),
+             QStringLiteral("Saved as ") + documents + QStringLiteral("/courtmark-matches.json"));
+    QCOMPARE(desktop.urls.size(), 0);
     QVERIFY(tap(row0 + "6"));
     ui.advance(0.6);
     QVERIFY(tap(QStringLiteral("matchHistory.deleteYesBtn")));
@@ -224,6 +243,10 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QVERIFY(shown(QStringLiteral("matchHistory.emptyText")));
     QVERIFY(tap(QStringLiteral("matchHistory.importBtn")));
     ui.advance(0.6);
+    for (int i = 0; i < 500 && !text(message).startsWith(QStringLiteral("Added")); ++i) {
+        QTest::qWait(10);
+        ui.advance(0.02);
+    }
     ui.settle();
     QCOMPARE(text(QStringLiteral("matchHistory.historyMessage")), QStringLiteral("Added 1 match"));
     QVERIFY(shown(row0 + "1"));

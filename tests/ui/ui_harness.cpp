@@ -32,6 +32,12 @@ TestEnvironment::TestEnvironment() {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.variable, path.toLocal8Bit());
     }
+    // The documents folder an export goes to, named where the desktop looks it up.
+    const QString documents = root_.filePath(QStringLiteral("documents"));
+    QDir().mkpath(documents);
+    QFile dirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
+    if (dirs.open(QIODevice::WriteOnly))
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
 }
 
 void UiHarness::AnimationClock::step(qint64 milliseconds) {

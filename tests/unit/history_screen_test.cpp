@@ -122,12 +122,14 @@ TEST_F(HistoryScreen, TheMatchInPlayIsNoHistoryYet) {
     EXPECT_FALSE(el("historyList").child(1) != nullptr && el("historyList/1").visible());
     // Nor is it exported.
     tap("exportJsonBtn");
-    const auto& json = scripted.files().at("cache/courtmark-matches.json");
+    const auto& json = scripted.files().at("documents/courtmark-matches.json");
     const std::string text(json.begin(), json.end());
     EXPECT_NE(text.find("\"LEE\""), std::string::npos);
     EXPECT_EQ(text.find("\"MAX\""), std::string::npos);
 }
 
+// On a desktop an export goes to the documents folder and says so, with a way to show the
+// folder, and nothing opens the file; on a device the share sheet takes it from the cache.
 TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     scripted.setWriteFails(true);
     for (const char* button : {"exportCsvBtn", "exportJsonBtn"}) {
@@ -137,9 +139,19 @@ TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     EXPECT_EQ(scripted.count("share"), 0u);
     scripted.setWriteFails(false);
     tap("exportCsvBtn");
+    EXPECT_EQ(el("historyMessage").text(), "Saved as documents/courtmark-matches.csv");
+    EXPECT_EQ(scripted.count("share"), 0u);
+    ASSERT_TRUE(el("openFolderBtn").visible());
+    tap("openFolderBtn");
+    ASSERT_NE(scripted.last("folder"), nullptr);
+    EXPECT_EQ(scripted.last("folder")->text, "documents");
+    EXPECT_FALSE(el("workPanel").visible());
+
+    scripted.setOnDevice(true);
+    tap("exportJsonBtn");
     EXPECT_EQ(el("historyMessage").text(), "");
     ASSERT_EQ(scripted.shareRequests().size(), 1u);
-    EXPECT_EQ(scripted.shareRequests()[0].filePath, "cache/courtmark-matches.csv");
+    EXPECT_EQ(scripted.shareRequests()[0].filePath, "cache/courtmark-matches.json");
 }
 
 TEST_F(HistoryScreen, AMalformedImportChangesNothingAndNamesTheLine) {
