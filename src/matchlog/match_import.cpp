@@ -80,7 +80,7 @@ class Tokens {
         if (word == "true") return Kind::True;
         if (word == "false") return Kind::False;
         if (word == "null") return Kind::Null;
-        return bad("not a JSON value");
+        return bad("is not a JSON value");
     }
 
     int line = 1;
@@ -283,13 +283,10 @@ class Importer {
     struct Cancelled {};
 
     [[noreturn]] void fail(int line, std::string_view field, std::string_view what) {
-        // A fault of the text itself needs no subject ("not a JSON value"); one of a value
-        // names it.
-        const bool bare = field.empty() && !what.starts_with("is ");
+        // A value outside any field is the text itself: "line 1: not a JSON value".
+        if (field.empty() && what.starts_with("is ")) what.remove_prefix(3);
         throw Wrong{"line " + std::to_string(line) + ": " +
-                    (bare            ? std::string()
-                     : field.empty() ? std::string("the value ")
-                                     : "field \"" + std::string(field) + "\" ") +
+                    (field.empty() ? std::string() : "field \"" + std::string(field) + "\" ") +
                     std::string(what)};
     }
     Kind next(std::string_view field) {
@@ -304,24 +301,41 @@ class Importer {
         if (next(field) != want) fail(tokens_.line, field, what);
     }
 
+    // The names an object has given so far: few, short, and kept without an allocation.
+    struct Names {
+        std::array<std::string, 24> names;
+        std::size_t count = 0;
+        bool contains(std::string_view name) const {
+            for (std::size_t i = 0; i < count; ++i)
+                if (names[i] == name) return true;
+            return false;
+        }
+    };
+
     // Members of an object, each name once: `member` reads the value after the colon.
     template <class F>
-    void members(std::string_view object, F&& member) {
-        std::set<std::string> seen;
+    void members(std::string_view object, Names& seen, F&& member) {
         Kind k = next(object);
         if (k == Kind::EndObject) return;
         for (;;) {
             if (k != Kind::String) fail(tokens_.line, object, "has a member without a name");
-            const std::string name = tokens_.text;
             const int line = tokens_.line;
-            if (!seen.insert(name).second) fail(line, name, "appears twice");
+            if (seen.contains(tokens_.text)) fail(line, tokens_.text, "appears twice");
+            if (seen.count == seen.names.size()) fail(line, object, "has too many members");
+            std::string& name = seen.names[seen.count++];
+            name = tokens_.text;
             expect(Kind::Colon, name, "has no colon after its name");
-            if (!member(name, line)) return;
+            member(name, line);
             k = next(object);
             if (k == Kind::EndObject) return;
             if (k != Kind::Comma) fail(tokens_.line, object, "has no comma between members");
             k = next(object);
         }
+    }
+    template <class F>
+    void members(std::string_view object, F&& member) {
+        Names seen;
+        members(object, seen, std::forward<F>(member));
     }
 
     // A value nobody asked for, skipped without keeping it.
@@ -400,12 +414,12 @@ class Importer {
             } else {
                 skip(name, next(name));
             }
-            return true;
         });
         if (!isExport) fail(tokens_.line, "export", "is missing");
         if (!versioned) fail(tokens_.line, "version", "is missing");
         if (matchesLine == 0) fail(tokens_.line, "matches", "is missing");
-        if (tokens_.next() != Kind::End) fail(tokens_.line, "", "goes on after the export");
+        if (tokens_.next() != Kind::End)
+            fail(tokens_.line, "", "the file goes on after the export");
     }
 
     void matches() {
@@ -426,12 +440,11 @@ class Importer {
     void match(int line) {
         MatchLog::StoredMatch m;
         MatchSetup& s = m.setup;
-        std::set<std::string> have;
+        Names have;
         bool logged = false;
         constexpr long long kTime = 1LL << 50;
-        members("matches", [&](const std::string& name, int at) {
+        members("matches", have, [&](const std::string& name, int at) {
             if (logged) fail(at, name, "comes after the log, which ends a match");
-            have.insert(name);
             if (name == "started") {
                 s.startedAt = integer(name, 0, kTime);
             } else if (name == "ended") {
@@ -473,7 +486,6 @@ class Importer {
             } else {
                 skip(name, next(name));
             }
-            return true;
         });
         if (!logged) fail(line, "log", "is missing");
     }
@@ -512,7 +524,7 @@ class Importer {
     LogEntry entry(const MatchSetup& setup, int& set, Micros& clock) {
         const int line = tokens_.line;
         LogEntry e;
-        std::set<std::string> have;
+        Names have;
         std::string kind;
         int kindLine = line;
         int setLine = line;
@@ -521,8 +533,7 @@ class Importer {
         int server = 0;
         std::array<std::array<std::string, 2>, 2> courts;
         constexpr long long kTime = 1LL << 50;
-        members("log", [&](const std::string& name, int at) {
-            have.insert(name);
+        members("log", have, [&](const std::string& name, int at) {
             if (name == "set") {
                 setLine = at;
                 e.set = static_cast<int>(integer(name, 1, 5));
@@ -562,7 +573,6 @@ class Importer {
             } else {
                 skip(name, next(name));
             }
-            return true;
         });
         const auto need = [&](std::initializer_list<const char*> fields) {
             for (const char* field : fields)

@@ -118,9 +118,9 @@ class MatchLog {
     bool writable() const { return access_ != Access::ReadOnly; }
     const std::string& path() const { return path_; }
 
-    // Something played is not in the database: a write failed and waits for its retry, or
-    // the history is read-only.
-    bool unsaved() const { return access_ == Access::ReadOnly || !pending_.empty(); }
+    // Something played is not kept: a write failed and waits for its retry, or the history
+    // cannot be written at all (read-only, or only in memory when a file was wanted).
+    bool unsaved() const { return (access_ != Access::Writable) || !pending_.empty(); }
     std::size_t pendingWrites() const { return pending_.size(); }
     // Why the last write failed ("the disk is full"), while one waits.
     const std::string& writeError() const { return writeError_; }

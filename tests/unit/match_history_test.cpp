@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadImport{"a huge number", withLine(goodExport(), "\"clock\": 0", "\"clock\": 1e999"),
                   "line 4: field \"clock\" is not a whole number"},
         BadImport{"deep nesting", std::string(5000, '[') + std::string(5000, ']'),
-                  "line 1: the value is not an object"}),
+                  "line 1: not an object"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)
