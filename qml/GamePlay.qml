@@ -573,4 +573,6 @@ Item {
             }
         }
     }
+
+    SaveNotice {}
 }

@@ -5,6 +5,7 @@
 #include "play/game_break.h"
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
+#include "play/save_notice.h"
 #include "share/share_layout.h"
 #include "shell/screen_builder.h"
 #include "text/app_texts.h"
@@ -290,6 +291,7 @@ void buildGamePlay(ScreenBuilder& b) {
     interval.expose("interchangeOk", interchangeOk);
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
+    attachSaveNotice(b, root);
 }
 
 }  // namespace courtmark
