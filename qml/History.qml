@@ -108,6 +108,19 @@ Item {
                 width: ListView.view.width - Theme.margin
                 path: "matchHistory.historyList/" + index
             }
+            // Older matches come a page at a time.
+            footer: Item {
+                width: ListView.view.width
+                height: moreButton.visible ? moreButton.height + Theme.spacing : 0
+                CmButton {
+                    id: moreButton
+                    name: "matchHistory.moreBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Theme.spacing
+                    variant: "tonal"
+                    text: "Show older matches"
+                }
+            }
         }
     }
 

@@ -31,6 +31,8 @@ void buildHistory(ScreenBuilder& b) {
     Element* backBtn = b.button(bar, h, "BackClick");
 
     Element* list = b.panel(root);
+    Element* more = b.button(root, h, "MoreClick");
+    more->hide();
     Element* empty = b.label(root, "No matches kept yet.");
     Element* message = b.label(root);
     Element* notice = b.label(root);
@@ -90,6 +92,7 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, emptyText, empty);
     CM_FIELD(h, historyMessage, message);
     CM_FIELD(h, importPath, importPath);
+    CM_FIELD(h, moreBtn, more);
     CM_FIELD(h, historyNotice, notice);
     CM_FIELD(h, openFolderBtn, openFolder);
     CM_FIELD(h, workPanel, work);

@@ -11,6 +11,8 @@ namespace courtmark {
 namespace {
 
 constexpr double kPressWait = 0.5;
+// Matches a page of the list holds: more than a screen scrolls through at once.
+constexpr std::int64_t kPage = 100;
 
 // Where each label and button sits in a row.
 enum RowPart : std::size_t {
@@ -41,6 +43,7 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("ShareClick", &matchHistory::ShareClick);
     handles("WorkCancelClick", &matchHistory::WorkCancelClick);
     handles("OpenFolderClick", &matchHistory::OpenFolderClick);
+    handles("MoreClick", &matchHistory::MoreClick);
 }
 
 void matchHistory::onActivate() {
@@ -62,10 +65,16 @@ void matchHistory::load() {
                                : log.problem());
     historyNotice->setShown(!historyNotice->text().empty());
     entries_.clear();
-    for (HistoryEntry& entry : history(host().platform().matches)) {
-        // The match in play (here, or left by a run that was stopped) is no history yet.
-        if (entry.match.outcome != MatchOutcome::InPlay) entries_.push_back(std::move(entry));
-    }
+    loadMore();
+}
+
+void matchHistory::loadMore() {
+    // One more than a page: whether there are older ones still.
+    std::vector<HistoryEntry> page = keptHistory(
+        host().platform().matches, static_cast<std::int64_t>(entries_.size()), kPage + 1);
+    more_ = static_cast<std::int64_t>(page.size()) > kPage;
+    if (more_) page.pop_back();
+    for (HistoryEntry& entry : page) entries_.push_back(std::move(entry));
     showRows();
 }
 
@@ -107,6 +116,7 @@ void matchHistory::showRows() {
         row.show();
     }
     emptyText->setShown(entries_.empty());
+    moreBtn->setShown(more_);
 }
 
 void matchHistory::fillSummary(const HistoryEntry& entry) {
@@ -379,6 +389,12 @@ void matchHistory::WorkCancelClick() {
     playSound(*btnClickSound);
     // At once: the job looks at it between matches, or every few thousand tokens.
     if (work_) work_->progress.cancel = true;
+}
+
+void matchHistory::MoreClick() {
+    playSound(*btnClickSound);
+    if (work_) return;
+    loadMore();
 }
 
 void matchHistory::OpenFolderClick() {

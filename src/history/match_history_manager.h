@@ -22,6 +22,9 @@ namespace courtmark {
 // nothing else reads the log meanwhile. A history that cannot be written says why, and
 // offers no delete. The record is never touched: leaving goes back to the set-up as it stood.
 //
+// The list reads its matches a page at a time (the newest first, then older ones when asked),
+// so a history of any length opens as fast as a short one.
+//
 // The rows are built when the screen starts, as children of `historyList`, each a panel of
 // labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
 // 6 delete). A row is never removed from the tree, since views hold its elements: a deleted
@@ -45,6 +48,7 @@ class matchHistory : public Controller {
     void ShareClick();
     void WorkCancelClick();
     void OpenFolderClick();
+    void MoreClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -56,6 +60,8 @@ class matchHistory : public Controller {
     Element* emptyText = nullptr;
     Element* historyMessage = nullptr;
     Element* importPath = nullptr;
+    // Shown under the list while older matches are not in it yet.
+    Element* moreBtn = nullptr;
     // Why the history cannot be written, while it cannot.
     Element* historyNotice = nullptr;
     // Shows the folder an export went to (desktop).
@@ -116,6 +122,8 @@ class matchHistory : public Controller {
     Sequence waitForDeleteClick(std::size_t row);
 
     void load();
+    // The next page of older matches, after those the rows show.
+    void loadMore();
     void showRows();
     Element& addRow();
     void fillSummary(const HistoryEntry& entry);
@@ -136,6 +144,7 @@ class matchHistory : public Controller {
     void finishWork(const Work& work);
 
     std::vector<HistoryEntry> entries_;
+    bool more_ = false;
     std::shared_ptr<Work> work_;
     std::string exportFolder_;
     std::size_t pendingDelete_ = 0;

@@ -126,9 +126,12 @@ std::optional<HistoryEntry> summarize(const MatchLog& log, std::int64_t match) {
     return summarize(stored);
 }
 
-std::vector<HistoryEntry> history(const MatchLog& log) {
+namespace {
+
+std::vector<HistoryEntry> entriesOf(std::vector<MatchLog::Listed> rows) {
     std::vector<HistoryEntry> out;
-    for (MatchLog::Listed& row : log.listed()) {
+    out.reserve(rows.size());
+    for (MatchLog::Listed& row : rows) {
         HistoryEntry e;
         e.match = std::move(row.match);
         e.setsWon = row.summary.setsWon;
@@ -138,6 +141,16 @@ std::vector<HistoryEntry> history(const MatchLog& log) {
         out.push_back(std::move(e));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<HistoryEntry> history(const MatchLog& log) {
+    return entriesOf(log.listed());
+}
+
+std::vector<HistoryEntry> keptHistory(const MatchLog& log, std::int64_t from, std::int64_t count) {
+    return entriesOf(log.listed({.from = from, .count = count, .keptOnly = true}));
 }
 
 namespace {

@@ -30,8 +30,10 @@ struct HistoryEntry {
 HistoryEntry summarize(const MatchLog::StoredLog& log);
 // One match from its own log; nothing when the log has no such match.
 std::optional<HistoryEntry> summarize(const MatchLog& log, std::int64_t match);
-// Every match, newest first, from the summary rows: one row a match, no log read.
+// Every match, newest first, from the summary rows: one row a match, no log read. A page of
+// them: `count` from the `from`th, of those no longer in play.
 std::vector<HistoryEntry> history(const MatchLog& log);
+std::vector<HistoryEntry> keptHistory(const MatchLog& log, std::int64_t from, std::int64_t count);
 
 inline constexpr std::string_view kExportName = "courtmark matches";
 inline constexpr int kExportVersion = 1;

@@ -972,7 +972,7 @@ std::optional<MatchLog::StoredMatch> MatchLog::match(std::int64_t id) const {
     return storedMatch(q);
 }
 
-std::vector<MatchLog::Listed> MatchLog::listed() const {
+std::vector<MatchLog::Listed> MatchLog::listed(const ListPage& page) const {
     std::vector<Listed> out;
     // A database read as it stands (read-only, of an older version) may lack the summaries:
     // its matches are listed all the same, their sets told by their logs.
@@ -981,8 +981,10 @@ std::vector<MatchLog::Listed> MatchLog::listed() const {
     Statement q(db_, (std::string("SELECT ") + kMatchColumns +
                       (summaries ? ", s.sets FROM matches m LEFT JOIN summaries s ON s.match = m.id"
                                  : ", NULL FROM matches m") +
-                      " ORDER BY m.started_at DESC, m.id DESC")
+                      (page.keptOnly ? " WHERE m.outcome != 0" : "") +
+                      " ORDER BY m.started_at DESC, m.id DESC LIMIT ?1 OFFSET ?2")
                          .c_str());
+    q.bind(page.count).bind(page.from);
     while (q.step()) {
         Listed row{storedMatch(q), {}};
         if (summaries) {
@@ -1007,12 +1009,16 @@ void MatchLog::eachEntry(std::int64_t match,
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
     std::map<std::int64_t, LogEntry> starts;
+    // One match's entries are found through the index of its matches; a condition that could
+    // also take every match would read them all.
+    const std::string which = match ? " WHERE e.match = ?1" : "";
     Statement s(db_,
-                "SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
-                "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
-                "s.right2, s.trail1, s.trail2 FROM set_starts s JOIN entries e ON e.id = s.entry "
-                "WHERE ?1 = 0 OR e.match = ?1");
-    s.bind(match.value_or(0));
+                ("SELECT s.entry, s.points, s.won1, s.won2, s.score1, s.score2, s.server, s.run1, "
+                 "s.run2, s.first1, s.partner1, s.left1, s.right1, s.first2, s.partner2, s.left2, "
+                 "s.right2, s.trail1, s.trail2 FROM entries e JOIN set_starts s ON s.entry = e.id" +
+                 which)
+                    .c_str());
+    if (match) s.bind(*match);
     while (s.step()) {
         LogEntry& e = starts[s.integer(0)];
         e.points = s.number(1);
@@ -1028,11 +1034,11 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
         }
         start.trail = {s.text(17), s.text(18)};
     }
-    Statement q(
-        db_,
-        "SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM entries e "
-        "WHERE ?1 = 0 OR e.match = ?1 ORDER BY e.id");
-    q.bind(match.value_or(0));
+    Statement q(db_, ("SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM "
+                      "entries e" +
+                      which + " ORDER BY e.id")
+                         .c_str());
+    if (match) q.bind(*match);
     while (q.step()) {
         LogEntry e;
         const auto start = starts.find(q.integer(0));

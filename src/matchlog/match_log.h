@@ -205,12 +205,19 @@ class MatchLog {
     // Every match, newest first.
     std::vector<StoredMatch> matches() const;
     std::optional<StoredMatch> match(std::int64_t id) const;
-    // Every match with its summary row, newest first: one row a match.
+    // Matches with their summary rows, newest first: one row a match, `count` of them from
+    // the `from`th; with `keptOnly`, none in play.
     struct Listed {
         StoredMatch match;
         MatchSummary summary;
     };
-    std::vector<Listed> listed() const;
+    struct ListPage {
+        std::int64_t from = 0;
+        std::int64_t count = -1;  // all
+        bool keptOnly = false;
+    };
+    std::vector<Listed> listed(const ListPage& page) const;
+    std::vector<Listed> listed() const { return listed(ListPage{}); }
     // A match's log, entry by entry, without holding it whole.
     void eachEntry(std::int64_t match, const std::function<void(const LogEntry&)>& each) const;
     std::vector<LogEntry> entries(std::int64_t match) const;

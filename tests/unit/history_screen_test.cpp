@@ -164,5 +164,37 @@ TEST_F(HistoryScreen, AMalformedImportChangesNothingAndNamesTheLine) {
     EXPECT_EQ(scripted.platform().matches.matches().size(), 2u);
 }
 
+// A long history opens a page at a time, newest first, and the older pages follow on asking.
+TEST(HistoryPages, OlderMatchesComeAPageAtATime) {
+    ScriptedPlatform scripted;
+    std::vector<MatchLog::StoredLog> logs(250);
+    for (int i = 0; i < 250; ++i) {
+        logs[i].match.setup.startedAt = 1000 + i;
+        logs[i].match.setup.name = {"P" + std::to_string(i), "Q"};
+        logs[i].match.outcome = MatchOutcome::Finished;
+    }
+    ASSERT_TRUE(scripted.platform().matches.insert(logs));
+    Host host(scripted.platform(), appScreens());
+    host.record().reset();
+    host.start("History");
+    const auto visibleRows = [&] {
+        std::size_t n = 0;
+        for (const auto& row : findElement(host.scene(), "historyList")->children())
+            n += row->visible() ? 1 : 0;
+        return n;
+    };
+    Element& more = *findElement(host.scene(), "moreBtn");
+    EXPECT_EQ(visibleRows(), 100u);
+    EXPECT_EQ(findElement(host.scene(), "historyList/0/1")->text(), "P249 v/s Q");
+    for (const std::size_t rows : {200u, 250u}) {
+        ASSERT_TRUE(more.visible());
+        ASSERT_EQ(host.tap(more), TapResult::Accepted);
+        host.frame(20000);
+        EXPECT_EQ(visibleRows(), rows);
+    }
+    EXPECT_FALSE(more.visible());
+    EXPECT_EQ(findElement(host.scene(), "historyList/249/1")->text(), "P0 v/s Q");
+}
+
 }  // namespace
 }  // namespace courtmark
