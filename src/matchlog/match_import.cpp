@@ -182,6 +182,19 @@ class Tokens {
     Kind string() {
         for (;;) {
             if (text.size() > kLongestText) return bad("is too long");
+            // Plain bytes are taken a run at a time, straight from the block.
+            std::size_t run = at_;
+            while (run < end_ && run - at_ < kLongestText) {
+                const auto b = static_cast<unsigned char>(buffer_[run]);
+                if (b == '"' || b == '\\' || b < 0x20 || b >= 0x80) break;
+                ++run;
+            }
+            if (run > at_) {
+                text.append(buffer_ + at_, run - at_);
+                consumed_ += run - at_;
+                at_ = run;
+                continue;
+            }
             const int c = get();
             if (c < 0) return bad("ends inside a text");
             if (c == '"') return Kind::String;
