@@ -70,8 +70,9 @@ Item {
         id: notice
         anchors.top: bar.bottom
         width: parent.width
-        height: noticeText.visible ? noticeText.implicitHeight + 2 * Theme.spacing : 0
-        visible: noticeText.visible
+        readonly property bool shown: screen.el("historyNotice").visible
+        height: shown ? noticeText.implicitHeight + 2 * Theme.spacing : 0
+        visible: shown
         color: Theme.surface
         CmLabel {
             id: noticeText

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "journeys.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -68,7 +70,53 @@ class HistoryUiTest : public QObject {
 
   private slots:
     void listOpensDeletesAndExports();
+    void aSecondRunShowsTheHistoryReadOnly();
 };
+
+// Another run holds the data folder: this one says so, lists the history it can read, and
+// offers no delete.
+void HistoryUiTest::aSecondRunShowsTheHistoryReadOnly() {
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("matches.sqlite"));
+    {
+        MatchLog kept(database.toStdString());
+        courtmark::ui::keepTwoMatches(kept);
+    }
+    const DataLock first(folder.path().toStdString());
+    QVERIFY(first.held());
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    options.matchDatabase = database;
+    UiHarness ui(options);
+    QCOMPARE(ui.host().platform().matches.access(), MatchLog::Access::ReadOnly);
+    QVERIFY(ui.start());
+    ui.window()->resize(360, 640);
+    ui.settle(100);
+    // The set-up screen tells it first.
+    QCOMPARE(ui.item(QStringLiteral("manager_mainMenu.historyNoticeText"))->property("text"),
+             QString::fromUtf8(kAlreadyRunning));
+    QVERIFY(ui.tap(QStringLiteral("manager_mainMenu.historyNoticeOk")));
+    ui.advance(0.6);
+    ui.settle();
+    QVERIFY(ui.tap(QStringLiteral("menuButton")));
+    ui.settle();
+    QVERIFY(ui.tap(QStringLiteral("historyLink.historyButton")));
+    ui.advance(0.6);
+    QCOMPARE(ui.screen(), QStringLiteral("History"));
+    ui.settle();
+    const QImage shot = ui.screenshot(QStringLiteral("history-read-only"));
+    CM_SHOWS(ui, drawsText(shot, QStringLiteral("matchHistory.historyNotice")));
+    QCOMPARE(ui.item(QStringLiteral("matchHistory.historyNotice"))->property("text"),
+             QString::fromUtf8(kAlreadyRunning));
+    CM_SHOWS(ui, drawsText(shot, QStringLiteral("matchHistory.historyList/0/1")));
+    QVERIFY(!ui.host()
+                 .scene()
+                 .findController("matchHistory")
+                 ->field("historyList")
+                 ->child(0)
+                 ->child(6)
+                 ->visible());
+}
 
 void HistoryUiTest::listOpensDeletesAndExports() {
     courtmark::ui::DesktopCatcher desktop;

@@ -49,7 +49,8 @@ UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
     animations_.install();
     AppOptions app;
     app.manualFrames = true;
-    app.memoryStore = !options_.diskStore;
+    app.memoryStore = !options_.diskStore && options_.matchDatabase.isEmpty();
+    app.matchDatabase = options_.matchDatabase;
     app.recordFile = recordFile();
     app.startScreen = options_.startScreen;
     app.preparedRecord = options_.record;

@@ -48,6 +48,9 @@ struct HarnessOptions {
     // Keep the record in an INI file (recordFile(), in the test's temporary folder) as the
     // app does, instead of in memory.
     bool diskStore = false;
+    // The rally log's database on disk (the record and the settings then too); empty: in
+    // memory.
+    QString matchDatabase = QString();
 };
 
 class UiHarness {
