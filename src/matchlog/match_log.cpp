@@ -749,14 +749,18 @@ bool MatchLog::insertMatch(std::int64_t id, const MatchSetup& s, MatchOutcome ou
 // ---- Bulk.
 
 MatchLog::Bulk::Bulk(MatchLog& log) : log_(log) {
-    // What waits goes first, so the log stays in order.
+    // What waits goes first, so the log stays in order. Every entry added here belongs to a
+    // match added just before it: the per-row check of the match's key is left out (it can
+    // only be switched outside a transaction).
     ok_ = log_.access_ != Access::ReadOnly && log_.retry() && log_.statements_ &&
+          run(log_.db_, "PRAGMA foreign_keys=OFF") == SQLITE_OK &&
           run(log_.db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     open_ = ok_;
 }
 
 MatchLog::Bulk::~Bulk() {
     if (open_) run(log_.db_, "ROLLBACK");
+    run(log_.db_, "PRAGMA foreign_keys=ON");
 }
 
 std::int64_t MatchLog::Bulk::beginMatch() {
@@ -784,10 +788,6 @@ bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
     update.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
     update.bind(static_cast<int>(m.outcome)).bind(m.endedAt).bind(id);
     return ok_ = update.run() && log_.writeSummary(id, summary);
-}
-
-bool MatchLog::Bulk::drop(std::int64_t id) {
-    return ok_ = ok_ && Statement(log_.db_, "DELETE FROM matches WHERE id = ?").bind(id).run();
 }
 
 bool MatchLog::Bulk::commit() {

@@ -245,7 +245,6 @@ class MatchLog {
         std::int64_t beginMatch();
         bool entry(std::int64_t match, const LogEntry& entry);
         bool finishMatch(std::int64_t id, const StoredMatch& match, const MatchSummary& summary);
-        bool drop(std::int64_t id);
         bool commit();
 
       private:
