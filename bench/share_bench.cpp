@@ -123,7 +123,9 @@ struct SummaryStage {
         }
         courtmark::findElement(host.scene(), "gamePlayManager.shareScreen")->show();
         mirror.sync();
-        engine.rootContext()->setContextProperty(QStringLiteral("core"), &mirror);
+        // The views see the core as the singleton `Core`, as in the app.
+        courtmark::CoreMirror::registerTypes();
+        mirror.serve(engine);
         engine.addImportPath(QStringLiteral("qrc:/"));
     }
 
@@ -187,6 +189,61 @@ void BM_EncodePngWithQtDefault(benchmark::State& state) {
     state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
 }
 BENCHMARK(BM_EncodePngWithQtDefault)->Unit(benchmark::kMillisecond);
+
+// The summary's own picture, encoded by ours and by Qt's writer at its default compression.
+const courtmark::RgbImage& summaryPicture() {
+    static const courtmark::RgbImage picture = [] {
+        courtmark::QtScreenCapture capture(&stage->window);
+        capture.setEngine(&summary->engine);
+        return capture.captureSummary();
+    }();
+    return picture;
+}
+
+void BM_EncodeSummaryPng(benchmark::State& state) {
+    const courtmark::RgbImage& image = summaryPicture();
+    courtmark::QtPngEncoder png;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> encoded = png.encode(image);
+        bytes = encoded.size();
+        benchmark::DoNotOptimize(encoded.data());
+    }
+    if (qEnvironmentVariableIsSet("COURTMARK_SUMMARY_PNG"))
+        courtmark::QtFiles().write(qgetenv("COURTMARK_SUMMARY_PNG").toStdString(),
+                                   png.encode(image));
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodeSummaryPng)->Unit(benchmark::kMillisecond);
+
+void BM_EncodeSummaryPngWithQtDefault(benchmark::State& state) {
+    const courtmark::RgbImage& picture = summaryPicture();
+    const QImage image(picture.pixels.data(), picture.width, picture.height, picture.width * 3,
+                       QImage::Format_RGB888);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        bytes = buffer.size();
+    }
+    state.counters["kB"] = static_cast<double>(bytes) / 1024.0;
+}
+BENCHMARK(BM_EncodeSummaryPngWithQtDefault)->Unit(benchmark::kMillisecond);
+
+// The whole share of the real summary on the UI thread: its picture drawn, encoded and
+// written, before the share sheet is asked.
+void BM_ShareSummary(benchmark::State& state) {
+    courtmark::QtScreenCapture capture(&stage->window);
+    capture.setEngine(&summary->engine);
+    courtmark::QtPngEncoder png;
+    courtmark::QtFiles files;
+    const std::string path = files.join(files.cacheDirectory(), "shared summary.png");
+    for (auto _ : state) files.write(path, png.encode(capture.captureSummary()));
+    if (QImage(QString::fromStdString(path)).width() != courtmark::QtScreenCapture::kSummaryWidth)
+        state.SkipWithError("the written file is not the summary's picture");
+}
+BENCHMARK(BM_ShareSummary)->Unit(benchmark::kMillisecond);
 
 // What one share costs the UI thread before the share sheet is asked.
 void BM_CaptureEncodeWrite(benchmark::State& state) {

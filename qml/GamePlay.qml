@@ -8,7 +8,10 @@ Item {
     id: screen
 
     readonly property bool landscape: width > height * 1.2
-    function el(name) { return Core.element(name) }
+    function el(name: string): ElementView { return Core.element(name) }
+
+    // The match in play as numbers and rows, for what the views draw themselves.
+    readonly property Scoreboard scoreboard: Scoreboard {}
 
     Rectangle {
         anchors.fill: parent
@@ -130,6 +133,22 @@ Item {
                 font.letterSpacing: 1.5
                 color: Theme.shuttle
             }
+        }
+        // New shuttles taken in the match, once there is one.
+        CmLabel {
+            id: shuttles
+            name: "umpireDesk.shuttleCountTxt"
+            visible: false
+        }
+        Text {
+            visible: shuttles.text !== "" && shuttles.text !== "0"
+            x: date.x - width - Theme.spacing
+            y: date.y
+            text: "Shuttles " + shuttles.text
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSmall
+            color: Theme.courtLight
         }
         CmLabel {
             id: date
@@ -304,6 +323,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet1"
                         trailAName: "gamePlayManager.finalSet1AScore"
                         trailBName: "gamePlayManager.finalSet1BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(1)
                     }
                     SetTrail {
                         width: parent.width
@@ -313,6 +335,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet2"
                         trailAName: "gamePlayManager.finalSet2AScore"
                         trailBName: "gamePlayManager.finalSet2BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(2)
                     }
                     SetTrail {
                         width: parent.width
@@ -322,6 +347,9 @@ Item {
                         durationName: "gamePlayManager.TimeDisplaySet3"
                         trailAName: "gamePlayManager.finalSet3AScore"
                         trailBName: "gamePlayManager.finalSet3BScore"
+                        team1Name: "gamePlayManager.team1Name"
+                        team2Name: "gamePlayManager.team2Name"
+                        steps: screen.scoreboard.trail(3)
                     }
                     // Kept with the others, though no set ever fills them.
                     CmLabel { name: "gamePlayManager.finalSet4AScore" }
@@ -335,6 +363,7 @@ Item {
         GameBreakCard {
             id: gameBreak
             name: "gamePlayManager.gameBreakScreen"
+            secondsLeft: screen.scoreboard.breakSecondsLeft
             x: court.x
             y: slots.y
             width: court.width
@@ -342,11 +371,37 @@ Item {
         }
     }
 
+    // "game point" or "match point" with the side, as the umpire calls it, just under the bar.
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: bar.height - height / 2
+        z: 20
+        visible: pointCall.view.visible
+        width: Math.min(parent.width - 2 * Theme.spacing, pointCall.implicitWidth + 28)
+        height: 30
+        radius: 15
+        color: Theme.shuttle
+        CmLabel {
+            id: pointCall
+            name: "gamePlayManager.pointCallTxt"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.parent.width - 2 * Theme.spacing - 28)
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.Bold
+            color: "#1B1B1B"
+        }
+    }
+
     ScoreMenu {
         id: menu
         pointsName: "gamePlayManager.pointsButton"
         mainMenuName: "gamePlayManager.mainMenuButton"
+        umpireName: "umpireDesk.umpireMenuBtn"
     }
+
+    UmpirePanels {}
 
     // The panels, in the order they lie over each other.
 
@@ -453,6 +508,13 @@ Item {
                     variant: "text"
                     text: "End the break now"
                 }
+                CmButton {
+                    name: "gamePlayManager.intervalTakeBack"
+                    width: parent.width
+                    variant: "text"
+                    fill: Theme.danger
+                    text: "Take back the rally"
+                }
             }
         }
     }
@@ -498,8 +560,7 @@ Item {
         }
         Text {
             width: parent.width
-            text: screen.el("gamePlayManager.team1ScoreText").text + " : "
-                  + screen.el("gamePlayManager.team2ScoreText").text
+            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily
@@ -515,6 +576,14 @@ Item {
                 anchors.fill: parent
                 text: "OK"
             }
+        }
+        // A mis-tapped deciding rally: the game goes on as it stood before it.
+        CmButton {
+            name: "gamePlayManager.resultTakeBack"
+            width: parent.width
+            variant: "text"
+            fill: Theme.danger
+            text: "Take back the rally"
         }
     }
 

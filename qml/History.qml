@@ -3,10 +3,10 @@ import Courtmark
 
 // The match history: every kept match, newest first, one card each. A card opens the match as
 // its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
-// out as CSV or JSON (through the share sheet on a phone, into the documents folder on a
-// desktop, with a button that shows the folder), and a JSON export comes back in, each behind
-// a panel with its progress and a cancel. A history that cannot be written says why, above
-// the list. Back (Escape on a desktop) leaves a summary for the list, and the list for the
+// out as CSV or JSON (through the share sheet on a phone; on a desktop into the documents
+// folder, with a notice of where that can show the folder), and a JSON export comes back in,
+// each behind a panel with its progress and a cancel. A history that cannot be written says
+// why, above the list. Back (Escape on a desktop) leaves a summary for the list, and the list for the
 // set-up.
 Item {
     id: screen
@@ -163,12 +163,6 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.courtDark
             }
-            CmButton {
-                name: "matchHistory.openFolderBtn"
-                anchors.horizontalCenter: parent.horizontalCenter
-                variant: "text"
-                text: "Show the folder"
-            }
             Row {
                 width: parent.width
                 spacing: 8
@@ -208,6 +202,23 @@ Item {
                     text: "Import"
                 }
             }
+        }
+    }
+
+    // Where a desktop export was saved: over the foot of the list, by the export's buttons.
+    Item {
+        anchors.top: bar.bottom
+        anchors.bottom: tools.top
+        width: parent.width
+        SavedNotice {
+            key: "savedExport"
+            atFoot: true
+            title: "Saved in your documents folder:"
+            openSays: "Open the documents folder"
+            panel: "matchHistory.savedNotice"
+            detailName: "matchHistory.savedPath"
+            closeName: "matchHistory.savedCloseBtn"
+            openName: "matchHistory.openFolderBtn"
         }
     }
 

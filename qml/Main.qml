@@ -40,4 +40,17 @@ Window {
     SettingsSheet {
         id: settingsSheet
     }
+
+    // Off the phone, where a shared picture was kept. Loaded with the first picture kept.
+    Loader {
+        anchors.fill: parent
+        z: 90
+        active: desktopShare !== null && desktopShare.savedCount > 0
+        Component.onCompleted: setSource(Qt.resolvedUrl("components/SavedNotice.qml"), {
+                                             key: "savedPicture",
+                                             title: "Picture saved in your pictures folder:",
+                                             openSays: "Open the pictures folder",
+                                             sheet: desktopShare
+                                         })
+    }
 }

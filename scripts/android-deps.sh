@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the two libraries the core needs that Android's NDK does not offer to apps, ICU (uc)
-# and SQLite, as static libraries for one Android ABI, into PREFIX.
+# Builds the libraries the core needs that Android's NDK does not offer to apps, ICU (uc),
+# SQLite, and for the live score the MQTT client libmosquitto with the OpenSSL it speaks TLS
+# through, as static libraries for one Android ABI, into PREFIX.
 #   scripts/android-deps.sh PREFIX [ABI] [MIN_SDK]     (ABI default arm64-v8a, MIN_SDK 23)
-# Needs ANDROID_NDK_ROOT, a C/C++ compiler for the build machine, curl, tar, unzip and make.
+# Needs ANDROID_NDK_ROOT, a C/C++ compiler for the build machine, curl, tar, unzip, make, perl
+# and cmake.
 set -euo pipefail
 prefix=$(realpath -m "${1:?usage: android-deps.sh PREFIX [ABI] [MIN_SDK]}")
 abi=${2:-arm64-v8a}
@@ -24,6 +26,8 @@ ar=$toolchain/llvm-ar
 icu_version=74.2
 sqlite_year=2024
 sqlite_version=3450100
+openssl_version=3.0.13
+mosquitto_version=2.0.18
 
 work=$prefix/.work
 mkdir -p "$work" "$prefix/include" "$prefix/lib"
@@ -55,4 +59,36 @@ if [ ! -f "$prefix/lib/libicuuc.a" ]; then
     CFLAGS="-O2 -fPIC" CXXFLAGS="-O2 -fPIC" &&
     make -j"$(nproc)" && make install)
 fi
-echo "ICU and SQLite for $abi (API $sdk) in $prefix"
+# OpenSSL: only libssl and libcrypto, no shared objects, for the live score's mqtts://.
+case "$abi" in
+  arm64-v8a) openssl_target=android-arm64 ;;
+  armeabi-v7a) openssl_target=android-arm ;;
+  x86_64) openssl_target=android-x86_64 ;;
+  x86) openssl_target=android-x86 ;;
+esac
+if [ ! -f "$prefix/lib/libssl.a" ]; then
+  curl -fsSLO "https://www.openssl.org/source/openssl-$openssl_version.tar.gz"
+  tar xzf "openssl-$openssl_version.tar.gz"
+  (cd "openssl-$openssl_version" &&
+    PATH=$toolchain:$PATH ./Configure "$openssl_target" -D__ANDROID_API__="$sdk" \
+      no-shared no-tests no-apps --prefix="$prefix" --libdir=lib &&
+    PATH=$toolchain:$PATH make -j"$(nproc)" && make install_dev)
+fi
+
+# libmosquitto: the client library alone (no broker, no command line tools), static, with
+# TLS through the OpenSSL above and its own network thread.
+if [ ! -f "$prefix/lib/libmosquitto_static.a" ]; then
+  curl -fsSLO "https://mosquitto.org/files/source/mosquitto-$mosquitto_version.tar.gz"
+  tar xzf "mosquitto-$mosquitto_version.tar.gz"
+  cmake -S "mosquitto-$mosquitto_version" -B mosquitto-android \
+    -DCMAKE_TOOLCHAIN_FILE="$ANDROID_NDK_ROOT/build/cmake/android.toolchain.cmake" \
+    -DANDROID_ABI="$abi" -DANDROID_PLATFORM="android-$sdk" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DOPENSSL_ROOT_DIR="$prefix" -DOPENSSL_USE_STATIC_LIBS=ON \
+    -DWITH_STATIC_LIBRARIES=ON -DWITH_SHARED_LIBRARIES=OFF -DWITH_PIC=ON -DWITH_TLS=ON \
+    -DWITH_THREADING=ON -DWITH_BROKER=OFF -DWITH_APPS=OFF -DWITH_CLIENTS=OFF -DWITH_PLUGINS=OFF \
+    -DWITH_LIB_CPP=OFF -DWITH_CJSON=OFF -DWITH_SRV=OFF -DDOCUMENTATION=OFF
+  cmake --build mosquitto-android -j"$(nproc)"
+  cmake --install mosquitto-android
+fi
+echo "ICU, SQLite, OpenSSL and libmosquitto for $abi (API $sdk) in $prefix"

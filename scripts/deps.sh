@@ -3,7 +3,7 @@
 
 COURTMARK_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-controls
+  qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-controls
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtquick-window
   qml6-module-qtqml-workerscript qml6-module-qtquick-shapes qt6-multimedia-dev
   qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libqt6svg6 libgl-dev
@@ -11,6 +11,8 @@ COURTMARK_PACKAGES=(
   libicu-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xdg-utils fonts-dejavu-core python3
   qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils
+  libmosquitto-dev qt6-httpserver-dev qt6-websockets-dev
+  mosquitto mosquitto-clients chromium openssl
 )
 
 courtmark_missing_packages() {

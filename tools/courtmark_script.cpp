@@ -1,6 +1,7 @@
 // courtmark-script: plays a scenario against the whole app core on a scripted platform.
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "json/json.h"
+#include "live/live_address.h"
+#include "live/live_service.h"
 #include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/file_store.h"
@@ -98,6 +101,19 @@ std::string jsonArgument(std::string_view s) {
     return out;
 }
 
+LiveSettings liveSettings(PreferenceStore& preferences) {
+    const UserPreferences prefs(preferences);
+    LiveSettings s;
+    s.on = prefs.liveScore();
+    s.broker = prefs.liveBroker();
+    s.hall = prefs.liveHall();
+    s.court = prefs.liveCourt();
+    return s;
+}
+
+// How long the tool waits at its end for the broker to take what it was handed.
+constexpr std::chrono::seconds kLiveFlushTime{5};
+
 const char* screenName(Host& host) {
     return host.scene().name().c_str();
 }
@@ -106,10 +122,11 @@ class Runner {
   public:
     // `kept`: the record's file in a data folder, flushed as the app flushes its own.
     // `keptPreferences`: the user's settings there, written as soon as they change.
-    Runner(ScriptedPlatform& platform, Host& host, Micros dt, FileStore* kept,
+    Runner(ScriptedPlatform& platform, Host& host, LiveService& live, Micros dt, FileStore* kept,
            FileStore* keptPreferences)
         : platform_(platform),
           host_(host),
+          live_(live),
           dt_(dt),
           kept_(kept),
           keptPreferences_(keptPreferences) {}
@@ -123,9 +140,11 @@ class Runner {
     void dump();
     void frame(Micros dt);
     void flushKept();
+    void liveSetting(std::string_view name, std::string_view value);
 
     ScriptedPlatform& platform_;
     Host& host_;
+    LiveService& live_;
     Micros dt_;
     FileStore* kept_;
     FileStore* keptPreferences_;
@@ -199,18 +218,20 @@ void Runner::run(std::string_view line) {
         const std::string_view value = trimmed(rest);
         if (key.empty() || value.empty()) unreadable("record KEY VALUE");
         if (value.front() == '"') {
-            platform_.store().writeText(key, jsonArgument(value));
+            host_.record().setNamed(key, jsonArgument(value));
         } else {
             const auto number = parseInteger(value);
             if (!number) unreadable("not an integer: " + std::string(value));
-            platform_.store().writeInt(key, static_cast<int>(*number));
+            host_.record().setNamed(key, static_cast<int>(*number));
         }
     } else if (command == "setting") {
         const std::string_view name = nextWord(rest);
         const std::string_view value = trimmed(rest);
+        if (name.starts_with("live")) liveSetting(name, value);
         if (!UserPreferences(platform_.preferences()).setByName(name, value))
             unreadable("setting NAME VALUE: " + std::string(name) + " " + std::string(value));
         host_.preferencesChanged();
+        live_.configure(liveSettings(platform_.preferences()));
         if (keptPreferences_ != nullptr) keptPreferences_->flush();
     } else if (command == "goto") {
         const std::string_view screen = trimmed(rest);
@@ -236,9 +257,26 @@ void Runner::run(std::string_view line) {
 // has not written, a kill loses (the rally log keeps the rallies).
 void Runner::frame(Micros dt) {
     host_.frame(dt);
+    live_.update(host_.record(), platform_.platform().matches,
+                 platform_.platform().clock.nowMillis());
     if (kept_ != nullptr &&
         (platform_.quitRequested() || host_.time() - keptAt_ >= kRecordFlushInterval))
         flushKept();
+}
+
+// A live setting the tool cannot use is a line it cannot read, said at once rather than
+// found out as a match that never shows.
+void Runner::liveSetting(std::string_view name, std::string_view value) {
+    if (name == "liveBroker" && !value.empty()) {
+        const auto url = live::parseBrokerUrl(value);
+        if (const auto* why = std::get_if<std::string>(&url))
+            unreadable("setting liveBroker: " + *why);
+    } else if (name == "liveHall" || name == "liveCourt") {
+        if (const auto why = live::nameProblem(value))
+            unreadable("setting " + std::string(name) + ": " + *why);
+    } else if (name != "liveScore") {
+        unreadable("no setting " + std::string(name));
+    }
 }
 
 void Runner::flushKept() {
@@ -427,9 +465,13 @@ int play(const Options& options, std::istream& in) {
     } else {
         host.start(kFirstScreen);
     }
-    Runner runner(platform, host, options.dt, keptRecord.get(), keptPreferences.get());
+    LiveService live([&platform](const std::string& topic) { platform.note("live", topic); });
+    // Settings kept from an earlier run of the data folder apply from the start.
+    live.configure(liveSettings(platform.preferences()));
+    Runner runner(platform, host, live, options.dt, keptRecord.get(), keptPreferences.get());
     std::string line;
     int number = 0;
+    int status = 0;
     while (std::getline(in, line)) {
         ++number;
         const std::string_view text = trimmed(line);
@@ -438,10 +480,13 @@ int play(const Options& options, std::istream& in) {
             runner.run(line);
         } catch (const Stop& stop) {
             std::cerr << "line " << number << ": " << stop.message << '\n';
-            return stop.status;
+            status = stop.status;
+            break;
         }
     }
-    return 0;
+    // What was published reaches the broker before the tool ends, whatever the end.
+    live.flush(kLiveFlushTime);
+    return status;
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ class Model:
     # screen entry ---------------------------------------------------------------------------
     def enter(self, next_game=False):
         """The scoreboard screen becomes active: a fresh controller on the record. After a
-        game's result the next game opens with the break between games, during which its
-        clock stands: it starts with the first rally, or when the two minutes are up."""
+        game's result the next game opens with the break between games. A game's clock runs
+        from its first rally to its end."""
         self.pending = []
         names = {}
         if self.ri("match") == 2:
@@ -116,7 +116,7 @@ class Model:
             for s in "AB":
                 trails[(n, s)] = self.rt("finalSet%d%sDisplayScore" % (n, s))
         self.screen = {
-            "start": None if next_game else self.now,
+            "start": None,  # the game's first rally, once there has been one
             "game_break": next_game,
             "break_elapsed": 0,
             "break_over": False,
@@ -192,9 +192,7 @@ class Model:
             self.next_game = False
 
     def end_break(self):
-        sc = self.screen
-        sc["game_break"] = False
-        sc["start"] = self.now
+        self.screen["game_break"] = False
 
     def quiet(self):
         return not self.pending
@@ -217,6 +215,8 @@ class Model:
             if sc["game_break"]:
                 self.end_break()  # the first rally ends the break between games
             new = rally(self.state(), arg)
+            if sc["start"] is None:
+                sc["start"] = self.now
             sc["stack"].append(new)
             sc["winners"].append(arg)
             self.write_state()

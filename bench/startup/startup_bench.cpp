@@ -6,10 +6,12 @@
 // LINGER_MS, includes what the app loads once it is on screen). Ratios are taken run by run, so a
 // drift of the machine's speed during the run moves both sides alike.
 //
-//   startup_bench [RUNS] [LINGER_MS]
+//   startup_bench [RUNS] [LINGER_MS] [APP]
 //
 // RUNS (default 15) pairs after one warm-up pair. LINGER_MS (default 0): how long each process
-// stays up after its first frame before it quits.
+// stays up after its first frame before it quits. APP: another build's startup_app to time
+// instead of this build's (a baseline). Offscreen unless QT_QPA_PLATFORM says otherwise (xcb
+// under Xvfb).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -107,13 +109,13 @@ int main(int argc, char** argv) {
         std::filesystem::create_directory(std::filesystem::path(root) / folder);
     std::filesystem::permissions(std::filesystem::path(root) / "runtime",
                                  std::filesystem::perms::owner_all);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
 
-    const std::string app = COURTMARK_APP_PROGRAM;
+    const std::string app = argc > 3 ? argv[3] : COURTMARK_APP_PROGRAM;
     const std::string bare = COURTMARK_BARE_WINDOW_PROGRAM;
     std::vector<double> appCpu, bareCpu, cpuRatio;
     std::vector<double> appMs, bareMs, appFirstMb, bareFirstMb, appMb, bareMb, msRatio,
@@ -143,8 +145,8 @@ int main(int argc, char** argv) {
     }
     std::filesystem::remove_all(root);
 
-    std::printf("Start-up offscreen, %d runs of each in turn, %s ms up after the first frame\n",
-                runs, lingerMs.c_str());
+    std::printf("Start-up on %s, %d runs of each in turn, %s ms up after the first frame\n",
+                std::getenv("QT_QPA_PLATFORM"), runs, lingerMs.c_str());
     std::printf("app:\n");
     printRow("time to first frame", appMs, "ms");
     printRow("processor time to first frame", appCpu, "ms");

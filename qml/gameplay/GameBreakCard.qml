@@ -9,7 +9,8 @@ CmPanel {
 
     // On a narrow card the buttons stand one under another.
     readonly property bool narrow: width < 300
-    readonly property int secondsLeft: parseInt(timeLeft.text) || 0
+    // The whole seconds left, as the scoreboard's model reads them.
+    property int secondsLeft
 
     Rectangle {
         anchors.fill: parent
@@ -25,8 +26,8 @@ CmPanel {
         width: parent.width - 24
         spacing: 8
 
-        // The time left as minutes and seconds (the element holds whole seconds), and the
-        // change of ends; on a narrow card one under the other.
+        // The time left as minutes and seconds, and the change of ends; on a narrow card one
+        // under the other.
         Flow {
             width: parent.width
             spacing: 12
@@ -62,9 +63,8 @@ CmPanel {
                     color: card.narrow ? Theme.ink : Theme.inkSoft
                 }
             }
-            // The element itself: the seconds the clock shows.
+            // The element itself, whose seconds the clock shows as minutes and seconds.
             CmLabel {
-                id: timeLeft
                 name: "gameBreak.timeLeftTxt"
                 visible: false
             }
@@ -86,8 +86,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team1Name").text
-                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team1Name").text
+                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team1Name").text
+                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team1Name").text
             }
             CmButton {
                 name: "gameBreak.team2Swap"
@@ -98,8 +98,8 @@ CmPanel {
                 rightPadding: 8
                 fontSize: Theme.fontSmall
                 wrap: true
-                text: card.narrow ? "Swap" : "Swap " + screen.el("gamePlayManager.team2Name").text
-                Accessible.name: "Swap the players of " + screen.el("gamePlayManager.team2Name").text
+                text: card.narrow ? "Swap" : "Swap " + Core.element("gamePlayManager.team2Name").text
+                Accessible.name: "Swap the players of " + Core.element("gamePlayManager.team2Name").text
             }
             CmButton {
                 name: "gameBreak.startGame"

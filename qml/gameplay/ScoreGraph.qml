@@ -1,17 +1,15 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
 // One game's score, rally by rally, as two step lines in the sides' colours, drawn from the
-// game's point trails (" 1 2 - 3" and " - - 1 -": one entry a rally, the winner's new score
-// or "-"). The interval is marked at the entry the core names, and the end at the last rally.
-// Plain rectangles and texts only, so it draws the same in every renderer.
+// game's rows (`steps`): a rally is one row, and a row drawn once stays as it is until the
+// scale changes. The interval is marked at the row the model names, and the end at the last
+// rally. Plain rectangles and texts only, so it draws the same in every renderer.
 Item {
     id: graph
 
-    property string trailA
-    property string trailB
-    // The trail entry (from 1) that brought the interval; 0 for none.
-    property int intervalEntry: 0
+    property TrailModel steps
     property color colourA: Theme.team1
     property color colourB: Theme.team2
     property real lineWidth: 3
@@ -19,32 +17,17 @@ Item {
     // The rows above and below the plot that hold its interval and end labels.
     readonly property int labelRow: Math.ceil(labelSize * 1.4)
 
-    // Each side's score after each entry, from 0 before the first.
-    readonly property var steps: scores(trailA, trailB)
-    readonly property int rallies: steps.a.length - 1
-    readonly property int highest: Math.max(1, Math.max.apply(null, steps.a.concat(steps.b)))
+    readonly property int rallies: steps ? steps.count : 0
+    readonly property int highest: steps ? steps.highest : 1
+    readonly property int intervalEntry: steps ? steps.intervalEntry : 0
+    readonly property real stepWidth: plot.width / Math.max(1, rallies)
 
-    function scores(a, b) {
-        const ta = a.split(" ").filter(t => t !== "")
-        const tb = b.split(" ").filter(t => t !== "")
-        const n = Math.max(ta.length, tb.length)
-        const sa = [0], sb = [0]
-        for (let i = 0; i < n; ++i) {
-            const va = parseInt(ta[i])
-            const vb = parseInt(tb[i])
-            sa.push(isNaN(va) ? sa[i] : va)
-            sb.push(isNaN(vb) ? sb[i] : vb)
-        }
-        return { a: sa, b: sb }
-    }
-    function xAt(entry) { return entry * plot.width / Math.max(1, rallies) }
-    function yAt(score) { return plot.height - score * plot.height / highest }
+    function yAt(score: int): real { return plot.height - score * plot.height / highest }
 
     implicitHeight: 150
 
     // The scale: the highest score at the top, nil at the foot.
     Text {
-        id: topLabel
         anchors.right: plot.left
         anchors.rightMargin: 6
         y: plot.y - height / 2
@@ -63,6 +46,45 @@ Item {
         font.family: Theme.fontFamily
         font.pixelSize: graph.labelSize
         color: Theme.inkSoft
+    }
+
+    // One side's level over a rally and its rise at the rally's end.
+    component Step: Item {
+        required property real x0
+        required property real x1
+        required property int before
+        required property int after
+        required property color colour
+        required property real offset
+        readonly property real y0: graph.yAt(before) + offset
+        readonly property real y1: graph.yAt(after) + offset
+        Rectangle {
+            x: parent.x0
+            y: parent.y0 - graph.lineWidth / 2
+            width: parent.x1 - parent.x0 + graph.lineWidth / 2
+            height: graph.lineWidth
+            color: parent.colour
+        }
+        Rectangle {
+            visible: parent.y1 !== parent.y0
+            x: parent.x1 - graph.lineWidth / 2
+            y: Math.min(parent.y0, parent.y1) - graph.lineWidth / 2
+            width: graph.lineWidth
+            height: Math.abs(parent.y1 - parent.y0) + graph.lineWidth
+            color: parent.colour
+        }
+    }
+
+    // Each side's final score, dotted at the end.
+    component EndDot: Rectangle {
+        required property int score
+        readonly property real size: graph.lineWidth * 3
+        visible: endRule.visible
+        x: plot.width - size / 2
+        y: graph.yAt(score) - size / 2
+        width: size
+        height: size
+        radius: size / 2
     }
 
     Item {
@@ -84,36 +106,32 @@ Item {
             color: Theme.line
         }
 
-        // Per rally: each side's level over it and its rise at its end.
         Repeater {
-            model: graph.rallies
+            model: graph.steps
             Item {
+                id: rally
                 required property int index
-                readonly property real x0: graph.xAt(index)
-                readonly property real x1: graph.xAt(index + 1)
-                Repeater {
-                    model: [{ s: graph.steps.a, c: graph.colourA, o: 0 },
-                            { s: graph.steps.b, c: graph.colourB, o: graph.lineWidth / 2 }]
-                    Item {
-                        required property var modelData
-                        readonly property real y0: graph.yAt(modelData.s[parent.index]) + modelData.o
-                        readonly property real y1: graph.yAt(modelData.s[parent.index + 1]) + modelData.o
-                        Rectangle {
-                            x: parent.parent.x0
-                            y: parent.y0 - graph.lineWidth / 2
-                            width: parent.parent.x1 - parent.parent.x0 + graph.lineWidth / 2
-                            height: graph.lineWidth
-                            color: parent.modelData.c
-                        }
-                        Rectangle {
-                            visible: parent.y1 !== parent.y0
-                            x: parent.parent.x1 - graph.lineWidth / 2
-                            y: Math.min(parent.y0, parent.y1) - graph.lineWidth / 2
-                            width: graph.lineWidth
-                            height: Math.abs(parent.y1 - parent.y0) + graph.lineWidth
-                            color: parent.modelData.c
-                        }
-                    }
+                required property int beforeA
+                required property int beforeB
+                required property int scoreA
+                required property int scoreB
+                readonly property real x0: index * graph.stepWidth
+                readonly property real x1: (index + 1) * graph.stepWidth
+                Step {
+                    x0: rally.x0
+                    x1: rally.x1
+                    before: rally.beforeA
+                    after: rally.scoreA
+                    colour: graph.colourA
+                    offset: 0
+                }
+                Step {
+                    x0: rally.x0
+                    x1: rally.x1
+                    before: rally.beforeB
+                    after: rally.scoreB
+                    colour: graph.colourB
+                    offset: graph.lineWidth / 2
                 }
             }
         }
@@ -122,7 +140,7 @@ Item {
         Rectangle {
             id: intervalRule
             visible: graph.intervalEntry > 0 && graph.intervalEntry <= graph.rallies
-            x: graph.xAt(graph.intervalEntry) - width / 2
+            x: graph.intervalEntry * graph.stepWidth - width / 2
             y: -graph.labelRow
             width: 2
             height: parent.height + graph.labelRow
@@ -160,19 +178,13 @@ Item {
             font.weight: Font.DemiBold
             color: Theme.inkSoft
         }
-        Repeater {
-            model: graph.rallies > 0 ? [{ s: graph.steps.a, c: graph.colourA },
-                                        { s: graph.steps.b, c: graph.colourB }] : []
-            Rectangle {
-                required property var modelData
-                readonly property real size: graph.lineWidth * 3
-                x: plot.width - size / 2
-                y: graph.yAt(modelData.s[graph.rallies]) - size / 2
-                width: size
-                height: size
-                radius: size / 2
-                color: modelData.c
-            }
+        EndDot {
+            score: graph.steps ? graph.steps.finalA : 0
+            color: graph.colourA
+        }
+        EndDot {
+            score: graph.steps ? graph.steps.finalB : 0
+            color: graph.colourB
         }
     }
 }

@@ -1,9 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
 // One set's record: its score and duration, and its point trail as two lines of entries, one
-// per rally, lined up in columns whatever the number of digits. The newest rally stays in
-// view; older ones scroll off to the left.
+// column a rally, lined up whatever the number of digits. The trail is drawn from the set's
+// rows (`steps`): a rally adds one column, a take-back removes one. On the board the newest
+// rally stays in view and older ones scroll off to the left, the columns out of sight handed
+// on to the new ones; in a summary (`wraps`) the columns wrap onto rows, for a picture where
+// nothing scrolls.
 Item {
     id: record
 
@@ -13,62 +17,65 @@ Item {
     property string durationName
     property string trailAName
     property string trailBName
+    property TrailModel steps
+    // The labels of the two sides' names.
+    property string team1Name
+    property string team2Name
     // False for a second showing of the same set elsewhere: the names stay with the first.
     property bool bindsNames: true
+    property bool wraps: false
 
     readonly property ElementBinding view: ElementBinding { name: record.name }
     readonly property ElementBinding trailA: ElementBinding { name: record.trailAName }
     readonly property ElementBinding trailB: ElementBinding { name: record.trailBName }
-    // Lines that wrap onto rows instead of scrolling: for a picture, where nothing scrolls.
-    property bool wraps: false
-
-    // Hidden, the trail costs nothing: it is built again when it is next shown.
-    readonly property var entries: visible ? pairs(trailA.text, trailB.text) : []
-    readonly property var aligned: [entries.map(e => " " + e.a).join(""),
-                                    entries.map(e => " " + e.b).join("")]
     readonly property bool played: Core.element(scoreName).text !== ""
-    readonly property int rowChars: Math.max(8, Math.floor(scroller.width / mono.advanceWidth))
-    readonly property var rows: wraps ? chunks(entries, rowChars) : []
-
-    // The entries of the two lines side by side, each pair padded to the wider one, so the
-    // columns stay true whatever the number of digits.
-    function pairs(a, b) {
-        const ta = a.split(" ").filter(t => t !== "")
-        const tb = b.split(" ").filter(t => t !== "")
-        const n = Math.max(ta.length, tb.length)
-        const out = []
-        for (let i = 0; i < n; ++i) {
-            const ea = i < ta.length ? ta[i] : ""
-            const eb = i < tb.length ? tb[i] : ""
-            const w = Math.max(ea.length, eb.length)
-            out.push({ a: ea.padStart(w, " "), b: eb.padStart(w, " ") })
-        }
-        return out
-    }
-
-    // Rows of whole entries, each row at most `width` characters.
-    function chunks(list, width) {
-        const out = []
-        let a = "", b = ""
-        for (const e of list) {
-            if (a.length + e.a.length + 1 > width && a !== "") {
-                out.push({ a: a, b: b })
-                a = ""
-                b = ""
-            }
-            a += " " + e.a
-            b += " " + e.b
-        }
-        if (a !== "")
-            out.push({ a: a, b: b })
-        return out
-    }
+    readonly property int rallies: steps ? steps.count : 0
+    readonly property real columnChar: mono.advanceWidth
 
     TextMetrics {
         id: mono
         font.family: "DejaVu Sans Mono"
         font.pixelSize: 14
         text: "0"
+    }
+
+    // One rally: each side's entry, right-aligned in a column as wide as the wider of the two.
+    component StepColumn: Column {
+        required property string entryA
+        required property string entryB
+        required property int chars
+        width: (chars + 1) * record.columnChar
+        // Wrapped rows of the two lines stand apart.
+        bottomPadding: record.wraps ? 4 : 0
+        Text {
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: parent.entryA
+            textFormat: Text.PlainText
+            font: mono.font
+            color: Theme.team1
+        }
+        Text {
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+            text: parent.entryB
+            textFormat: Text.PlainText
+            font: mono.font
+            color: Theme.team2
+        }
+    }
+
+    // Where a side's line is drawn, named after the element that holds its text.
+    component TrailLine: Item {
+        property ElementBinding trail
+        property color color
+        readonly property string text: trail.text
+        visible: trail.visible && record.rallies > 0
+        height: 20
     }
 
     objectName: bindsNames ? name : ""
@@ -112,16 +119,18 @@ Item {
 
         Item {
             width: parent.width
-            height: record.wraps ? Math.max(40, wrapped.height) : 40
+            // The last wrapped row needs no room below it.
+            height: record.wraps ? Math.max(40, wrapped.height - 4) : 40
 
             // Who is who, fixed at the left.
             Column {
                 id: tags
                 width: 68
                 Repeater {
-                    model: [{ name: "gamePlayManager.team1Name", colour: Theme.team1 },
-                            { name: "gamePlayManager.team2Name", colour: Theme.team2 }]
+                    model: [{ name: record.team1Name, colour: Theme.team1 },
+                            { name: record.team2Name, colour: Theme.team2 }]
                     Row {
+                        id: tag
                         required property var modelData
                         height: 20
                         spacing: 5
@@ -130,12 +139,12 @@ Item {
                             width: 8
                             height: 8
                             radius: 4
-                            color: modelData.colour
+                            color: tag.modelData.colour
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: tags.width - 13
-                            text: Core.element(modelData.name).text
+                            text: Core.element(tag.modelData.name).text
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
@@ -147,91 +156,62 @@ Item {
                 }
             }
 
-            Flickable {
-                id: scroller
-                // Wrapped rows take its place once there are rallies; its width sets theirs.
-                opacity: !record.wraps || record.rows.length === 0 ? 1 : 0
+            Text {
+                visible: record.rallies === 0
+                anchors.left: tags.right
+                anchors.leftMargin: 6
+                height: 40
+                verticalAlignment: Text.AlignVCenter
+                text: "No rallies yet"
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.italic: true
+                color: Theme.inkSoft
+            }
+
+            ListView {
+                id: lines
+                visible: !record.wraps
                 anchors.left: tags.right
                 anchors.leftMargin: 6
                 anchors.right: parent.right
-                height: parent.height
+                height: 40
                 clip: true
-                contentWidth: Math.max(width, lines.width)
-                contentHeight: height
-                flickableDirection: Flickable.HorizontalFlick
+                orientation: ListView.Horizontal
                 boundsBehavior: Flickable.StopAtBounds
-                onContentWidthChanged: contentX = Math.max(0, contentWidth - width)
-
-                Text {
-                    visible: record.aligned[0] === "" && record.aligned[1] === ""
-                    height: parent.height
-                    verticalAlignment: Text.AlignVCenter
-                    text: "No rallies yet"
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall
-                    font.italic: true
-                    color: Theme.inkSoft
-                }
-
-                Column {
-                    id: lines
-                    visible: !record.wraps
-                    Text {
-                        objectName: record.bindsNames ? record.trailAName : ""
-                        visible: record.trailA.visible
-                        // Positioners skip an empty, zero-wide line.
-                        width: Math.max(1, implicitWidth)
-                        height: 20
-                        text: record.aligned[0]
-                        textFormat: Text.PlainText
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: "DejaVu Sans Mono"
-                        font.pixelSize: 14
-                        color: Theme.team1
-                    }
-                    Text {
-                        objectName: record.bindsNames ? record.trailBName : ""
-                        visible: record.trailB.visible
-                        width: Math.max(1, implicitWidth)
-                        height: 20
-                        text: record.aligned[1]
-                        textFormat: Text.PlainText
-                        verticalAlignment: Text.AlignVCenter
-                        font.family: "DejaVu Sans Mono"
-                        font.pixelSize: 14
-                        color: Theme.team2
-                    }
-                }
+                reuseItems: true
+                model: record.wraps ? null : record.steps
+                delegate: StepColumn {}
+                onCountChanged: positionViewAtEnd()
+                onWidthChanged: positionViewAtEnd()
+            }
+            TrailLine {
+                objectName: record.bindsNames ? record.trailAName : ""
+                trail: record.trailA
+                color: Theme.team1
+                x: lines.x
+                width: Math.min(lines.width, lines.contentWidth)
+            }
+            TrailLine {
+                objectName: record.bindsNames ? record.trailBName : ""
+                trail: record.trailB
+                color: Theme.team2
+                x: lines.x
+                y: 20
+                width: Math.min(lines.width, lines.contentWidth)
             }
 
-            Column {
+            Flow {
                 id: wrapped
-                visible: record.wraps && record.rows.length > 0
-                anchors.left: scroller.left
-                anchors.right: scroller.right
-                spacing: 4
+                visible: record.wraps
+                anchors.left: tags.right
+                anchors.leftMargin: 6
+                anchors.right: parent.right
+                spacing: 0
                 Repeater {
-                    model: record.rows
-                    Column {
-                        required property var modelData
-                        Text {
-                            height: 20
-                            text: modelData.a
-                            textFormat: Text.PlainText
-                            verticalAlignment: Text.AlignVCenter
-                            font: mono.font
-                            color: Theme.team1
-                        }
-                        Text {
-                            height: 20
-                            text: modelData.b
-                            textFormat: Text.PlainText
-                            verticalAlignment: Text.AlignVCenter
-                            font: mono.font
-                            color: Theme.team2
-                        }
-                    }
+                    model: record.wraps ? record.steps : null
+                    delegate: StepColumn {}
                 }
             }
         }

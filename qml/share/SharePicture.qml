@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
@@ -14,8 +15,10 @@ Item {
 
     // The summary of the screen that shares: the scoreboard's, or a match of the history.
     readonly property bool history: Core.screen === "History"
-    readonly property string prefix: history ? "matchHistory" : "gamePlayManager"
-    function el(name) { return Core.element(prefix + name.slice(name.indexOf("."))) }
+    readonly property SummaryNames names: history ? picture.historyNames : picture.gameNames
+    readonly property SummaryNames gameNames: GameSummaryNames {}
+    readonly property SummaryNames historyNames: HistorySummaryNames {}
+    readonly property MatchSummary matchSummary: MatchSummary {}
 
     Rectangle {
         anchors.fill: parent
@@ -47,7 +50,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.margin
                 y: 18
-                text: picture.el("gamePlayManager.setAndDate").text
+                text: Core.element(picture.names.setAndDate).text
                 textFormat: Text.PlainText
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -82,142 +85,17 @@ Item {
             height: Theme.spacing + 4
         }
 
-        Column {
+        SummaryContent {
             x: Theme.margin
             width: parent.width - 2 * Theme.margin
-            spacing: Theme.spacing + 4
-
-            CmCard {
-                width: parent.width
-                spacing: Theme.spacing + 2
-
-                Text {
-                    objectName: "sharePicture.result"
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: picture.el("gamePlayManager.finalResult").text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle + 2
-                    font.weight: Font.Bold
-                    color: Theme.ink
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: picture.el("gamePlayManager.matchBetween").text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontTitle
-                    font.weight: Font.DemiBold
-                    color: Theme.court
-                }
-
-                // The sets, each with its score and duration.
-                Column {
-                    width: parent.width
-                    spacing: 6
-                    Repeater {
-                        model: [
-                            { set: "gamePlayManager.set1", caption: "Set 1",
-                              score: "gamePlayManager.scoreShare1", time: "gamePlayManager.TimeDisplaySet1" },
-                            { set: "gamePlayManager.set2", caption: "Set 2",
-                              score: "gamePlayManager.scoreShare2", time: "gamePlayManager.TimeDisplaySet2" },
-                            { set: "gamePlayManager.set3", caption: "Set 3",
-                              score: "gamePlayManager.scoreShare3", time: "gamePlayManager.TimeDisplaySet3" }
-                        ]
-                        Rectangle {
-                            required property var modelData
-                            readonly property string score: picture.el(modelData.score).text
-                            visible: picture.el(modelData.set).visible && score !== ""
-                            width: parent.width
-                            height: 44
-                            radius: Theme.radiusSmall
-                            color: Theme.surfaceSunk
-                            Text {
-                                x: 14
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.caption
-                                textFormat: Text.PlainText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontBody
-                                font.weight: Font.DemiBold
-                                color: Theme.inkSoft
-                            }
-                            Text {
-                                anchors.centerIn: parent
-                                text: parent.score
-                                textFormat: Text.PlainText
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontTitle
-                                font.weight: Font.Bold
-                                color: Theme.ink
-                            }
-                            Text {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 14
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: picture.el(modelData.time).text
-                                textFormat: Text.PlainText
-                                font.family: "DejaVu Sans Mono"
-                                font.pixelSize: Theme.fontSmall
-                                color: Theme.inkSoft
-                            }
-                        }
-                    }
-                }
-
-                Rectangle {
-                    width: parent.width
-                    height: 1
-                    color: Theme.line
-                }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: [picture.el("gamePlayManager.matchSingleOrDouble").text,
-                           picture.el("gamePlayManager.finalResultScreen").text]
-                          .filter(t => t !== "").join("  ·  ")
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    font.weight: Font.DemiBold
-                    color: Theme.ink
-                }
-                Text {
-                    visible: text !== ""
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
-                    text: picture.el("gamePlayManager.tossOwnBy").text
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSmall + 1
-                    color: Theme.inkSoft
-                }
-            }
-
-            Loader {
-                width: parent.width
-                sourceComponent: picture.history ? historyGraphs : gameGraphs
-            }
-
-            Item {
-                width: parent.width
-                height: Theme.margin
-            }
+            names: picture.names
+            summary: picture.matchSummary
+            showsTrails: false
         }
-    }
 
-    Component {
-        id: gameGraphs
-        GameGraphs {}
-    }
-    Component {
-        id: historyGraphs
-        HistoryGraphs {}
+        Item {
+            width: parent.width
+            height: Theme.margin
+        }
     }
 }

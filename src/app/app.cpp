@@ -7,6 +7,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <thread>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "data_services.h"
 #include "deferred_sound.h"
 #include "frame_driver.h"
+#include "live_score_model.h"
 #include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
@@ -90,11 +92,31 @@ std::unique_ptr<PreferenceStore> makePreferenceStore(const AppOptions& options) 
     return std::make_unique<SettingsStore>(path);
 }
 
+// The live score's password: a file of its own beside the settings, readable by this user only
+// (and left out of a phone's backup, android/res/xml); none when nothing is kept on disk.
+QString liveSecretFile(const AppOptions& options) {
+    if (options.memoryStore) return {};
+    const QString settings = options.preferencesFile.isEmpty()
+                                 ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : QFileInfo(options.preferencesFile).absolutePath();
+    return settings + QStringLiteral("/live-secret");
+}
+
 }  // namespace
 
 void prepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("courtmark"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Courtmark"));
+#ifndef COURTMARK_ANDROID
+    // On a desktop the views are drawn in software unless the user picks a backend. A screen
+    // at rest changes a few pixels a second (the game's clock, a countdown): the software
+    // renderer repaints and flushes only their region, where OpenGL redraws the whole window
+    // (12-18 ms a frame in a software rasterizer). It also saves loading a GL stack before
+    // the first frame. The views use no shader effects, and the UI tests draw in software.
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") &&
+        qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
     // The views draw their own looks on the Basic controls, which render alike in software
     // and on a GPU: qtquickcontrols2.conf in the resources says so, read when the first view
     // with controls loads them (the splash has none).
@@ -117,17 +139,26 @@ struct App::Parts {
                       [this] {
                           host.preferencesChanged();
                           mirror.sync();
+                          frames.wake();
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
                       }),
+          liveScore(*preferenceStore, liveSecretFile(options)),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
+                  liveScore.afterFrame(host.record(), matches, clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
-              }) {
+              },
+              // Whatever the last frames wrote reaches the file before the app sleeps.
+              [this] { flushRecord(); }) {
         host.setScreenChanged([this] { mirror.screenSwitched(); });
+        mirror.setBeforeInput([this] { frames.catchUp(); });
+        mirror.setAfterInput([this] { frames.wake(); });
+        keys.setChanged([this] { frames.wake(); });
+        network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
         checkLogAside();
@@ -144,6 +175,7 @@ struct App::Parts {
                 [this] {
                     matches.setAsideDamaged();
                     mirror.sync();
+                    frames.wake();
                 },
                 Qt::QueuedConnection);
         });
@@ -155,6 +187,17 @@ struct App::Parts {
     }
 
     void focusChanged(Qt::ApplicationState state) {
+        // Nothing is drawn while the app is hidden or suspended: no frame runs then.
+        const bool onScreen = state == Qt::ApplicationActive || state == Qt::ApplicationInactive;
+        if (onScreen) frames.resume();
+        focusStep(state);
+        if (onScreen)
+            frames.wake();
+        else
+            frames.pause();
+    }
+
+    void focusStep(Qt::ApplicationState state) {
         const bool active = state == Qt::ApplicationActive;
         // The system's look may have changed while the app was away.
         if (active) preferences.setSystemDark(systemLooksDark());
@@ -165,6 +208,7 @@ struct App::Parts {
         }
         if (active == focused) return;
         focused = active;
+        frames.catchUp();
         host.focusChanged(active);
         mirror.sync();
         flushRecord();
@@ -172,9 +216,11 @@ struct App::Parts {
 
     // What a share sheet that took the focus and gave it back would have delivered.
     void focusRoundTrip() {
+        frames.catchUp();
         host.focusChanged(false);
         host.focusChanged(true);
         mirror.sync();
+        frames.wake();
     }
 
     DataLock dataLock;
@@ -204,6 +250,7 @@ struct App::Parts {
     Platform platform;
     Host host;
     PreferencesModel preferences;
+    LiveScoreModel liveScore;
     CoreMirror mirror;
     FrameDriver frames;
     bool lateServicesLoaded = false;
@@ -242,6 +289,12 @@ bool App::start() {
     CoreMirror::registerTypes();
     p.mirror.serve(p.engine);
     p.engine.rootContext()->setContextProperty(QStringLiteral("preferences"), &p.preferences);
+    p.engine.rootContext()->setContextProperty(QStringLiteral("liveScore"), &p.liveScore);
+#ifdef COURTMARK_ANDROID
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), nullptr);
+#else
+    p.engine.rootContext()->setContextProperty(QStringLiteral("desktopShare"), &p.shareSheet);
+#endif
     p.engine.addImportPath(QStringLiteral("qrc:/"));
     p.engine.load(QUrl(QStringLiteral("qrc:/Courtmark/Main.qml")));
     const QList<QObject*> roots = p.engine.rootObjects();
@@ -305,6 +358,9 @@ PreferenceStore& App::preferenceStore() {
 }
 PreferencesModel& App::preferences() {
     return parts_->preferences;
+}
+LiveScoreModel& App::liveScore() {
+    return parts_->liveScore;
 }
 QtKeyInput& App::keys() {
     return parts_->keys;

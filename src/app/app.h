@@ -19,6 +19,7 @@ class CoreMirror;
 class DeferredSoundPlayer;
 class DesktopAds;
 class FrameDriver;
+class LiveScoreModel;
 class Host;
 class QtAppControl;
 class QtKeyInput;
@@ -71,6 +72,7 @@ class App {
     ScreenWake& wake();
     PreferenceStore& preferenceStore();
     PreferencesModel& preferences();
+    LiveScoreModel& liveScore();
     QtKeyInput& keys();
     QtAppControl& control();
     DesktopAds& ads();

@@ -2,10 +2,14 @@
 
 #include <QQmlEngine>
 
-#include "element_binding.h"
 #include "scene/element_path.h"
 #include "shell/host.h"
 #include "text/name_case.h"
+
+// The module's C++ types (the view models), as Qt's build generates their registration. The
+// app library is static and the module has no plugin: nothing else would reach the generated
+// object, so the linker would leave it out and QML would know none of the types.
+void qml_register_types_Courtmark();
 
 namespace courtmark {
 
@@ -22,19 +26,17 @@ constexpr const char* kEngineCore = "courtmarkCore";
 
 void CoreMirror::registerTypes() {
     static const bool registered = [] {
-        qmlRegisterSingletonType<CoreMirror>(
-            "Courtmark", 1, 0, "Core", [](QQmlEngine* engine, QJSEngine*) -> QObject* {
-                CoreMirror* core = CoreMirror::of(engine);
-                // The engine must not delete what the app owns.
-                if (core != nullptr) QQmlEngine::setObjectOwnership(core, QQmlEngine::CppOwnership);
-                return core;
-            });
-        qmlRegisterType<ElementBinding>("Courtmark", 1, 0, "ElementBinding");
-        qmlRegisterUncreatableType<ElementView>("Courtmark", 1, 0, "ElementView",
-                                                QStringLiteral("asked of Core.element(name)"));
+        qml_register_types_Courtmark();
         return true;
     }();
     (void)registered;
+}
+
+CoreMirror* CoreMirror::create(QQmlEngine* engine, QJSEngine*) {
+    CoreMirror* core = of(engine);
+    // The engine must not delete what the app owns.
+    if (core != nullptr) QQmlEngine::setObjectOwnership(core, QQmlEngine::CppOwnership);
+    return core;
 }
 
 void CoreMirror::serve(QQmlEngine& engine) {
@@ -76,6 +78,7 @@ void CoreMirror::sync() {
         else
             view->refresh();
     }
+    emit synced();
 }
 
 void CoreMirror::screenSwitched() {
@@ -91,6 +94,7 @@ void CoreMirror::screenSwitched() {
     syncedRevision_ = scene.revision();
     syncedStructure_ = scene.structure();
     ++switches_;
+    emit synced();
     if (inputDepth_ > 0)
         QMetaObject::invokeMethod(this, &CoreMirror::publishScreen, Qt::QueuedConnection);
     else
@@ -111,6 +115,7 @@ void CoreMirror::publishScreen() {
 bool CoreMirror::tap(ElementView& view) {
     if (view.element() == nullptr) return false;
     ++inputDepth_;
+    if (beforeInput_) beforeInput_();
     const std::uint64_t first = host_.scheduler().nextWaitNumber();
     const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
     if (accepted) {
@@ -126,6 +131,7 @@ void CoreMirror::edit(ElementView& view, const QString& text) {
     Element* field = view.element();
     if (field == nullptr || field->kind() != ElementKind::InputField) return;
     ++inputDepth_;
+    if (beforeInput_) beforeInput_();
     // The field's limit is kept here, not by the text box: the box's own limit cuts an insert
     // after so many 16-bit units, through a surrogate pair, a letter's marks or an emoji.
     host_.edit(*field, limitedEdit(field->text(), text.toStdString(), field->maxLength()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -10,6 +11,7 @@
 
 #include "element_view.h"
 
+class QJSEngine;
 class QQmlEngine;
 
 namespace courtmark {
@@ -22,6 +24,8 @@ class Scene;
 // each input, and only when the element tree changed, so an idle screen costs QML nothing.
 class CoreMirror : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Core)
+    QML_SINGLETON
     Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(int switches READ switches NOTIFY switchesChanged)
 
@@ -29,9 +33,11 @@ class CoreMirror : public QObject {
     explicit CoreMirror(Host& host, QObject* parent = nullptr);
     ~CoreMirror() override;
 
-    // Registers `Core` and the views' element binding with QML; once a process, before the
-    // first view loads.
+    // Registers the module's C++ types (`Core`, the element binding, the view models) with
+    // QML; once a process, before the first view loads.
     static void registerTypes();
+    // `Core` of an engine's views: the mirror it was served.
+    static CoreMirror* create(QQmlEngine* engine, QJSEngine*);
     // Makes this mirror the `Core` of the engine's views.
     void serve(QQmlEngine& engine);
     // The mirror an engine's views see; null for an engine served none.
@@ -60,7 +66,11 @@ class CoreMirror : public QObject {
     // The back key went down: true when an open sheet takes it (backToView is then emitted).
     bool viewTakesBack();
 
-    // Runs after every tap and edit the views hand to the core (saving the record).
+    // Run before and after every tap and edit the views hand to the core (the frame driver
+    // brings its time up to now before, and the next frame forward after).
+    void setBeforeInput(std::function<void()> beforeInput) {
+        beforeInput_ = std::move(beforeInput);
+    }
     void setAfterInput(std::function<void()> afterInput) { afterInput_ = std::move(afterInput); }
 
     // Used by the views.
@@ -71,6 +81,9 @@ class CoreMirror : public QObject {
   signals:
     void screenChanged();
     void switchesChanged();
+    // The views were brought up to date with a changed element tree (or a new screen): the
+    // screens' view models read the core again.
+    void synced();
     // Sheets that are open close themselves on this.
     void backToView();
 
@@ -94,6 +107,7 @@ class CoreMirror : public QObject {
     // Taps and edits come from inside QML handlers; the view of the old screen must not be
     // torn down under them, so a switch they cause is announced once they have returned.
     int inputDepth_ = 0;
+    std::function<void()> beforeInput_;
     std::function<void()> afterInput_;
 };
 

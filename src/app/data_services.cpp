@@ -1,9 +1,7 @@
 #include "data_services.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace courtmark {
 
@@ -24,11 +22,6 @@ std::string QtDataFiles::documentsDirectory() {
     if (folder.isEmpty()) return cacheDirectory();
     QDir().mkpath(folder);
     return folder.toStdString();
-}
-
-bool QtDataFiles::showFolder(std::string_view folder) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(
-        QString::fromUtf8(folder.data(), static_cast<qsizetype>(folder.size()))));
 }
 
 }  // namespace courtmark

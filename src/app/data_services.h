@@ -21,12 +21,10 @@ class QtWorker final : public Worker {
     QThreadPool pool_;
 };
 
-// The app's files, with the documents folder the user sees for exports, and that folder shown
-// in the desktop's file manager.
+// The app's files, with the documents folder the user sees for exports.
 class QtDataFiles final : public QtFiles {
   public:
     std::string documentsDirectory() override;
-    bool showFolder(std::string_view folder) override;
 };
 
 }  // namespace courtmark

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -17,6 +18,8 @@ class CoreMirror;
 // signals only when its value really changed.
 class ElementView : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("asked of Core.element(name)")
     Q_PROPERTY(QString name READ name CONSTANT)
     Q_PROPERTY(bool exists READ exists NOTIFY existsChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)

@@ -20,10 +20,13 @@ bool isBackKey(const QKeyEvent& key) {
 void QtKeyInput::press() {
     held_ = true;
     pressedSinceFrame_ = true;
+    if (changed_) changed_();
 }
 
 void QtKeyInput::release() {
+    if (!held_) return;
     held_ = false;
+    if (changed_) changed_();
 }
 
 bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
@@ -61,8 +64,12 @@ LocalDate QtDateClock::today() const {
 }
 
 void QtNetworkStatus::load() {
-    if (QNetworkInformation::instance() == nullptr)
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    if (QNetworkInformation::instance() != nullptr) return;
+    QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    if (QNetworkInformation* info = QNetworkInformation::instance())
+        QObject::connect(info, &QNetworkInformation::reachabilityChanged, info, [this] {
+            if (changed_) changed_();
+        });
 }
 
 bool QtNetworkStatus::reachable() const {

@@ -19,6 +19,8 @@ class QtKeyInput final : public QObject, public KeyInput {
 
     // Asked when the key goes down: true when the view takes it for itself.
     void setViewTakesBack(std::function<bool()> take) { viewTakesBack_ = std::move(take); }
+    // Told when the key goes down or up: the core polls it in its next frame.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
     // Test hooks, as if the key went down or up.
     void press();
@@ -29,6 +31,7 @@ class QtKeyInput final : public QObject, public KeyInput {
 
   private:
     std::function<bool()> viewTakesBack_;
+    std::function<void()> changed_;
     bool held_ = false;
     bool pressedSinceFrame_ = false;
 };
@@ -49,6 +52,11 @@ class QtNetworkStatus final : public NetworkStatus {
     // Loads the backend; later calls do nothing.
     void load();
     bool reachable() const override;
+    // Told when the reachability changes: the core polls it in its next frame.
+    void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+
+  private:
+    std::function<void()> changed_;
 };
 
 class QtAppControl final : public AppControl {

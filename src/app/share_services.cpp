@@ -1,8 +1,7 @@
 #include "share_services.h"
 
-#include <zlib.h>
-
 #include <QClipboard>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -27,23 +26,6 @@ namespace {
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void appendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
-    out.push_back(static_cast<std::uint8_t>(value >> 24));
-    out.push_back(static_cast<std::uint8_t>(value >> 16));
-    out.push_back(static_cast<std::uint8_t>(value >> 8));
-    out.push_back(static_cast<std::uint8_t>(value));
-}
-
-void appendChunk(std::vector<std::uint8_t>& out, const char (&type)[5], const std::uint8_t* data,
-                 std::size_t size) {
-    appendBigEndian(out, static_cast<std::uint32_t>(size));
-    const std::size_t crcStart = out.size();
-    out.insert(out.end(), type, type + 4);
-    if (size > 0) out.insert(out.end(), data, data + size);
-    const uLong crc = crc32(0, out.data() + crcStart, static_cast<uInt>(size + 4));
-    appendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 
 // Children before their parents: a positioner lays out from its children's sizes.
@@ -113,60 +95,6 @@ RgbImage QtScreenCapture::captureSummary() {
     return packedRgb(std::move(grabbed));
 }
 
-// The screen is mostly flat colour. Rows that repeat the one above are sent as "Up" (all
-// zeros), the others unfiltered, and deflate runs at its fastest level: the encoding stays
-// a few times quicker than the general-purpose writer at a comparable size.
-std::vector<std::uint8_t> QtPngEncoder::encode(const RgbImage& image) {
-    std::vector<std::uint8_t> out;
-    const std::size_t stride = static_cast<std::size_t>(image.width) * 3;
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != stride * static_cast<std::size_t>(image.height))
-        return out;
-
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    out.insert(out.end(), std::begin(kSignature), std::end(kSignature));
-
-    std::vector<std::uint8_t> header;
-    appendBigEndian(header, static_cast<std::uint32_t>(image.width));
-    appendBigEndian(header, static_cast<std::uint32_t>(image.height));
-    // 8-bit channels, colour type 2 (RGB), deflate, adaptive filtering, no interlace.
-    header.insert(header.end(), {8, 2, 0, 0, 0});
-    appendChunk(out, "IHDR", header.data(), header.size());
-
-    z_stream stream{};
-    if (deflateInit2(&stream, 1, Z_DEFLATED, 15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return {};
-    const std::size_t rawSize = (stride + 1) * static_cast<std::size_t>(image.height);
-    std::vector<std::uint8_t> compressed(deflateBound(&stream, static_cast<uLong>(rawSize)));
-    stream.next_out = compressed.data();
-    stream.avail_out = static_cast<uInt>(compressed.size());
-
-    std::vector<std::uint8_t> row(stride + 1);
-    const std::uint8_t* pixels = image.pixels.data();
-    for (int y = 0; y < image.height; ++y) {
-        const std::uint8_t* current = pixels + stride * static_cast<std::size_t>(y);
-        if (y > 0 && std::memcmp(current, current - stride, stride) == 0) {
-            row[0] = 2;
-            std::memset(row.data() + 1, 0, stride);
-        } else {
-            row[0] = 0;
-            std::memcpy(row.data() + 1, current, stride);
-        }
-        stream.next_in = row.data();
-        stream.avail_in = static_cast<uInt>(row.size());
-        const int result = deflate(&stream, y + 1 == image.height ? Z_FINISH : Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END) {
-            deflateEnd(&stream);
-            return {};
-        }
-    }
-    const std::size_t compressedSize = compressed.size() - stream.avail_out;
-    deflateEnd(&stream);
-
-    appendChunk(out, "IDAT", compressed.data(), compressedSize);
-    appendChunk(out, "IEND", nullptr, 0);
-    return out;
-}
-
 std::string QtFiles::cacheDirectory() {
     const QString directory = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     QDir().mkpath(directory);
@@ -197,12 +125,49 @@ std::optional<std::vector<std::uint8_t>> QtFiles::read(std::string_view path) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-// A desktop has no share sheet: the picture opens in whatever shows pictures, and the message
-// waits on the clipboard to be pasted wherever it is to go.
+bool QtFiles::openFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+bool QtFiles::showFolder(std::string_view folder) {
+    return openFolder(fromUtf8(folder));
+}
+
+QString QtShareSheet::pictureFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation) +
+           QStringLiteral("/Courtmark");
+}
+
+// The name says when, to the second; a second share in the same second takes a number.
+bool QtShareSheet::keepPicture(const QString& path) {
+    const QString folder = pictureFolder();
+    if (!QDir().mkpath(folder)) return false;
+    const QString stem = QStringLiteral("Courtmark ") + QDateTime::currentDateTime().toString(
+                                                            QStringLiteral("yyyy-MM-dd hh.mm.ss"));
+    QString target = folder + QLatin1Char('/') + stem + QStringLiteral(".png");
+    for (int n = 2; QFile::exists(target); ++n)
+        target = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1).png").arg(n);
+    if (!QFile::copy(path, target)) return false;
+    savedPicture_ = target;
+    savedFolder_ = folder;
+    ++savedCount_;
+    emit pictureSaved();
+    return true;
+}
+
+bool QtShareSheet::openSavedFolder() {
+    return !savedFolder_.isEmpty() && QtFiles::openFolder(savedFolder_);
+}
+
+// A desktop has no share sheet: a picture is kept where the user keeps pictures (opening it
+// would only start an image viewer), any other file opens in whatever shows it, and the
+// message waits on the clipboard to be pasted wherever it is to go.
 void QtShareSheet::share(const ShareRequest& request) {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         clipboard->setText(fromUtf8(request.text));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(fromUtf8(request.filePath)));
+    const QString path = fromUtf8(request.filePath);
+    const bool picture = path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    if (!picture || !keepPicture(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
     if (!standIn_ || qGuiApp == nullptr) return;
     // Only the latest share counts, and only if the app never left the front meanwhile.
     const unsigned share = ++shares_;

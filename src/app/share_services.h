@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -7,6 +9,7 @@
 
 #include "platform/android_bridge.h"
 #include "platform/services.h"
+#include "png_encoder.h"
 
 class QQmlEngine;
 class QQuickWindow;
@@ -34,12 +37,6 @@ class QtScreenCapture : public ScreenCapture {
     QQmlEngine* engine_ = nullptr;
 };
 
-// 8-bit RGB PNG (colour type 2), tuned for speed on flat-colour screens.
-class QtPngEncoder : public PngEncoder {
-  public:
-    std::vector<std::uint8_t> encode(const RgbImage& image) override;
-};
-
 // The cache directory is the app's standard cache location, created on first use.
 class QtFiles : public Files {
   public:
@@ -47,16 +44,30 @@ class QtFiles : public Files {
     std::string join(std::string_view directory, std::string_view name) const override;
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
     std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
+    bool showFolder(std::string_view folder) override;
+
+    // Opens a folder in the desktop's file manager: how every folder the app kept a file in
+    // is shown (an export's, a shared picture's). False where nothing could open it.
+    static bool openFolder(const QString& folder);
 };
 
-// On a desktop: opens the picture with the desktop's handler and puts the text on the
-// clipboard. A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
+// On a desktop: a picture is kept in the user's pictures folder (Pictures/Courtmark, under a
+// name of its time, never over an earlier one), and the views say where and offer to open the
+// folder; any other file opens with the desktop's handler. The text waits on the clipboard.
+// A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
 //
 // A phone's share sheet always takes the focus and gives it back, which is what closes the
 // share panels. On a desktop nothing may take it (no picture viewer, no window manager), so
 // after a while without any change of the app's state the sheet reports the round trip
 // itself through `standIn`, and the user is never left on the share panel.
-class QtShareSheet : public ShareSheet {
+class QtShareSheet : public QObject, public ShareSheet {
+    Q_OBJECT
+    // The last picture kept, and its folder; empty until one is.
+    Q_PROPERTY(QString savedPicture READ savedPicture NOTIFY pictureSaved)
+    Q_PROPERTY(QString savedFolder READ savedFolder NOTIFY pictureSaved)
+    // Counts the pictures kept, so that a view can tell a new one from the last.
+    Q_PROPERTY(int savedCount READ savedCount NOTIFY pictureSaved)
+
   public:
     QtShareSheet() = default;
     QtShareSheet(const QtShareSheet&) = delete;
@@ -67,10 +78,28 @@ class QtShareSheet : public ShareSheet {
         standInMs_ = afterMs;
     }
 
+    QString savedPicture() const { return savedPicture_; }
+    QString savedFolder() const { return savedFolder_; }
+    int savedCount() const { return savedCount_; }
+    // Opens the folder of the last picture kept with the desktop's file manager.
+    Q_INVOKABLE bool openSavedFolder();
+
+    // Where pictures are kept: Pictures/Courtmark in the user's standard locations.
+    static QString pictureFolder();
+
+  signals:
+    void pictureSaved();
+
   private:
+    // Copies the picture into the pictures folder; false when it could not.
+    bool keepPicture(const QString& path);
+
     std::function<void()> standIn_;
     int standInMs_ = 0;
     unsigned shares_ = 0;
+    QString savedPicture_;
+    QString savedFolder_;
+    int savedCount_ = 0;
     // Watched by the stand-in's queued call, which does nothing once the sheet is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();
 };

@@ -42,8 +42,12 @@ void buildHistory(ScreenBuilder& b) {
     Element* exportJsonBtn = b.button(tools, h, "ExportJsonClick");
     Element* importPath = b.inputField(tools, h, "ImportPathChanged", kPathUnits);
     Element* importBtn = b.button(tools, h, "ImportClick");
-    Element* openFolder = b.button(tools, h, "OpenFolderClick");
-    openFolder->hide();
+
+    // Where a desktop export was saved, over the list until closed or the folder is shown.
+    Element* saved = b.panel(root, false);
+    Element* savedPath = b.label(*saved);
+    Element* savedClose = b.button(*saved, h, "SavedCloseClick");
+    Element* openFolder = b.button(*saved, h, "OpenFolderClick");
 
     Element* work = modalPanel(b, root);
     Element* workText = b.label(*work);
@@ -94,6 +98,9 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, importPath, importPath);
     CM_FIELD(h, moreBtn, more);
     CM_FIELD(h, historyNotice, notice);
+    CM_FIELD(h, savedNotice, saved);
+    CM_FIELD(h, savedPath, savedPath);
+    CM_FIELD(h, savedCloseBtn, savedClose);
     CM_FIELD(h, openFolderBtn, openFolder);
     CM_FIELD(h, workPanel, work);
     CM_FIELD(h, workText, workText);

@@ -13,6 +13,8 @@ namespace {
 constexpr double kPressWait = 0.5;
 // Matches a page of the list holds: more than a screen scrolls through at once.
 constexpr std::int64_t kPage = 100;
+// How often the progress of an export or import under way is looked at.
+constexpr Micros kWorkPoll = 100000;
 
 // Where each label and button sits in a row.
 enum RowPart : std::size_t {
@@ -43,6 +45,7 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("ShareClick", &matchHistory::ShareClick);
     handles("WorkCancelClick", &matchHistory::WorkCancelClick);
     handles("OpenFolderClick", &matchHistory::OpenFolderClick);
+    handles("SavedCloseClick", &matchHistory::SavedCloseClick);
     handles("MoreClick", &matchHistory::MoreClick);
 }
 
@@ -157,6 +160,11 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
     }
 }
 
+const HistoryEntry* matchHistory::summaryEntry() const {
+    if (!summaryScreen->shown() || !opened_) return nullptr;
+    return &*opened_;
+}
+
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
@@ -201,10 +209,9 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
     // The list knows only the summary row: the summary reads the match's own log.
-    const std::optional<HistoryEntry> opened =
-        summarize(host().platform().matches, entries_[row].match.id);
-    if (!opened) co_return;
-    fillSummary(*opened);
+    opened_ = summarize(host().platform().matches, entries_[row].match.id);
+    if (!opened_) co_return;
+    fillSummary(*opened_);
     summaryScreen->show();
 }
 
@@ -330,7 +337,7 @@ Sequence matchHistory::waitForImportClick() {
 void matchHistory::startWork(std::shared_ptr<Work> work, const char* doing,
                              std::function<void()> job) {
     historyMessage->setText("");
-    openFolderBtn->hide();
+    savedNotice->hide();
     workText->setText(doing);
     workProgress->setText("0");
     workCancelBtn->setText("Cancel");
@@ -346,6 +353,8 @@ void matchHistory::startWork(std::shared_ptr<Work> work, const char* doing,
 void matchHistory::pollWork() {
     if (!work_) return;
     if (!work_->finished.load(std::memory_order_acquire)) {
+        // The worker tells nobody: frames follow it while it runs.
+        host().frameDueIn(kWorkPoll);
         const double done = work_->progress.done.load(std::memory_order_relaxed);
         workProgress->setText(std::to_string(done));
         workCancelBtn->setText("Cancel (" + percent(done) + ")");
@@ -379,9 +388,10 @@ void matchHistory::finishWork(const Work& work) {
         historyMessage->setText("");
         platform.shareSheet.share({work.path, "Courtmark matches", "Courtmark match history"});
     } else {
-        historyMessage->setText("Saved as " + work.path);
+        historyMessage->setText("");
+        savedPath->setText(work.path);
         exportFolder_ = work.folder;
-        openFolderBtn->show();
+        savedNotice->show();
     }
 }
 
@@ -399,8 +409,16 @@ void matchHistory::MoreClick() {
 
 void matchHistory::OpenFolderClick() {
     playSound(*btnClickSound);
-    if (!exportFolder_.empty() && !host().platform().files.showFolder(exportFolder_))
+    if (exportFolder_.empty()) return;
+    if (host().platform().files.showFolder(exportFolder_))
+        savedNotice->hide();
+    else
         historyMessage->setText("The folder cannot be shown here: it is " + exportFolder_);
+}
+
+void matchHistory::SavedCloseClick() {
+    playSound(*btnClickSound);
+    savedNotice->hide();
 }
 
 }  // namespace courtmark

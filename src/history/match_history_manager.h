@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class matchHistory : public Controller {
     void ShareClick();
     void WorkCancelClick();
     void OpenFolderClick();
+    void SavedCloseClick();
     void MoreClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
@@ -65,6 +67,10 @@ class matchHistory : public Controller {
     // Why the history cannot be written, while it cannot.
     Element* historyNotice = nullptr;
     // Shows the folder an export went to (desktop).
+    // Where a desktop export was saved: the path, a close and the folder shown.
+    Element* savedNotice = nullptr;
+    Element* savedPath = nullptr;
+    Element* savedCloseBtn = nullptr;
     Element* openFolderBtn = nullptr;
     // The export or import under way: what it is, how far (a fraction from 0 to 1 as text),
     // and its cancel.
@@ -109,6 +115,8 @@ class matchHistory : public Controller {
 
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
+    // The match the summary shows while it is up; null otherwise.
+    const HistoryEntry* summaryEntry() const;
 
   private:
     Sequence waitForBackClick();
@@ -148,6 +156,8 @@ class matchHistory : public Controller {
     std::shared_ptr<Work> work_;
     std::string exportFolder_;
     std::size_t pendingDelete_ = 0;
+    // The match the summary shows, read from its own log when it was opened.
+    std::optional<HistoryEntry> opened_;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

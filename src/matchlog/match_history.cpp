@@ -35,9 +35,29 @@ const char* logEntryKindName(LogEntry::Kind kind) {
         case LogEntry::Kind::Break:
             return "break";
         case LogEntry::Kind::BreakOver:
+            return "break over";
+        case LogEntry::Kind::Warning:
+            return "warning";
+        case LogEntry::Kind::Fault:
+            return "fault";
+        case LogEntry::Kind::Disqualify:
+            return "disqualified";
+        case LogEntry::Kind::Retire:
+            return "retired";
+        case LogEntry::Kind::Walkover:
+            return "walkover";
+        case LogEntry::Kind::Injury:
+            return "injury";
+        case LogEntry::Kind::Suspend:
+            return "suspended";
+        case LogEntry::Kind::PlayOn:
+            return "play on";
+        case LogEntry::Kind::Shuttle:
+            return "shuttle";
+        case LogEntry::Kind::Mark:
             break;
     }
-    return "break over";
+    return "mark";
 }
 
 namespace {
@@ -80,8 +100,12 @@ std::string entryJson(const LogEntry& e) {
                       ", \"kind\": " + json::quote(logEntryKindName(e.kind)) +
                       ", \"clock\": " + std::to_string(e.clock) +
                       ", \"at\": " + std::to_string(e.at);
-    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack)
+    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
+        umpireEntry(e.kind))
         out += ", \"side\": " + std::to_string(e.side == rules::Side::A ? 1 : 2);
+    if (umpireEntry(e.kind))
+        out += ", \"player\": " + std::to_string(e.player) +
+               ", \"detail\": " + std::to_string(e.detail) + ", \"note\": " + json::quote(e.note);
     if (e.kind == LogEntry::Kind::SetStart) {
         const rules::SetStart& s = e.start;
         out += ", \"points\": " + std::to_string(e.points) +
@@ -105,7 +129,9 @@ std::string entryJson(const LogEntry& e) {
 HistoryEntry summarize(const MatchLog::StoredLog& log) {
     HistoryEntry out;
     out.match = log.match;
-    for (const SetReplay& set : replay(log.match.setup, log.entries).sets) {
+    const MatchReplay play = replay(log.match.setup, log.entries);
+    out.ending = summaryOf(play).ending;
+    for (const SetReplay& set : play.sets) {
         HistorySet h;
         h.number = set.number;
         h.score = set.state.score;
@@ -136,6 +162,7 @@ std::vector<HistoryEntry> entriesOf(std::vector<MatchLog::Listed> rows) {
         e.match = std::move(row.match);
         e.setsWon = row.summary.setsWon;
         e.duration = row.summary.duration;
+        e.ending = row.summary.ending;
         for (const SetSummary& s : row.summary.sets)
             e.sets.push_back({s.number, s.score, s.duration, s.winner, {}});
         out.push_back(std::move(e));

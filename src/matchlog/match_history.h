@@ -25,6 +25,7 @@ struct HistoryEntry {
     std::vector<HistorySet> sets;
     std::array<int, 2> setsWon{0, 0};
     Micros duration = 0;  // the sets' durations together
+    std::optional<MatchEnding> ending;  // the umpire ended it without its last rally
 };
 
 HistoryEntry summarize(const MatchLog::StoredLog& log);

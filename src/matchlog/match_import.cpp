@@ -560,6 +560,12 @@ class Importer {
                 e.at = integer(name, 0, kTime);
             } else if (name == "side") {
                 e.side = integer(name, 1, 2) == 1 ? rules::Side::A : rules::Side::B;
+            } else if (name == "player") {
+                e.player = static_cast<int>(integer(name, 0, 1));
+            } else if (name == "detail") {
+                e.detail = static_cast<int>(integer(name, 0, 4));
+            } else if (name == "note") {
+                e.note = text(name);
             } else if (name == "points") {
                 e.points = static_cast<int>(integer(name, 0, 99));
             } else if (name == "setsWon") {
@@ -593,16 +599,17 @@ class Importer {
         };
         need({"set", "kind", "clock", "at"});
         bool known = false;
-        for (LogEntry::Kind k :
-             {LogEntry::Kind::SetStart, LogEntry::Kind::Rally, LogEntry::Kind::TakeBack,
-              LogEntry::Kind::Break, LogEntry::Kind::BreakOver}) {
-            if (kind == logEntryKindName(k)) {
-                e.kind = k;
+        for (int k = 0; k <= static_cast<int>(LogEntry::Kind::Mark); ++k) {
+            if (kind == logEntryKindName(static_cast<LogEntry::Kind>(k))) {
+                e.kind = static_cast<LogEntry::Kind>(k);
                 known = true;
             }
         }
         if (!known) fail(kindLine, "kind", "is no kind of log entry");
-        if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack) need({"side"});
+        if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
+            umpireEntry(e.kind))
+            need({"side"});
+        if (umpireEntry(e.kind)) need({"player", "detail", "note"});
         // In order: a set begins before anything happens in it, sets follow one another, and
         // a set's clock never runs back.
         if (e.kind == LogEntry::Kind::SetStart) {
@@ -615,7 +622,7 @@ class Importer {
             if (e.set != set) clock = 0;
             if (server != 0) e.start.server = server == 1 ? rules::Side::A : rules::Side::B;
             for (int i = 0; i < 2; ++i) e.start.courts[i] = {courts[i][0], courts[i][1]};
-            const rules::Format format = formatOfLog(e.points, setup.sets);
+            const rules::Format format = rules::playableFormat(e.points, setup.sets);
             const auto& score = e.start.score;
             if (score[0] > format.cap || score[1] > format.cap ||
                 rules::wins(format, score[0], score[1]) || rules::wins(format, score[1], score[0]))
@@ -623,7 +630,10 @@ class Importer {
             set = e.set;
         } else {
             if (set == 0) fail(kindLine, "kind", "comes before any set start");
-            if (e.set != set)
+            // A fault given between a decided set and the next is kept with the next, before
+            // it begins; the clock it carries is the set's before.
+            const bool carried = e.kind == LogEntry::Kind::Fault && e.set == set + 1;
+            if (e.set != set && !carried)
                 fail(setLine, "set",
                      "is out of order: an entry of set " + std::to_string(e.set) + " in set " +
                          std::to_string(set));

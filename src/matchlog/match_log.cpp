@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -18,11 +19,15 @@ namespace courtmark {
 
 namespace {
 
-// Version 1: the summary rows beside the log, and the indexes the history list reads by.
-// A database of version 0 has the log's tables only; its summaries are rebuilt from the log.
-constexpr int kSchemaVersion = 1;
+// The schema's versions, each a step from the one before, kept in PRAGMA user_version:
+// 0  the log's own tables (a database from before the versions);
+// 1  the summary rows beside the log, and the indexes the history list reads by;
+// 2  the umpire's entries (cards, endings, play standing, shuttles, marks) with their player,
+//    detail and note, and in the summary rows how the umpire ended a match.
+// A database of an earlier version is brought up to this one in one transaction.
+constexpr int kSchemaVersion = 2;
 
-constexpr const char* kSchema = R"sql(
+constexpr const char* kLogTables = R"sql(
 CREATE TABLE IF NOT EXISTS matches(
   id INTEGER PRIMARY KEY,
   started_at INTEGER NOT NULL,
@@ -49,13 +54,29 @@ CREATE TABLE IF NOT EXISTS set_starts(
   first1 TEXT NOT NULL, partner1 TEXT NOT NULL, left1 TEXT NOT NULL, right1 TEXT NOT NULL,
   first2 TEXT NOT NULL, partner2 TEXT NOT NULL, left2 TEXT NOT NULL, right2 TEXT NOT NULL,
   trail1 TEXT NOT NULL, trail2 TEXT NOT NULL);
+)sql";
+
+// What each version adds to the one before it: kSteps[v - 1] brings version v - 1 to v.
+constexpr const char* kSteps[] = {
+    R"sql(
 CREATE TABLE IF NOT EXISTS summaries(
   match INTEGER PRIMARY KEY REFERENCES matches(id) ON DELETE CASCADE,
   won1 INTEGER NOT NULL, won2 INTEGER NOT NULL, duration_us INTEGER NOT NULL,
   sets TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS matches_by_start ON matches(started_at DESC, id DESC);
 CREATE INDEX IF NOT EXISTS matches_in_play ON matches(outcome);
-)sql";
+)sql",
+    // A database of version 0 that a build without the versions wrote may hold the umpire's
+    // table already.
+    R"sql(
+CREATE TABLE IF NOT EXISTS umpire_entries(
+  entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
+  player INTEGER NOT NULL, detail INTEGER NOT NULL, note TEXT NOT NULL);
+ALTER TABLE summaries ADD COLUMN ended_by INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE summaries ADD COLUMN winner INTEGER NOT NULL DEFAULT 0;
+)sql",
+};
+static_assert(std::size(kSteps) == kSchemaVersion);
 
 // How long a busy database is waited for before the log gives up on it.
 constexpr int kBusyMillis = 1500;
@@ -136,9 +157,22 @@ constexpr const char* kInsertEntry =
     "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES(?,?,?,?,?,?)";
 constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr const char* kInsertUmpire = "INSERT INTO umpire_entries VALUES(?,?,?,?)";
 
 constexpr const char* kWriteSummary =
-    "INSERT OR REPLACE INTO summaries(match, won1, won2, duration_us, sets) VALUES(?,?,?,?,?)";
+    "INSERT OR REPLACE INTO summaries(match, won1, won2, duration_us, sets, ended_by, winner) "
+    "VALUES(?,?,?,?,?,?,?)";
+
+// Entries that name a side: whose rally, take-back, card, retirement or injury.
+bool namesSide(LogEntry::Kind kind) {
+    return kind == LogEntry::Kind::Rally || kind == LogEntry::Kind::TakeBack || umpireEntry(kind);
+}
+
+// The entries that end a match without its last rally.
+bool endsMatch(LogEntry::Kind kind) {
+    return kind == LogEntry::Kind::Retire || kind == LogEntry::Kind::Walkover ||
+           kind == LogEntry::Kind::Disqualify;
+}
 
 enum class Failure { None, Damaged, Busy, Denied };
 
@@ -295,24 +329,22 @@ MatchSummary summaryFrom(std::vector<SetSummary> sets) {
 
 }  // namespace
 
-rules::Format formatOfLog(int points, int sets) {
-    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) return *known;
-    return {.target = 1 << 30, .cap = 1 << 30, .sets = sets};
-}
-
 struct MatchLog::Statements {
     Statements(sqlite3* db) {
         sqlite3_prepare_v2(db, kInsertEntry, -1, &insertEntry, nullptr);
         sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
+        sqlite3_prepare_v2(db, kInsertUmpire, -1, &insertUmpire, nullptr);
         sqlite3_prepare_v2(db, kWriteSummary, -1, &writeSummary, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
         sqlite3_finalize(insertStart);
+        sqlite3_finalize(insertUmpire);
         sqlite3_finalize(writeSummary);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
+    sqlite3_stmt* insertUmpire = nullptr;
     sqlite3_stmt* writeSummary = nullptr;
 };
 
@@ -341,12 +373,31 @@ void MatchLog::close() {
 
 namespace {
 
-// Brings a database of any earlier version to this one, in the transaction the caller holds:
-// the tables, and the summary rows of every match rebuilt from its log.
-int migrate(sqlite3* db, int version, const std::function<int()>& rebuildSummaries) {
+// Brings a database of an earlier version to this one, in the transaction the caller holds:
+// each step after `version` in turn, then the summary rows that the steps made or changed
+// rebuilt from the logs (every match's from version 0; from version 1, those of the matches
+// with entries of the umpire's, which only a build without the versions could have written).
+int migrate(sqlite3* db, int version,
+            const std::function<int(const char* whichMatches)>& rebuildSummaries) {
     if (version >= kSchemaVersion) return SQLITE_OK;
-    int rc = run(db, kSchema);
-    if (rc == SQLITE_OK && version == 0) rc = rebuildSummaries();
+    int rc = version == 0 ? run(db, kLogTables) : SQLITE_OK;
+    for (int step = version; rc == SQLITE_OK && step < kSchemaVersion; ++step)
+        rc = run(db, kSteps[step]);
+    if (rc == SQLITE_OK && version == 0) rc = rebuildSummaries("SELECT id, sets FROM matches");
+    if (rc == SQLITE_OK && version == 1)
+        rc = rebuildSummaries(
+            "SELECT m.id, m.sets FROM matches m WHERE m.id IN (SELECT e.match FROM entries e "
+            "JOIN umpire_entries u ON u.entry = e.id)");
+    if (rc == SQLITE_OK)
+        rc = run(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    return rc;
+}
+
+// The whole schema of this version, on an empty database.
+int createSchema(sqlite3* db) {
+    int rc = run(db, kLogTables);
+    for (const char* step : kSteps)
+        if (rc == SQLITE_OK) rc = run(db, step);
     if (rc == SQLITE_OK)
         rc = run(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     return rc;
@@ -399,8 +450,8 @@ void MatchLog::open(bool afterSetAside) {
     if (rc == SQLITE_OK) rc = run(db_, "PRAGMA foreign_keys=ON");
     if (rc == SQLITE_OK) rc = run(db_, "BEGIN IMMEDIATE");
     if (rc == SQLITE_OK) {
-        rc = migrate(db_, version, [this] {
-            Statement ids(db_, "SELECT id, sets FROM matches");
+        rc = migrate(db_, version, [this](const char* whichMatches) {
+            Statement ids(db_, whichMatches);
             std::vector<std::pair<std::int64_t, int>> all;
             while (ids.step()) all.emplace_back(ids.integer(0), ids.number(1));
             for (const auto& [id, sets] : all) {
@@ -438,7 +489,8 @@ void MatchLog::open(bool afterSetAside) {
 bool MatchLog::prepare() {
     if (statements_) return true;
     statements_ = std::make_unique<Statements>(db_);
-    if (statements_->insertEntry && statements_->insertStart && statements_->writeSummary)
+    if (statements_->insertEntry && statements_->insertStart && statements_->insertUmpire &&
+        statements_->writeSummary)
         return true;
     statements_.reset();
     return false;
@@ -485,8 +537,7 @@ void MatchLog::openInMemory(const std::string& why) {
     access_ = Access::InMemory;
     sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     run(db_, "PRAGMA foreign_keys=ON");
-    run(db_, kSchema);
-    run(db_, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    createSchema(db_);
     prepare();
 }
 
@@ -560,6 +611,9 @@ void MatchLog::beginMatch(const MatchSetup& s) {
 
 void MatchLog::forget() {
     match_ = 0;
+    ended_ = false;
+    byFault_.clear();
+    carried_.clear();
     set_ = 0;
     rematch_ = false;
     start_ = {};
@@ -579,17 +633,46 @@ void MatchLog::endMatch(MatchOutcome outcome, std::int64_t endedAt) {
         Statement update(db_, "UPDATE matches SET outcome = ?, ended_at = ? WHERE id = ?");
         return update.bind(static_cast<int>(outcome)).bind(endedAt).bind(id).run();
     });
-    forget();
+    if (outcome == MatchOutcome::Abandoned) {
+        forget();
+        return;
+    }
+    ended_ = true;
+}
+
+// Only a match won by its last rally is reopened (its summary row follows the take-back that
+// comes next); one the umpire ended stays ended.
+void MatchLog::reopenMatch() {
+    if (!ended()) return;
+    const std::int64_t id = match_;
+    write([this, id] {
+        Statement update(db_, "UPDATE matches SET outcome = 0, ended_at = 0 WHERE id = ?");
+        return update.bind(id).run();
+    });
+    ended_ = false;
 }
 
 void MatchLog::beginSet(int set, const rules::SetStart& start, int points,
                         std::array<int, 2> setsWon, Micros clock) {
-    if (set != set_) setBegunAt_ = wallClock_ ? wallClock_() : 0;
+    const bool nextSet = set != set_;
+    if (nextSet) setBegunAt_ = wallClock_ ? wallClock_() : 0;
     set_ = set;
     start_ = start;
     rallies_.clear();
+    byFault_.clear();
     derivedFor_.reset();
     breakOn_.reset();
+    // Faults given while the game before was decided are this game's first points; their
+    // entries are in the log already, and the set start's summary counts them. A set started
+    // anew in its place keeps them for the next, as its replay does.
+    if (nextSet) {
+        for (rules::Side against : carried_) {
+            rallies_.push_back(rules::otherSide(against));
+            byFault_.push_back(true);
+            playedAny_ = true;
+        }
+        carried_.clear();
+    }
     // A set started anew keeps its place in the summary, as its replay does.
     if (!summary_.sets.empty() && summary_.sets.back().number == set) summary_.sets.pop_back();
     summary_.sets.push_back(
@@ -616,6 +699,7 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
     rules::SetState& s = derived(format);
     if (s.winner) return false;
     rallies_.push_back(side);
+    byFault_.push_back(false);
     rules::playRally(format, start_, s, side);
     playedAny_ = true;
     format_ = format;
@@ -626,10 +710,45 @@ bool MatchLog::rally(const rules::Format& format, rules::Side side, Micros clock
 bool MatchLog::takeBack(rules::Side side, Micros clock) {
     if (rallies_.empty() || rallies_.back() != side) return false;
     rallies_.pop_back();
+    if (!byFault_.empty()) byFault_.pop_back();
     derivedFor_.reset();
     append(
         {.kind = LogEntry::Kind::TakeBack, .set = set_, .side = side, .clock = clock, .start = {}});
     return true;
+}
+
+// The point is counted before the card is written, so that the summary written with it has
+// the point.
+bool MatchLog::fault(const rules::Format& format, const LogEntry& entry, Micros clock) {
+    rules::SetState& s = derived(format);
+    const bool scores =
+        !s.winner && rules::faultScores(start_, rallies_.size(), {.firstSet = set_ == 1});
+    if (scores) {
+        const rules::Side winner = rules::otherSide(entry.side);
+        rallies_.push_back(winner);
+        byFault_.push_back(true);
+        rules::playRally(format, start_, s, winner);
+        playedAny_ = true;
+        format_ = format;
+    }
+    umpire(entry, clock);
+    return scores;
+}
+
+void MatchLog::faultBeforeNextSet(const LogEntry& entry, Micros clock) {
+    LogEntry next = entry;
+    next.kind = LogEntry::Kind::Fault;
+    next.set = set_ + 1;
+    next.clock = clock;
+    append(next);
+    carried_.push_back(entry.side);
+}
+
+void MatchLog::umpire(const LogEntry& entry, Micros clock) {
+    LogEntry e = entry;
+    e.set = set_;
+    e.clock = clock;
+    append(e);
 }
 
 const rules::SetState& MatchLog::state(const rules::Format& format) const {
@@ -659,18 +778,21 @@ void MatchLog::keepSummary() {
     set.duration = lastClock_;
 }
 
+// The summary follows the entry as its replay does: every entry of the set in play stops its
+// clock there and gives its score; a fault kept for the next set changes nothing until that
+// set begins; a retirement, a walkover or a disqualification ends the match for the other side.
 void MatchLog::append(const LogEntry& e) {
     lastClock_ = e.clock;
     if (match_ == 0) return;
     LogEntry stamped = e;
     stamped.at = wallClock_ ? wallClock_() : 0;
-    if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack) keepSummary();
-    if (e.kind != LogEntry::Kind::Break && e.kind != LogEntry::Kind::BreakOver &&
-        !summary_.sets.empty())
-        summary_.sets.back().duration = e.clock;
+    if (!summary_.sets.empty() && e.set == summary_.sets.back().number) keepSummary();
+    if (endsMatch(e.kind)) summary_.ending = MatchEnding{e.kind, rules::otherSide(e.side)};
     const std::int64_t id = match_;
+    MatchSummary summary = summaryFrom(summary_.sets);
+    summary.ending = summary_.ending;
     // The entry and the summary it changes land together, or neither does.
-    write([this, id, stamped, summary = summaryFrom(summary_.sets)] {
+    write([this, id, stamped, summary = std::move(summary)] {
         return insertEntry(id, stamped) && writeSummary(id, summary);
     });
 }
@@ -707,11 +829,14 @@ bool MatchLog::retry() {
 bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     Statement insert(statements_->insertEntry);
     insert.bind(match).bind(e.set).bind(static_cast<int>(e.kind));
-    insert.bind(e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack
-                    ? sideNumber(e.side)
-                    : 0);
+    insert.bind(namesSide(e.kind) ? sideNumber(e.side) : 0);
     insert.bind(e.clock).bind(e.at);
     if (!insert.run()) return false;
+    if (umpireEntry(e.kind)) {
+        Statement details(statements_->insertUmpire);
+        details.bind(sqlite3_last_insert_rowid(db_)).bind(e.player).bind(e.detail).bind(e.note);
+        return details.run();
+    }
     if (e.kind != LogEntry::Kind::SetStart) return true;
     const rules::SetStart& s = e.start;
     Statement start(statements_->insertStart);
@@ -730,6 +855,8 @@ bool MatchLog::writeSummary(std::int64_t match, const MatchSummary& summary) {
     Statement write(statements_->writeSummary);
     write.bind(match).bind(summary.setsWon[0]).bind(summary.setsWon[1]).bind(summary.duration);
     write.bind(setsText(summary.sets));
+    write.bind(summary.ending ? static_cast<int>(summary.ending->kind) : 0);
+    write.bind(summary.ending ? sideNumber(summary.ending->winner) : 0);
     return write.run();
 }
 
@@ -841,10 +968,13 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     set_ = last.number;
     start_ = last.start;
     rallies_ = last.rallies;
+    byFault_ = last.byFault;
+    // Faults given after the last set was decided still give the next set its first points.
+    carried_ = found->play.carried;
     lastClock_ = last.clock;
     setBegunAt_ = last.begunAt;
     breakOn_ = last.breakAt;
-    format_ = formatOfLog(last.points, found->match.setup.sets);
+    format_ = rules::playableFormat(last.points, found->match.setup.sets);
     // A decided set is not taken up: the next one begins.
     takeUp_ = !last.state.winner;
     return found;
@@ -863,19 +993,40 @@ void MatchLog::abandonResumable(std::int64_t endedAt) {
 void Replayer::settle() {
     if (out_.sets.empty()) return;
     SetReplay& set = out_.sets.back();
-    const rules::Format format = formatOfLog(set.points, sets_);
-    set.rallies = rules::countedRallies(format, set.start, strokes_);
+    const rules::Format format = rules::playableFormat(set.points, sets_);
+    const rules::Opening opening{.firstSet = out_.sets.size() == 1};
+    std::vector<std::size_t> removed;
+    const std::vector<std::size_t> counting =
+        rules::countingStrokes(format, set.start, strokes_, opening, &removed);
+    set.rallies.clear();
+    set.byFault.clear();
+    for (std::size_t i : counting) {
+        set.rallies.push_back(rules::pointTo(strokes_[i]));
+        set.byFault.push_back(strokes_[i].kind == rules::Stroke::Kind::Fault);
+    }
+    for (std::size_t i : removed)
+        if (markOf_[i]) takenBack_.push_back(*markOf_[i]);
     set.state = rules::playSet(format, set.start, set.rallies);
 }
 
+void Replayer::addStroke(rules::Stroke stroke, std::optional<std::size_t> mark) {
+    strokes_.push_back(stroke);
+    markOf_.push_back(mark);
+}
+
 void Replayer::add(const LogEntry& e) {
+    if (!out_.sets.empty() && e.set == out_.sets.back().number) {
+        out_.sets.back().clock = e.clock;
+        out_.sets.back().lastAt = e.at;
+    }
     switch (e.kind) {
         case LogEntry::Kind::SetStart: {
             settle();
             // A set started anew keeps its place: it replaces the one of the same number, and
             // keeps when it first began.
             std::int64_t begunAt = e.at;
-            if (!out_.sets.empty() && out_.sets.back().number == e.set) {
+            const bool again = !out_.sets.empty() && out_.sets.back().number == e.set;
+            if (again) {
                 begunAt = out_.sets.back().begunAt;
                 out_.sets.pop_back();
             }
@@ -886,17 +1037,25 @@ void Replayer::add(const LogEntry& e) {
             set.setsWonBefore = e.setsWon;
             set.start = e.start;
             set.clock = e.clock;
+            set.lastAt = e.at;
             out_.sets.push_back(std::move(set));
             strokes_.clear();
+            markOf_.clear();
+            // Faults given before this set began give its first points.
+            if (!again) {
+                for (const auto& [against, mark] : std::exchange(out_.carriedMarks, {}))
+                    addStroke({rules::Stroke::Kind::Fault, against}, mark);
+                out_.carried.clear();
+            }
             break;
         }
         case LogEntry::Kind::Rally:
         case LogEntry::Kind::TakeBack:
             if (out_.sets.empty()) break;
-            strokes_.push_back({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
-                                                                : rules::Stroke::Kind::TakeBack,
-                                e.side});
-            out_.sets.back().clock = e.clock;
+            addStroke({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
+                                                       : rules::Stroke::Kind::TakeBack,
+                       e.side},
+                      std::nullopt);
             break;
         case LogEntry::Kind::Break:
             if (!out_.sets.empty()) out_.sets.back().breakAt = e.at;
@@ -904,12 +1063,37 @@ void Replayer::add(const LogEntry& e) {
         case LogEntry::Kind::BreakOver:
             if (!out_.sets.empty()) out_.sets.back().breakAt.reset();
             break;
+        default:
+            out_.marks.push_back(e);
+            if (e.kind == LogEntry::Kind::Injury || e.kind == LogEntry::Kind::Suspend)
+                out_.standing = e;
+            if (e.kind == LogEntry::Kind::PlayOn) out_.standing.reset();
+            if (e.kind == LogEntry::Kind::Shuttle) ++out_.shuttles;
+            // After the match's end a fault only marks.
+            if (e.kind != LogEntry::Kind::Fault || out_.ending) {
+                if (endsMatch(e.kind)) out_.ending = e;
+                break;
+            }
+            if (!out_.sets.empty() && e.set > out_.sets.back().number) {
+                out_.carriedMarks.push_back({e.side, out_.marks.size() - 1});
+                out_.carried.push_back(e.side);
+            } else if (!out_.sets.empty()) {
+                addStroke({rules::Stroke::Kind::Fault, e.side}, out_.marks.size() - 1);
+            }
+            break;
     }
 }
 
 MatchReplay Replayer::finish() {
     settle();
     strokes_.clear();
+    markOf_.clear();
+    // A card whose point was taken back is gone with it.
+    std::sort(takenBack_.begin(), takenBack_.end());
+    takenBack_.erase(std::unique(takenBack_.begin(), takenBack_.end()), takenBack_.end());
+    for (auto it = takenBack_.rbegin(); it != takenBack_.rend(); ++it)
+        out_.marks.erase(out_.marks.begin() + static_cast<std::ptrdiff_t>(*it));
+    takenBack_.clear();
     return std::move(out_);
 }
 
@@ -919,6 +1103,11 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries) {
     return replayer.finish();
 }
 
+bool umpireEntry(LogEntry::Kind kind) {
+    return static_cast<int>(kind) >= static_cast<int>(LogEntry::Kind::Warning) &&
+           static_cast<int>(kind) <= static_cast<int>(LogEntry::Kind::Mark);
+}
+
 MatchSummary summaryOf(const MatchReplay& play) {
     std::vector<SetSummary> sets;
     for (const SetReplay& set : play.sets)
@@ -926,7 +1115,9 @@ MatchSummary summaryOf(const MatchReplay& play) {
                         .score = set.state.score,
                         .duration = set.clock,
                         .winner = set.state.winner});
-    return summaryFrom(std::move(sets));
+    MatchSummary out = summaryFrom(std::move(sets));
+    if (play.ending) out.ending = MatchEnding{play.ending->kind, rules::otherSide(play.ending->side)};
+    return out;
 }
 
 namespace {
@@ -974,13 +1165,17 @@ std::optional<MatchLog::StoredMatch> MatchLog::match(std::int64_t id) const {
 
 std::vector<MatchLog::Listed> MatchLog::listed(const ListPage& page) const {
     std::vector<Listed> out;
-    // A database read as it stands (read-only, of an older version) may lack the summaries:
-    // its matches are listed all the same, their sets told by their logs.
-    Statement has(db_, "SELECT count(*) FROM sqlite_master WHERE name = 'summaries'");
-    const bool summaries = has.step() && has.integer(0) == 1;
+    // A database read as it stands (read-only, of an older version) may lack the summaries,
+    // or their endings: its matches are listed all the same, told by their logs.
+    Statement has(db_,
+                  "SELECT (SELECT count(*) FROM sqlite_master WHERE name = 'summaries'), "
+                  "(SELECT count(*) FROM pragma_table_info('summaries') WHERE name = 'ended_by')");
+    const bool found = has.step();
+    const bool summaries = found && has.integer(0) == 1 && has.integer(1) == 1;
     Statement q(db_, (std::string("SELECT ") + kMatchColumns +
-                      (summaries ? ", s.sets FROM matches m LEFT JOIN summaries s ON s.match = m.id"
-                                 : ", NULL FROM matches m") +
+                      (summaries ? ", s.sets, s.ended_by, s.winner FROM matches m "
+                                   "LEFT JOIN summaries s ON s.match = m.id"
+                                 : ", NULL, 0, 0 FROM matches m") +
                       (page.keptOnly ? " WHERE m.outcome != 0" : "") +
                       " ORDER BY m.started_at DESC, m.id DESC LIMIT ?1 OFFSET ?2")
                          .c_str());
@@ -989,6 +1184,9 @@ std::vector<MatchLog::Listed> MatchLog::listed(const ListPage& page) const {
         Listed row{storedMatch(q), {}};
         if (summaries) {
             row.summary = summaryFrom(setsOf(q.text(16)));
+            if (const int endedBy = q.number(17); endsMatch(static_cast<LogEntry::Kind>(endedBy)))
+                row.summary.ending =
+                    MatchEnding{static_cast<LogEntry::Kind>(endedBy), sideOf(q.number(18))};
         } else {
             Replayer replayer(row.match.setup);
             eachEntry(row.match.id, [&](const LogEntry& e) { replayer.add(e); });
@@ -1004,11 +1202,12 @@ void MatchLog::eachEntry(std::int64_t match,
     readEntries(match, [&](std::int64_t, LogEntry e) { each(e); });
 }
 
-// Two queries: the set starts (few, with their texts), then the entries (many, numbers only),
-// each start put in its place; a join would carry the starts' columns on every row.
+// Three queries: the set starts and the umpire's entries (few, with their texts), then the
+// entries (many, numbers only), each of the few put in its place; a join would carry their
+// columns on every row.
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
-    std::map<std::int64_t, LogEntry> starts;
+    std::map<std::int64_t, LogEntry> details;
     // One match's entries are found through the index of its matches; a condition that could
     // also take every match would read them all.
     const std::string which = match ? " WHERE e.match = ?1" : "";
@@ -1020,7 +1219,7 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
                     .c_str());
     if (match) s.bind(*match);
     while (s.step()) {
-        LogEntry& e = starts[s.integer(0)];
+        LogEntry& e = details[s.integer(0)];
         e.points = s.number(1);
         e.setsWon = {s.number(2), s.number(3)};
         rules::SetStart& start = e.start;
@@ -1034,6 +1233,19 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
         }
         start.trail = {s.text(17), s.text(18)};
     }
+    // A database read as it stands may be of a version without the umpire's table: then the
+    // statement is none, and nothing is read from it.
+    Statement u(db_, ("SELECT u.entry, u.player, u.detail, u.note FROM entries e JOIN "
+                      "umpire_entries u ON u.entry = e.id" +
+                      which)
+                         .c_str());
+    if (match) u.bind(*match);
+    while (u.step()) {
+        LogEntry& e = details[u.integer(0)];
+        e.player = u.number(1);
+        e.detail = u.number(2);
+        e.note = u.text(3);
+    }
     Statement q(db_, ("SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM "
                       "entries e" +
                       which + " ORDER BY e.id")
@@ -1041,8 +1253,8 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
     if (match) q.bind(*match);
     while (q.step()) {
         LogEntry e;
-        const auto start = starts.find(q.integer(0));
-        if (start != starts.end()) e = std::move(start->second);
+        const auto detail = details.find(q.integer(0));
+        if (detail != details.end()) e = std::move(detail->second);
         e.set = q.number(2);
         e.kind = static_cast<LogEntry::Kind>(q.number(3));
         e.side = sideOf(q.number(4));

@@ -38,18 +38,49 @@ enum class MatchOutcome : int { InPlay = 0, Finished = 1, Abandoned = 2 };
 
 // One row of a match's log, in order: a set begun (its start position, the format then in
 // force and the set clock's reading), a rally won, a take-back, the interval's break begun
-// and over.
+// and over, and what the umpire records besides: cards, the ways a match ends without being
+// played out, play standing for an injury or a suspension and going on, a new shuttle, and
+// the umpire's other marks.
 struct LogEntry {
-    enum class Kind : int { SetStart = 0, Rally = 1, TakeBack = 2, Break = 3, BreakOver = 4 };
+    enum class Kind : int {
+        SetStart = 0,
+        Rally = 1,
+        TakeBack = 2,
+        Break = 3,
+        BreakOver = 4,
+        Warning = 5,     // a yellow card: W
+        Fault = 6,       // a red card: F, a point to the other side
+        Disqualify = 7,  // a black card, the referee's: R; the other side wins
+        Retire = 8,      // the side retires; the other wins
+        Walkover = 9,    // the side did not appear; the other wins without play
+        Injury = 10,     // play stands for a player's injury: I
+        Suspend = 11,    // play is suspended: S
+        PlayOn = 12,     // play goes on after an injury or a suspension
+        Shuttle = 13,    // a new shuttle
+        Mark = 14,       // one of the umpire's other marks (`detail`), with its note
+    };
+    // The umpire's other marks.
+    enum Detail : int {
+        ServiceJudgeFault = 1,  // a service fault called by the service judge
+        Overruled = 2,          // O
+        RefereeCalled = 3,      // R
+        Correction = 4,         // C
+    };
     Kind kind = Kind::Rally;
     int set = 1;                        // the set number, from 1
-    rules::Side side = rules::Side::A;  // rally and take-back: whose
+    rules::Side side = rules::Side::A;  // rally, take-back and the umpire's entries: whose
     Micros clock = 0;                   // set clock reading, whole microseconds
     std::int64_t at = 0;                // wall-clock time, milliseconds since 1970
     int points = 0;                     // set start: the points per set then in force
     std::array<int, 2> setsWon{0, 0};   // set start: sets won before it
+    int player = 0;                     // the umpire's entries: 0 the first-named, 1 the partner
+    int detail = 0;                     // a mark: which (Detail)
+    std::string note{};                 // the umpire's entries: what the umpire wrote
     rules::SetStart start;              // set start: the position rallies apply to
 };
+
+// Whether the entry is one of the umpire's, kept with its player, detail and note.
+bool umpireEntry(LogEntry::Kind kind);
 
 // One set as the history list shows it: its score, how long it took, who won it.
 struct SetSummary {
@@ -59,10 +90,18 @@ struct SetSummary {
     std::optional<rules::Side> winner;
     bool operator==(const SetSummary&) const = default;
 };
+// A match the umpire ended without its last rally: how (a retirement, a walkover, a
+// disqualification: the kind of the entry that ended it) and who won by it.
+struct MatchEnding {
+    LogEntry::Kind kind = LogEntry::Kind::Retire;
+    rules::Side winner = rules::Side::A;
+    bool operator==(const MatchEnding&) const = default;
+};
 struct MatchSummary {
     std::vector<SetSummary> sets;
     std::array<int, 2> setsWon{0, 0};
     Micros duration = 0;  // the sets' durations together
+    std::optional<MatchEnding> ending;
     bool operator==(const MatchSummary&) const = default;
 };
 
@@ -75,11 +114,11 @@ struct WorkProgress {
     bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
 };
 
-// The rally log: every match's set-up, and every set start, rally and take-back as they
-// happen, in an SQLite database with a write-ahead log. Each entry is one small transaction,
-// so a kill at any instant keeps every entry that was appended. Beside the log, one summary
-// row per match (its set scores, durations and sets won), written with each entry, is what
-// the history list reads. It also holds the set in play in memory: its start and the rallies
+// The rally log: every match's set-up, and every set start, rally, take-back and entry of the
+// umpire's as they happen, in an SQLite database with a write-ahead log. Each entry is one
+// small transaction, so a kill at any instant keeps every entry that was appended. Beside the
+// log, one summary row per match (its set scores, durations, sets won and how the umpire
+// ended it, if the umpire did), written with each entry, is what the history list reads. It also holds the set in play in memory: its start and the rallies
 // that count, which the scoreboard derives its state from.
 //
 // Opening tells a damaged file from one that is only busy, read-only or newer. Only a file
@@ -103,6 +142,8 @@ class MatchLog {
     explicit MatchLog(const std::string& path, std::string readOnlyBecause = {});
     // Where the wall-clock time of each entry comes from (milliseconds since 1970).
     void setWallClock(std::function<std::int64_t()> now) { wallClock_ = std::move(now); }
+    // The wall clock's time now, as entries are stamped with it.
+    std::int64_t now() const { return wallClock_ ? wallClock_() : 0; }
     MatchLog(const MatchLog&) = delete;
     MatchLog& operator=(const MatchLog&) = delete;
     ~MatchLog();
@@ -135,7 +176,10 @@ class MatchLog {
     void setAsideDamaged();
 
     // ---- The match in play in this run.
-    bool inMatch() const { return match_ != 0; }
+    bool inMatch() const { return match_ != 0 && !ended_; }
+    // The match has ended (by its last rally, a retirement, a walkover, a disqualification)
+    // and is still the one on screen: the umpire's marks are kept with it until it is left.
+    bool ended() const { return match_ != 0 && ended_; }
     // A rally has been logged in the match in play (a match without one is only set up).
     bool playedAny() const { return playedAny_; }
     std::int64_t matchId() const { return match_; }
@@ -145,7 +189,11 @@ class MatchLog {
     // The match is no longer the one in play here (nor a rematch asked); the database keeps its
     // outcome as it is.
     void forget();
+    // The match ends with this outcome. A finished match stays the one on screen, taking the
+    // umpire's marks, until it is forgotten; an abandoned one is forgotten at once.
     void endMatch(MatchOutcome outcome, std::int64_t endedAt);
+    // The deciding rally was taken back: the match is in play again.
+    void reopenMatch();
 
     // A set begins, or its position is set anew from outside the rules: the base that the
     // following rallies apply to.
@@ -158,9 +206,19 @@ class MatchLog {
     std::span<const rules::Side> rallies() const { return rallies_; }
     // A rally won, counted unless the set is already decided under `format`.
     bool rally(const rules::Format& format, rules::Side side, Micros clock);
-    // A take-back by `side`: removes the last rally if that side won it. False when nothing
+    // A take-back by `side`: removes the last point if that side won it. False when nothing
     // was taken back.
     bool takeBack(rules::Side side, Micros clock);
+    // A fault for misconduct against `entry.side`: a point to the other side, unless the set is
+    // decided or it is the match's first and none stands yet. True when it gave the point.
+    bool fault(const rules::Format& format, const LogEntry& entry, Micros clock);
+    // A fault given between a decided game and the next: kept with the next game, whose first
+    // point it gives once it begins.
+    void faultBeforeNextSet(const LogEntry& entry, Micros clock);
+    // Any other entry of the umpire's, kept as it is.
+    void umpire(const LogEntry& entry, Micros clock);
+    // Whether the last point of the set in play came from a fault.
+    bool lastPointByFault() const { return !byFault_.empty() && byFault_.back(); }
     // The state of the set in play.
     const rules::SetState& state(const rules::Format& format) const;
     // The set clock at the last entry of the set in play.
@@ -282,7 +340,7 @@ class MatchLog {
     // Writes that failed, in order, with those made since: tried again together.
     std::vector<std::function<bool()>> pending_;
     std::string writeError_;
-    // The match in play's summary, grown with each entry, and the format of its last rally.
+    // The match in play's summary, grown with each entry, and the format of its last point.
     MatchSummary summary_;
     std::optional<rules::Format> format_;
     std::function<std::int64_t()> wallClock_;
@@ -290,6 +348,11 @@ class MatchLog {
     Micros lastClock_ = 0;
     bool takeUp_ = false;
     bool playedAny_ = false;
+    bool ended_ = false;
+    // Per point counted in the set in play: whether a fault gave it.
+    std::vector<bool> byFault_;
+    // Faults given before the next set begins, against these sides.
+    std::vector<rules::Side> carried_;
     bool gameBreak_ = false;
     bool rematch_ = false;
     std::int64_t setBegunAt_ = 0;
@@ -315,13 +378,28 @@ struct SetReplay {
     std::array<int, 2> setsWonBefore{0, 0};
     rules::SetStart start;
     std::vector<rules::Side> rallies;
+    std::vector<bool> byFault;  // per rally counted: whether a fault gave it
     rules::SetState state;
-    Micros clock = 0;                     // at the set's last entry
+    Micros clock = 0;                     // the game's clock at the set's last entry
+    std::int64_t lastAt = 0;              // wall clock at the set's last entry
     std::int64_t begunAt = 0;             // wall clock when the set first began
     std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
 };
 struct MatchReplay {
     std::vector<SetReplay> sets;  // in order; the last is the set in play or the last played
+    // Faults given after the last set was decided, against these sides: the next set's first
+    // points.
+    std::vector<rules::Side> carried;
+    // The same, each with the position of its card among the marks.
+    std::vector<std::pair<rules::Side, std::size_t>> carriedMarks;
+    // The umpire's entries, in order, but those whose point was taken back with its card.
+    std::vector<LogEntry> marks;
+    // The entry that ended the match without its last rally (retirement, walkover,
+    // disqualification), if one did.
+    std::optional<LogEntry> ending;
+    // Play stands since this injury or suspension, if it still does.
+    std::optional<LogEntry> standing;
+    int shuttles = 0;
 };
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
 
@@ -334,14 +412,15 @@ class Replayer {
 
   private:
     void settle();
+    void addStroke(rules::Stroke stroke, std::optional<std::size_t> mark);
     int sets_;
     MatchReplay out_;
+    // The strokes of the set in play, each with the position of its entry among the marks.
     std::vector<rules::Stroke> strokes_;
+    std::vector<std::optional<std::size_t>> markOf_;
+    // Marks whose point was taken back with its card.
+    std::vector<std::size_t> takenBack_;
 };
-
-// The format a logged set is replayed under: the one its points and the match length name,
-// or one that never ends a set.
-rules::Format formatOfLog(int points, int sets);
 
 // What the history list shows of a replayed match.
 MatchSummary summaryOf(const MatchReplay& play);

@@ -76,6 +76,8 @@ class ScriptedPlatform final : SoundPlayer,
         return written_;
     }
     bool quitRequested() const { return quit_; }
+    // An event of the tool's own making (the live score's publishes), in the same list.
+    void note(std::string kind, std::string text) { record(std::move(kind), std::move(text)); }
 
   private:
     void record(std::string kind, std::string text = {});

@@ -32,9 +32,15 @@ bool UserPreferences::setByName(std::string_view name, std::string_view value) {
             return false;
         return true;
     }
-    if (value != "on" && value != "off") return false;
     const std::string key = "pref." + std::string(name);
-    for (std::string_view known : {kMusic, kSounds, kScoreCalls, kKeepScreenOn}) {
+    for (std::string_view known : {kLiveBroker, kLiveHall, kLiveCourt, kLiveUser}) {
+        if (key == known) {
+            setLiveText(known, value);
+            return true;
+        }
+    }
+    if (value != "on" && value != "off") return false;
+    for (std::string_view known : {kMusic, kSounds, kScoreCalls, kKeepScreenOn, kLiveScore}) {
         if (key == known) {
             write(known, value == "on");
             return true;

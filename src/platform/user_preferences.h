@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/preference_store.h"
@@ -20,6 +21,14 @@ class UserPreferences {
     static constexpr std::string_view kScoreCalls = "pref.scoreCalls";
     static constexpr std::string_view kKeepScreenOn = "pref.keepScreenOn";
     static constexpr std::string_view kLook = "pref.look";
+    // Live score: the switch (off by default), the broker's address, the hall's and the
+    // court's names and the user at the broker. The password is kept elsewhere, by the
+    // platform's own means for secrets.
+    static constexpr std::string_view kLiveScore = "pref.liveScore";
+    static constexpr std::string_view kLiveBroker = "pref.liveBroker";
+    static constexpr std::string_view kLiveHall = "pref.liveHall";
+    static constexpr std::string_view kLiveCourt = "pref.liveCourt";
+    static constexpr std::string_view kLiveUser = "pref.liveUser";
 
     explicit UserPreferences(PreferenceStore& store) : store_(store) {}
 
@@ -28,16 +37,25 @@ class UserPreferences {
     bool scoreCalls() const { return read(kScoreCalls, false); }
     bool keepScreenOn() const { return read(kKeepScreenOn, true); }
     Look look() const;
+    bool liveScore() const { return read(kLiveScore, false); }
+    std::string liveBroker() const { return store_.readText(kLiveBroker); }
+    std::string liveHall() const { return store_.readText(kLiveHall); }
+    std::string liveCourt() const { return store_.readText(kLiveCourt); }
+    std::string liveUser() const { return store_.readText(kLiveUser); }
 
     void setMusic(bool on) { write(kMusic, on); }
     void setSounds(bool on) { write(kSounds, on); }
     void setScoreCalls(bool on) { write(kScoreCalls, on); }
     void setKeepScreenOn(bool on) { write(kKeepScreenOn, on); }
     void setLook(Look look) { store_.writeInt(kLook, static_cast<int>(look)); }
+    void setLiveScore(bool on) { write(kLiveScore, on); }
+    void setLiveText(std::string_view key, std::string_view text) { store_.writeText(key, text); }
 
     // Sets a switch or the look by its name (the key without "pref.": "music", "sounds",
-    // "scoreCalls", "keepScreenOn"; "look" takes "system", "light" or "dark"), as a script
-    // names it. False for an unknown name or value.
+    // "scoreCalls", "keepScreenOn", "liveScore"; "look" takes "system", "light" or "dark";
+    // "liveBroker", "liveHall", "liveCourt" and "liveUser" take any text, checked by the
+    // live score's own rules where they are used), as a script names it. False for an unknown
+    // name or value.
     bool setByName(std::string_view name, std::string_view value);
 
   private:

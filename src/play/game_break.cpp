@@ -30,8 +30,14 @@ void gameBreak::onFrame(float dt) {
     // Counted in whole microseconds, so that the seconds turn over when they should.
     elapsed += toMicros(dt);
     const Micros left = (toMicros(kBreakSeconds) - elapsed + 999999) / 1000000;
-    showNumber(*timeLeftTxt, left > 0 ? static_cast<int>(left) : 0);
-    if (left <= 0) element().hide();
+    secondsLeft_ = left > 0 ? static_cast<int>(left) : 0;
+    showNumber(*timeLeftTxt, secondsLeft_);
+    if (left <= 0) {
+        element().hide();
+        return;
+    }
+    const Micros intoSecond = (toMicros(kBreakSeconds) - elapsed) % 1000000;
+    host().frameDueIn(intoSecond > 0 ? intoSecond : 1000000);
 }
 
 void gameBreak::waitForswapTeam1Click() {

@@ -22,6 +22,8 @@ class gameBreak : public Controller {
     static constexpr float kBreakSeconds = 120.0f;
     // A break that began earlier (before the app was stopped) goes on with what is left.
     void takeUp(float secondsLeft) { elapsed = toMicros(kBreakSeconds - secondsLeft); }
+    // The whole seconds left, as the label shows them: for a view that draws its own clock.
+    int secondsLeft() const { return secondsLeft_; }
 
     // Fields the layout fills.
     Element* timeLeftTxt = nullptr;
@@ -38,6 +40,7 @@ class gameBreak : public Controller {
     void waitForstartGameClick();
 
     Micros elapsed = 0;
+    int secondsLeft_ = static_cast<int>(kBreakSeconds);
 
     static const DelayedAction<gameBreak> kPresses[];
 };

@@ -20,10 +20,10 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
         if (now.score[0] != 0 || now.score[1] != 0) return;
         s.event = CallSituation::Event::FirstServe;
     } else {
-        s.event = stroke->kind == rules::Stroke::Kind::Rally ? CallSituation::Event::Rally
-                                                             : CallSituation::Event::TakeBack;
+        s.event = stroke->kind == rules::Stroke::Kind::TakeBack ? CallSituation::Event::TakeBack
+                                                                : CallSituation::Event::Rally;
     }
-    s.format = format();
+    s.format = session().format();
     s.setNumber = record.get(key::set) == 1 ? 1 : record.get(key::currentSet);
     s.setsWon = {record.get(key::ownTeamA), record.get(key::ownTeamB)};
     s.score = now.score;
@@ -31,7 +31,7 @@ void gamePlayManager::announce(const rules::SetState& before, const rules::SetSt
     s.previousServer = before.server;
     s.intervalDue = now.intervalDue;
     s.setWinner = now.winner;
-    if (now.winner) s.matchWon = s.setsWon[rules::index(*now.winner)] + 1 >= s.format.setsToWin();
+    if (now.winner) s.matchWon = rules::decidesMatch(s.format, s.setsWon, *now.winner);
     s.names = {record.get(key::team1Name), record.get(key::team2Name)};
     if (record.get(key::match) == value::kDoubleMatch)
         s.partners = {record.get(key::teamd1Name), record.get(key::teamd2Name)};

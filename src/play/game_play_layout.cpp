@@ -6,6 +6,7 @@
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
 #include "play/save_notice.h"
+#include "play/umpire_desk.h"
 #include "share/share_layout.h"
 #include "shell/screen_builder.h"
 #include "text/app_texts.h"
@@ -59,6 +60,8 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* secLabel = b.label(header, "00");
     Element* setOwnTeam1 = b.label(header, "0");
     Element* setOwnTeam2 = b.label(header, "0");
+    Element* pointCall = b.label(header);
+    pointCall->hide();
 
     // Each side: its score, the plus area, the take-back button, the serve marker and, in a
     // double match, the names on its left and right service courts.
@@ -124,6 +127,9 @@ void buildGamePlay(ScreenBuilder& b) {
     Element& menu = *b.panel(root);
     Element* pointsButton = b.button(menu, gp, "resultPointsOKBtn");
     Element* mainMenuButton = b.button(menu, gp, "mainMenuBtn");
+    auto& desk = b.controller<umpireDesk>(root);
+    Element* umpireMenuButton = b.button(menu, desk, "umpireMenu");
+    Element* shuttleCount = b.label(header, "0");
 
     Element* serveScreen = modalPanel(b, root);
     Element* serveTeamA = b.button(*serveScreen, gp, "serveTeamAClick");
@@ -156,10 +162,36 @@ void buildGamePlay(ScreenBuilder& b) {
     // while the OK still waits) takes the change of ends with it instead of stranding it.
     Element* interChangeScreen = modalPanel(b, *intervalScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
+    Element* intervalTakeBack = b.button(*intervalScreen, gp, "intervalTakeBackBtn");
+
+    // The umpire's menu, its question before a match ends, and the panel while play stands.
+    Element* umpireScreen = modalPanel(b, root);
+    constexpr const char* kDeskButtons[] = {
+        "warnTeam1",       "warnTeam2",           "faultTeam1",         "faultTeam2",
+        "disqualifyTeam1", "disqualifyTeam2",     "retireTeam1",        "retireTeam2",
+        "walkoverTeam1",   "walkoverTeam2",       "injuryTeam1",        "injuryTeam2",
+        "suspendMatch",    "shuttleAdd",          "markServiceFault",   "markOverruled",
+        "markReferee",     "markCorrection",      "umpirePlayer1",      "umpirePlayer2",
+        "umpireClose",     "correctServiceTeam1", "correctServiceTeam2"};
+    for (const char* handler : kDeskButtons)
+        desk.expose(std::string(handler) + "Btn", b.button(*umpireScreen, desk, handler));
+    Element* player1Image = b.imageToggle(*umpireScreen, true);
+    Element* player2Image = b.imageToggle(*umpireScreen, false);
+    Element* umpireNote = b.inputField(*umpireScreen, desk, "umpireNoteChanged", 120);
+    Element* umpireConfirmation = modalPanel(b, root);
+    Element* umpireQuestion = b.label(*umpireConfirmation);
+    desk.expose("umpireYesBtn", b.button(*umpireConfirmation, desk, "umpireYes"));
+    desk.expose("umpireNoBtn", b.button(*umpireConfirmation, desk, "umpireNo"));
+    Element* standScreen = modalPanel(b, root);
+    Element* standTitle = b.label(*standScreen);
+    Element* standClock = b.label(*standScreen, "00:00");
+    desk.expose("resumePlayBtn", b.button(*standScreen, desk, "resumePlay"));
+    Element* deskClick = b.sound(root);
 
     Element* resultDisplay = modalPanel(b, root);
     Element* resultMessage = b.label(*b.panel(*resultDisplay));
     Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
+    Element* resultTakeBack = b.button(*resultDisplay, gp, "resultTakeBackBtn");
 
     Element* shareScreen = modalPanel(b, root);
     Element* finalResult = b.label(*shareScreen);
@@ -265,6 +297,9 @@ void buildGamePlay(ScreenBuilder& b) {
     }
     gp.expose("resultMessage", resultMessage);
     gp.expose("resultOk", resultOk);
+    gp.expose("resultTakeBack", resultTakeBack);
+    gp.expose("intervalTakeBack", intervalTakeBack);
+    gp.pointCallTxt = gp.expose("pointCallTxt", pointCall);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);
     gp.gameBreakScreen = gp.expose("gameBreakScreen", gameBreakScreen);
     gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
@@ -289,6 +324,22 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(interval, interChangeScreen, interChangeScreen);
     interval.expose("intervalCancel", intervalCancel);
     interval.expose("interchangeOk", interchangeOk);
+
+    CM_FIELD(desk, btnClickSound, deskClick);
+    CM_FIELD(desk, umpireScreen, umpireScreen);
+    CM_FIELD(desk, umpireConfirmation, umpireConfirmation);
+    CM_FIELD(desk, umpireQuestion, umpireQuestion);
+    CM_FIELD(desk, umpirePlayer1Image, player1Image);
+    CM_FIELD(desk, umpirePlayer2Image, player2Image);
+    CM_FIELD(desk, umpireNote, umpireNote);
+    CM_FIELD(desk, standScreen, standScreen);
+    CM_FIELD(desk, standTitle, standTitle);
+    CM_FIELD(desk, standClockTxt, standClock);
+    CM_FIELD(desk, shuttleCountTxt, shuttleCount);
+    desk.walkoverTeam1Btn = desk.field("walkoverTeam1Btn");
+    desk.walkoverTeam2Btn = desk.field("walkoverTeam2Btn");
+    desk.expose("umpireMenuBtn", umpireMenuButton);
+    desk.board = &gp;
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
     attachSaveNotice(b, root);

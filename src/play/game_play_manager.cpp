@@ -10,8 +10,8 @@
 #include "play/game_break.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
-#include "play/serve_choice.h"
 #include "record/match_record.h"
+#include "session/host_session.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
 #include "text/app_texts.h"
@@ -22,10 +22,6 @@ namespace courtmark {
 namespace {
 
 constexpr double kAdWait = 3.0;
-// The interval falls at this score, whatever the points per set.
-constexpr int kIntervalScore = 11;
-// The target of points per set the app does not know: such a set never ends.
-constexpr int kNeverEnds = std::numeric_limits<int>::max();
 
 std::string number(int value) {
     return std::to_string(value);
@@ -60,20 +56,16 @@ const char* ordinalEnding(int n) {
 
 }  // namespace
 
-MatchSetup gamePlayManager::setupInRecord() const {
-    const MatchRecord& record = host().record();
-    MatchSetup setup;
-    setup.kind = record.get(key::match);
-    setup.sets = record.get(key::set);
-    setup.points = record.get(key::noOfPoints);
-    setup.name = {record.get(key::team1Name), record.get(key::team2Name)};
-    setup.partner = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
-    setup.toss = record.get(key::toss);
-    setup.choice = record.get(key::choiceSelected);
-    setup.position = {record.get(key::positionTeam1), record.get(key::positionTeam2)};
-    setup.firstServer = record.get(key::serve);
-    setup.startedAt = host().platform().clock.nowMillis();
-    return setup;
+rules::Side ruleSide(gamePlayManager::Side side) {
+    return side == gamePlayManager::Side::Team1 ? rules::Side::A : rules::Side::B;
+}
+
+gamePlayManager::Side boardSide(rules::Side side) {
+    return side == rules::Side::A ? gamePlayManager::Side::Team1 : gamePlayManager::Side::Team2;
+}
+
+MatchSession& gamePlayManager::session() const {
+    return matchSession(host());
 }
 
 // Everything one side's rules touch, so the two mirror images share one body.
@@ -119,6 +111,10 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
     {"serveTeamBClick", "waitForserveTeamBClick", kPressWait,
      &gamePlayManager::waitForserveTeamBClick},
     {"rematchBtn", "waitForrematchBtnClick", kPressWait, &gamePlayManager::waitForrematchBtnClick},
+    {"resultTakeBackBtn", "waitForresultTakeBackBtnClick", kPressWait,
+     &gamePlayManager::waitForresultTakeBackBtnClick},
+    {"intervalTakeBackBtn", "waitForintervalTakeBackBtnClick", kPressWait,
+     &gamePlayManager::waitForintervalTakeBackBtnClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -192,103 +188,47 @@ Sequence gamePlayManager::waitforShow() {
     return adWait(*this, inter, kAdWait);
 }
 
-rules::Format gamePlayManager::format() const {
-    const MatchRecord& record = host().record();
-    const int points = record.get(key::noOfPoints);
-    const int sets = record.get(key::set);
-    if (auto known = rules::formatFor(points, sets == 1 ? 1 : 3)) {
-        known->sets = sets;
-        return *known;
-    }
-    return {.target = kNeverEnds, .cap = kNeverEnds, .intervalAt = kIntervalScore, .sets = sets};
-}
-
-rules::SetStart gamePlayManager::positionShown() const {
-    const MatchRecord& record = host().record();
-    rules::SetStart start;
-    start.score = {record.get(key::teamAScore), record.get(key::teamBScore)};
-    const int serve = record.get(key::serve);
-    if (serve == value::kTeam1 || serve == value::kTeam2)
-        start.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
-    start.run = {record.get(key::trackServeA), record.get(key::trackServeB)};
-    start.firstName = {record.get(key::team1Name), record.get(key::team2Name)};
-    start.partnerName = {record.get(key::teamd1Name), record.get(key::teamd2Name)};
-    start.courts = {rules::Courts{team1nameLeft->text(), team1nameRight->text()},
-                    rules::Courts{team2nameLeft->text(), team2nameRight->text()}};
-    if (const int slot = trailSlot()) {
-        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
-        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
-        start.trail = {a[slot - 1]->text(), b[slot - 1]->text()};
-    }
-    return start;
-}
-
-void gamePlayManager::adoptRecordPosition() {
-    const MatchRecord& record = host().record();
-    MatchLog& log = host().platform().matches;
-    const rules::SetState shown = log.state(format());
-    const int serve = record.get(key::serve);
-    const int shownServe = !shown.server                    ? 0
-                           : shown.server == rules::Side::A ? value::kTeam1
-                                                            : value::kTeam2;
-    const bool same = log.inSet() && record.get(key::teamAScore) == shown.score[0] &&
-                      record.get(key::teamBScore) == shown.score[1] &&
-                      record.get(key::trackServeA) == shown.run[0] &&
-                      record.get(key::trackServeB) == shown.run[1] &&
-                      (serve == shownServe ||
-                       (shownServe == 0 && serve != value::kTeam1 && serve != value::kTeam2));
-    if (same) return;
-    logPositionShown();
-}
-
 void gamePlayManager::stroke(rules::Stroke stroke) {
     // A decided set is final: presses still waiting at its decision change nothing. While the
     // serve choice is open the set waits for its first server: a press made before it opened
     // is not played into it.
     if (timeBool || serveScreen->shown()) return;
-    adoptRecordPosition();
-    MatchLog& log = host().platform().matches;
-    const rules::Format f = format();
-    const rules::SetState before = log.state(f);
+    MatchSession& match = session();
+    // While play stands for an injury or a suspension, no rally is played.
+    if (match.standing()) return;
+    match.takeUpOutsideWrites(setClock());
+    const rules::SetState before = match.state();
     // A rally means the game is under way: the break between games is over.
     if (stroke.kind == rules::Stroke::Kind::Rally && !before.winner) endGameBreak();
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
-                             ? log.rally(f, stroke.side, setClock())
-                             : log.takeBack(stroke.side, setClock());
+                             ? match.rally(stroke.side, setClock())
+                             : match.takeBack(stroke.side, setClock());
     if (!counted) return;
-    const rules::SetState state = log.state(f);
+    showPoint(before, stroke);
+}
+
+void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stroke& stroke) {
+    const rules::SetState& state = session().state();
     showState(state);
     announce(before, state, &stroke);
     if (state.winner) {
-        setDecision(*state.winner == rules::Side::A ? Side::Team1 : Side::Team2);
-    } else if (stroke.kind == rules::Stroke::Kind::Rally && state.intervalDue) {
+        setDecision(boardSide(*state.winner));
+    } else if (stroke.kind != rules::Stroke::Kind::TakeBack && state.intervalDue) {
         intervalScreen->show();
         waitforShow();
-        if (!breakShown_) log.breakBegun(setClock());
+        if (!breakShown_) host().platform().matches.breakBegun(setClock());
         breakShown_ = true;
     }
 }
 
 void gamePlayManager::showState(const rules::SetState& state) {
-    MatchRecord& record = host().record();
-    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), state));
-    record.set(key::teamAScore, state.score[0]);
-    record.set(key::teamBScore, state.score[1]);
-    record.set(key::trackServeA, state.run[0]);
-    record.set(key::trackServeB, state.run[1]);
+    endsSwapped->setShown(session().endsChanged());
+    showPointCall(state);
     team1ScoreText->setText(number(state.score[0]));
     team2ScoreText->setText(number(state.score[1]));
-    if (state.server) {
-        const Side server = *state.server == rules::Side::A ? Side::Team1 : Side::Team2;
-        record.set(key::serve, server == Side::Team1 ? value::kTeam1 : value::kTeam2);
-        showServe(server);
-        setArrows(server, state.score[rules::index(*state.server)]);
-    }
-    team1nameLeft->setText(state.courts[0].left);
-    team1nameRight->setText(state.courts[0].right);
-    team2nameLeft->setText(state.courts[1].left);
-    team2nameRight->setText(state.courts[1].right);
-    if (const int slot = trailSlot()) {
+    showServe(state);
+    showCourts(state);
+    if (const int slot = session().trailSlot(); slot >= 1 && slot <= 3) {
         Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
         Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
         a[slot - 1]->setText(state.trail[0]);
@@ -296,18 +236,25 @@ void gamePlayManager::showState(const rules::SetState& state) {
     }
 }
 
-void gamePlayManager::showServe(Side server) {
-    serveTxtA->setShown(server == Side::Team1);
-    serveTxtB->setShown(server == Side::Team2);
+void gamePlayManager::showCourts(const rules::SetState& state) {
+    team1nameLeft->setText(state.courts[0].left);
+    team1nameRight->setText(state.courts[0].right);
+    team2nameLeft->setText(state.courts[1].left);
+    team2nameRight->setText(state.courts[1].right);
 }
 
-// The server stands in the right court on an even score and in the left on an odd one.
-void gamePlayManager::setArrows(Side server, int serverScore) {
-    const bool odd = serverScore % 2 != 0;
-    teamALeftArrow->setShown(server == Side::Team1 && odd);
-    teamARightArrow->setShown(server == Side::Team1 && !odd);
-    teamBLeftArrow->setShown(server == Side::Team2 && odd);
-    teamBRightArrow->setShown(server == Side::Team2 && !odd);
+// The serve marker and the service court the server stands in, as the laws place them; a
+// state with nobody to serve leaves them as they are.
+void gamePlayManager::showServe(const rules::SetState& state) {
+    if (!state.server) return;
+    const bool team1 = *state.server == rules::Side::A;
+    const bool left = state.serverOnLeft();
+    serveTxtA->setShown(team1);
+    serveTxtB->setShown(!team1);
+    teamALeftArrow->setShown(team1 && left);
+    teamARightArrow->setShown(team1 && !left);
+    teamBLeftArrow->setShown(!team1 && left);
+    teamBRightArrow->setShown(!team1 && !left);
 }
 
 // The ten point-trail labels with their keys, in the order 1A, 1B, 2A, 2B, ... 5B.
@@ -322,19 +269,9 @@ void gamePlayManager::forEachTrail(Fn&& fn) {
     }
 }
 
-int gamePlayManager::trailSlot() const {
-    const MatchRecord& record = host().record();
-    const int matchLength = record.get(key::set);
-    if (matchLength == 1) return 1;
-    if (matchLength != 3) return 0;
-    const int current = record.get(key::currentSet);
-    return current >= 1 && current <= 3 ? current : 0;
-}
-
 // ---- Set and match decision.
 
 void gamePlayManager::setDecision(Side winner) {
-    clock_.stop(host().time());
     timeBool = true;
     showClock(setClock());
     team1Minus->setInteractable(false);
@@ -343,90 +280,162 @@ void gamePlayManager::setDecision(Side winner) {
     resultDisplay->show();
     waitforShow();
 
-    const MatchRecord& record = host().record();
-    const SideView v = sideView(winner);
-    const int matchLength = record.get(key::set);
-    if (matchLength != 1 && matchLength != 3) return;
-    // The close-out counts this set only after its wait, so the count read here is the one
-    // before it.
-    const bool endsMatch = matchLength == 1 || record.get(v.setsWon) == 1;
+    const MatchSession& match = session();
+    if (!match.knownLength()) return;
+    // The close-out counts this set only after its wait, so the sets won now are those before.
+    const bool endsMatch = match.decidesMatch();
     Element& message = *resultDisplay->child(0)->child(0);
-    message.setText(resultMessage(record.get(key::match), shownName(winner), endsMatch));
+    message.setText(resultMessage(host().record().get(key::match), shownName(winner), endsMatch));
     if (endsMatch) {
         own = true;
-        host().platform().matches.endMatch(MatchOutcome::Finished,
-                                           host().platform().clock.nowMillis());
+        session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
+}
+
+// The board says who is at game point or match point, as the umpire calls it: the server
+// first.
+void gamePlayManager::showPointCall(const rules::SetState& state) {
+    if (pointCallTxt == nullptr) return;
+    const MatchSession& match = session();
+    std::string call;
+    if (!state.winner && match.knownLength()) {
+        const rules::Side first = state.server.value_or(rules::Side::A);
+        for (rules::Side side : {first, rules::otherSide(first)}) {
+            if (!rules::gamePoint(match.format(), state.score, side)) continue;
+            const bool matchPoint = rules::decidesMatch(match.format(), match.setsWon(), side);
+            if (!call.empty()) call += ", ";
+            call += std::string(matchPoint ? texts::kMatchPoint : texts::kGamePoint) +
+                    shownName(boardSide(side));
+        }
+    }
+    pointCallTxt->setText(call);
+    pointCallTxt->setShown(!call.empty());
+}
+
+// ---- What the umpire's desk asks of the board.
+
+void gamePlayManager::pointByFault(const rules::SetState& before, rules::Side against) {
+    showPoint(before, {rules::Stroke::Kind::Fault, against});
+}
+
+void gamePlayManager::matchEndedBy() {
+    const MatchSession& match = session();
+    const auto& end = match.ended();
+    if (!end) return;
+    timeBool = true;
+    own = true;
+    showClock(setClock());
+    breakBeforeGame_ = false;
+    gameBreakScreen->hide();
+    intervalScreen->hide();
+    team1Minus->setInteractable(false);
+    team2Minus->setInteractable(false);
+    resultDisplay->child(0)->child(0)->setText(matchResult());
+    resultDisplay->show();
+    pointCallTxt->hide();
+    waitforShow();
+}
+
+std::string gamePlayManager::matchResult() const {
+    const auto& end = session().ended();
+    if (!end) return {};
+    const int kind = host().record().get(key::match);
+    const std::string winner = shownName(boardSide(end->winner));
+    if (end->how == MatchSession::Ending::Won) return resultMessage(kind, winner, true);
+    const std::string loser = shownName(boardSide(rules::otherSide(end->winner)));
+    const EndedBy how = end->how == MatchSession::Ending::Retired    ? EndedBy::Retirement
+                        : end->how == MatchSession::Ending::Walkover ? EndedBy::Walkover
+                                                                     : EndedBy::Disqualification;
+    return endedMessage(kind, winner, loser, how);
+}
+
+// The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
+// goes on as it stood before it.
+void gamePlayManager::waitForresultTakeBackBtnClick() {
+    if (!timeBool || !resultDisplay->shown()) return;
+    MatchSession& match = session();
+    const rules::SetState before = match.state();
+    if (!match.takeBackDecision(setClock())) return;
+    own = false;
+    timeBool = false;
+    resultDisplay->hide();
+    const MatchRecord& record = host().record();
+    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
+    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+    setUpSetSlots();
+    rules::Stroke stroke{rules::Stroke::Kind::TakeBack, before.lastWinner.value_or(rules::Side::A)};
+    showPoint(before, stroke);
+}
+
+// The rally that brought the interval was mis-tapped: the break is called off with it.
+void gamePlayManager::waitForintervalTakeBackBtnClick() {
+    if (!intervalScreen->shown()) return;
+    const auto last = session().state().lastWinner;
+    intervalScreen->hide();
+    if (breakShown_) {
+        breakShown_ = false;
+        host().platform().matches.breakOver(setClock());
+    }
+    if (last) stroke({rules::Stroke::Kind::TakeBack, *last});
 }
 
 // ---- Set close-out.
 
 void gamePlayManager::waitFordownScoreDisplayClick() {
-    MatchRecord& record = host().record();
-    const int matchLength = record.get(key::set);
-    if (matchLength != 1 && matchLength != 3) return;
+    MatchSession& match = session();
+    if (!match.knownLength()) return;
+    match.closeSet(setClock());
 
-    const int setNumber = matchLength == 1 ? 1 : record.get(key::currentSet);
-    const int a = record.get(key::teamAScore);
-    const int b = record.get(key::teamBScore);
+    const MatchRecord& record = host().record();
+    const int matchLength = match.matchLength();
+    const int setNumber = match.setNumber();
     if (const auto scoreKey = key::setScore(matchLength, setNumber)) {
         Element* const slots[] = {scoreDisplay2, scoreDisplay3, scoreDisplay4};
         Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
         Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
         // A one-set match uses the middle slot and the first set records.
         Element& slot = matchLength == 1 ? *scoreDisplay3 : *slots[setNumber - 1];
-        Element& score = slotScore(slot);
-        score.setText(number(a) + " : " + number(b));
-        record.set(*scoreKey, score.text());
-        record.set(*key::setHours(matchLength, setNumber), hrLabel->text());
-        record.set(*key::setMinutes(matchLength, setNumber), minLabel->text());
-        record.set(*key::setSeconds(matchLength, setNumber), secLabel->text());
+        slotScore(slot).setText(record.get(*scoreKey));
         scores[setNumber - 1]->setText(record.get(*scoreKey));
         durations[setNumber - 1]->setText(joinedDuration(record, matchLength, setNumber));
     }
 
     if (matchLength == 3) setUpDescription(*description);
 
-    // Level scores count for team 2.
-    record.add(a > b ? key::ownTeamA : key::ownTeamB, 1);
-    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
-    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+    const std::array<int, 2> won = match.setsWon();
+    setOwnTeam1->setText(number(won[0]));
+    setOwnTeam2->setText(number(won[1]));
 }
 
 // ---- Next set, match end and summary.
 
 void gamePlayManager::waitForresultOKBtnClick() {
-    MatchRecord& record = host().record();
     if (own) {
         host().keepScreenOn(false);
         shareScreen->show();
         fillSummary();
         return;
     }
-    forEachTrail([&](Element& label, TextKey k) { record.set(k, label.text()); });
-    record.set(key::teamAScore, 0);
-    record.set(key::teamBScore, 0);
     // The switch waits for this step to end, so the next screen sees the raised set number.
+    session().toNextSet();
     host().requestSwitch("GamePlay");
     host().platform().matches.breakBetweenGames();
-    record.add(key::currentSet, 1);
 }
 
 void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
-    finalResult->setText(resultDisplay->child(0)->child(0)->text());
-    setAndDate->setText(showDateTxt->text());
-    matchBetween->setText(courtmark::matchBetween(shownName(Side::Team1), shownName(Side::Team2),
-                                                  record.get(key::ownTeamA),
-                                                  record.get(key::ownTeamB)));
-    // Where each game's graph marks the interval, from the trails as the summary shows them.
-    const rules::Format f = format();
-    Element* const trails[][2] = {{finalSet1AScore, finalSet1BScore},
-                                  {finalSet2AScore, finalSet2BScore},
-                                  {finalSet3AScore, finalSet3BScore}};
+    const MatchSession& match = session();
+    finalResult->setText(matchResult());
+    setAndDate->setText(dateText());
+    const std::array<int, 2> won = match.setsWon();
+    matchBetween->setText(
+        courtmark::matchBetween(shownName(Side::Team1), shownName(Side::Team2), won[0], won[1]));
+    // Where each game's graph marks the interval, from the sets' own trails.
+    const rules::Format f = match.format();
     Element* const intervals[] = {graphInterval1, graphInterval2, graphInterval3};
     for (int i = 0; i < 3; ++i) {
-        const int entry = rules::intervalEntry(f, trails[i][0]->text(), trails[i][1]->text());
+        const std::array<std::string, 2> trail = match.trail(i + 1);
+        const int entry = rules::intervalEntry(f, trail[0], trail[1]);
         intervals[i]->setText(entry > 0 ? number(entry) : std::string());
     }
     const int kind = record.get(key::match);
@@ -461,7 +470,7 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
 // and the set-up screen at the toss.
 void gamePlayManager::waitForrematchBtnClick() {
     MatchRecord& record = host().record();
-    const MatchSetup setup = setupInRecord();
+    const MatchSetup setup = session().setup(host().platform().clock.nowMillis());
     MatchLog& log = host().platform().matches;
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
@@ -476,21 +485,25 @@ void gamePlayManager::waitForconfirmationNoBtnClick() {
 }
 
 void gamePlayManager::waitForresultPointsOKBtnClick() {
-    MatchRecord& record = host().record();
-    // Another target once a point has been played could leave a side already past it.
-    if (timeBool || record.get(key::teamAScore) != 0 || record.get(key::teamBScore) != 0) return;
-    record.set(key::noOfPoints, 11);
+    if (timeBool || !session().changePoints(11)) return;
     serveScreen->show();
     serveTeamAName->setText(shownName(Side::Team1));
     serveTeamBName->setText(shownName(Side::Team2));
 }
 
 void gamePlayManager::waitForserveTeamAClick() {
-    chooseFirstServer(host().record(), *serve1Image, *serve2Image, value::kTeam1);
+    chooseFirstServer(Side::Team1);
 }
 
 void gamePlayManager::waitForserveTeamBClick() {
-    chooseFirstServer(host().record(), *serve1Image, *serve2Image, value::kTeam2);
+    chooseFirstServer(Side::Team2);
+}
+
+// The serve choice is a radio choice between the two sides' pictures.
+void gamePlayManager::chooseFirstServer(Side side) {
+    serve1Image->setEnabled(side == Side::Team1);
+    serve2Image->setEnabled(side == Side::Team2);
+    session().chooseFirstServer(ruleSide(side), setClock());
 }
 
 void gamePlayManager::waitForserveOkClick() {
@@ -508,11 +521,7 @@ void gamePlayManager::onActivate() {
     if (kind == value::kDoubleMatch) matchDescription->setText(std::string(texts::kBoardDouble));
 
     setUpServe();
-
-    const LocalDate today = host().platform().clock.today();
-    char date[32];
-    std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.day, today.month, today.year);
-    showDateTxt->setText(date);
+    showDateTxt->setText(dateText());
 
     team1Name->setText(shownName(Side::Team1));
     team2Name->setText(shownName(Side::Team2));
@@ -527,36 +536,29 @@ void gamePlayManager::onActivate() {
 
     finalResultScreen->setText(description->text());
 
-    clock_.start(host().time(), toMicros(static_cast<double>(time)));
     host().keepScreenOn(true);
-    MatchLog& log = host().platform().matches;
-    if (log.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
-    if (log.takeUpSet()) {
+    if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
+    MatchSession& match = session();
+    if (match.open(setClock(), host().platform().clock.nowMillis())) {
         takeUpLoggedSet();
         return;
     }
-    if (!log.inMatch() || !log.playedAny()) log.beginMatch(setupInRecord());
-    logPositionShown();
-    const rules::SetState start = log.state(format());
-    endsSwapped->setShown(rules::endsChanged(format(), record.get(key::currentSet), start));
-    announce(start, start, nullptr);
+    // Faults given between the games have already scored in this one.
+    if (!match.rallies().empty()) showState(match.state());
+    endsSwapped->setShown(match.endsChanged());
+    announce(match.state(), match.state(), nullptr);
 }
 
-// The position the record and the labels show is where the set's rallies now start from.
-void gamePlayManager::logPositionShown() {
-    const MatchRecord& record = host().record();
-    host().platform().matches.beginSet(
-        record.get(key::currentSet), positionShown(), record.get(key::noOfPoints),
-        {record.get(key::ownTeamA), record.get(key::ownTeamB)}, setClock());
+std::string gamePlayManager::dateText() const {
+    const LocalDate today = host().platform().clock.today();
+    char date[32];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", today.day, today.month, today.year);
+    return date;
 }
 
 void gamePlayManager::swapPlayers(Side side) {
-    if (timeBool || !host().platform().matches.rallies().empty()) return;
-    const SideView v = sideView(side);
-    const std::string left = v.nameLeft->text();
-    v.nameLeft->setText(v.nameRight->text());
-    v.nameRight->setText(left);
-    logPositionShown();
+    if (timeBool || !session().swapPlayers(ruleSide(side), setClock())) return;
+    showCourts(session().state());
 }
 
 // The break between games: the game's clock stands until it is over.
@@ -564,7 +566,6 @@ void gamePlayManager::beginGameBreak(double secondsLeft) {
     gameBreakScreen->show();
     for (Controller* c : gameBreakScreen->controllers())
         if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
-    clock_.stop(host().time());
     breakBeforeGame_ = true;
 }
 
@@ -573,15 +574,13 @@ void gamePlayManager::endGameBreak() {
     if (!breakBeforeGame_) return;
     breakBeforeGame_ = false;
     gameBreakScreen->hide();
-    clock_.start(host().time(), clock_.reading(host().time()));
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
     MatchLog& log = host().platform().matches;
-    clock_.start(host().time(), log.lastClock());
-    showState(log.state(format()));
+    showState(session().state());
     showClock(setClock());
     // A game not yet begun after another: what is left of its break goes on.
     if (log.rallies().empty() && host().record().get(key::currentSet) > 1) {
@@ -620,13 +619,13 @@ void gamePlayManager::setUpDoubleNames() {
     }
 }
 
-// Every set begins with the server in the right court: a score of 0 is even.
+// Every set begins with the first server at the score of a set's start.
 void gamePlayManager::setUpServe() {
     const int serve = host().record().get(key::serve);
     if (serve != value::kTeam1 && serve != value::kTeam2) return;
-    const Side server = serve == value::kTeam1 ? Side::Team1 : Side::Team2;
-    showServe(server);
-    setArrows(server, 0);
+    rules::SetState start;
+    start.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
+    showServe(start);
 }
 
 void gamePlayManager::setUpSetSlots() {
@@ -677,7 +676,8 @@ void gamePlayManager::onFrame(float) {
     if (host().platform().keys.backHeld()) confirmationScreen->show();
 
     // A write to the record from outside the rules is where the set's rallies go on from.
-    if (!timeBool) adoptRecordPosition();
+    MatchSession& match = session();
+    if (!timeBool) match.takeUpOutsideWrites(setClock());
 
     if (breakBeforeGame_ && !gameBreakScreen->shown()) endGameBreak();
 
@@ -688,21 +688,21 @@ void gamePlayManager::onFrame(float) {
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
 
-    if (!timeBool) showClock(setClock());
+    if (!timeBool) {
+        showClock(setClock());
+        // The clock shows whole seconds: the next one is due when this one is over.
+        if (match.clockRuns()) host().frameDueIn(1000000 - setClock() % 1000000);
+    }
 
-    const MatchRecord& record = host().record();
-    const int a = record.get(key::teamAScore);
-    const int b = record.get(key::teamBScore);
-    const int serve = record.get(key::serve);
-    team1Minus->setInteractable(a >= 1 && serve != value::kTeam2);
-    team2Minus->setInteractable(b >= 1 && serve != value::kTeam1);
+    team1Minus->setInteractable(match.takeBackOffered(rules::Side::A));
+    team2Minus->setInteractable(match.takeBackOffered(rules::Side::B));
     // A different target chosen once points have been played could leave a side already past
     // it, and the set could then never end.
-    if (pointsButton != nullptr) pointsButton->setInteractable(a == 0 && b == 0);
+    if (pointsButton != nullptr) pointsButton->setInteractable(match.atStart());
 }
 
 Micros gamePlayManager::setClock() const {
-    return clock_.reading(host().time());
+    return session().gameClock(host().platform().clock.nowMillis());
 }
 
 void gamePlayManager::showClock(Micros reading) {

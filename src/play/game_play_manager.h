@@ -6,6 +6,7 @@
 #include "play/set_clock.h"
 #include "rules/rules.h"
 #include "scene/controller.h"
+#include "session/match_session.h"
 #include "shell/delayed_action.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
@@ -26,6 +27,17 @@ class gamePlayManager : public Controller {
 
     void onActivate() override;
     void onFrame(float dt) override;
+
+    // The game clock's reading now: the view's typed clock and the umpire's desk read it.
+    Micros setClock() const;
+    // What the umpire's desk asks of the board: a point given by a fault shown as a rally is;
+    // the match ended by a retirement, a walkover or a disqualification.
+    void pointByFault(const rules::SetState& before, rules::Side against);
+    void matchEndedBy();
+    // The board drawn again from the match session's state (after a correction).
+    void showBoard() { showState(session().state()); }
+    // The match's result as the result panel and the summary say it, once it has ended.
+    std::string matchResult() const;
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -130,6 +142,8 @@ class gamePlayManager : public Controller {
     // The summary's rematch button.
     Element* rematchBtn = nullptr;
     Element* endsSwapped = nullptr;
+    // "game point" or "match point" with the side, while one stands.
+    Element* pointCallTxt = nullptr;
 
   private:
     struct SideView;
@@ -151,27 +165,28 @@ class gamePlayManager : public Controller {
     void waitForserveTeamAClick();
     void waitForserveTeamBClick();
     void waitForrematchBtnClick();
+    void waitForresultTakeBackBtnClick();
+    void waitForintervalTakeBackBtnClick();
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
-    // The work of the four score buttons: the press is applied to the rally log against the
-    // state at this moment, and everything shown is derived again from the log.
+    // The match in play: every change goes through it, and the board shows what it says.
+    MatchSession& session() const;
+    // The work of the four score buttons: the press goes to the match session, and the board
+    // shows the state it gives.
     void stroke(rules::Stroke stroke);
-    // The format the record names; points per set it does not know never end a set.
-    rules::Format format() const;
-    // The set's position as the record and the labels hold it now.
-    rules::SetStart positionShown() const;
-    // Starts the log's set anew from the record when something outside the rules wrote the
-    // record since the state was last shown.
-    void adoptRecordPosition();
     void showState(const rules::SetState& state);
-    void showServe(Side server);
-    void setArrows(Side server, int serverScore);
-    // The set clock's reading now, and its three labels.
-    Micros setClock() const;
+    // Everything a point that counted changes: the board, the call, the set's decision or the
+    // interval.
+    void showPoint(const rules::SetState& before, const rules::Stroke& stroke);
+    void showPointCall(const rules::SetState& state);
+    void showServe(const rules::SetState& state);
+    void showCourts(const rules::SetState& state);
+    void chooseFirstServer(Side side);
+    // Today as the board's date shows it.
+    std::string dateText() const;
+    // The set clock's three labels.
     void showClock(Micros reading);
-    // The set slot whose point trail grows: 1 to 3, or 0 when the set in play has none.
-    int trailSlot() const;
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
     void forEachTrail(Fn&& fn);
@@ -189,16 +204,13 @@ class gamePlayManager : public Controller {
     void setUpDescription(Element& label);
     void setUpCurrentSet();
     void fillSummary();
-    MatchSetup setupInRecord() const;
     // The side as the result and summary name it.
     std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
     void beginGameBreak(double secondsLeft);
     void endGameBreak();
-    void logPositionShown();
 
-    SetClock clock_;
     // The interval panel is shown and the log knows the break began.
     bool breakShown_ = false;
     // The break between games is on: the game has not begun.

@@ -1,7 +1,10 @@
 #include "play/interval_script.h"
 
+#include <cmath>
+
 #include "play/number_text.h"
 #include "record/match_record.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 
 namespace courtmark {
@@ -36,13 +39,16 @@ void intervalScript::onFrame(float dt) {
     if (left <= 0) {
         okBtn->show();
         timeOutTxt->hide();
+        return;
     }
+    // The label turns once the count drops below its whole second.
+    host().frameDueIn(toMicros(timeOutTime - std::floor(timeOutTime)) + 1);
 }
 
 // The ends change at the interval of the deciding set only.
 void intervalScript::waitForintervalOkBtnClick() {
-    const MatchRecord& record = host().record();
-    if (record.get(key::currentSet) == record.get(key::set))
+    const MatchSession& match = matchSession(host());
+    if (rules::decidingSet(match.format(), host().record().get(key::currentSet)))
         interChangeScreen->show();
     else
         element().hide();

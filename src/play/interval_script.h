@@ -17,6 +17,8 @@ class intervalScript : public Controller {
 
     // A break that began before the app was stopped goes on with what is left of it.
     void takeUp(float secondsLeft) { timeOutTime = secondsLeft; }
+    // The whole seconds the label shows: for a view that draws its own countdown.
+    int secondsLeft() const { return static_cast<int>(timeOutTime) % 60; }
 
     // The length of the break, in seconds.
     static constexpr float kBreakSeconds = 60.0f;

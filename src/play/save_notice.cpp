@@ -23,6 +23,9 @@ void saveNotice::onFrame(float dt) {
             sinceRetry_ = 0;
             log.retry();
         }
+        // Nothing else may be due meanwhile: the retry asks for its frame.
+        if (log.pendingWrites() > 0)
+            host().frameDueIn(static_cast<Micros>((kRetryEvery - sinceRetry_) * 1e6) + 1);
     } else {
         sinceRetry_ = 0;
     }

@@ -39,10 +39,8 @@ std::string scorePhrase(const CallSituation& s) {
 void addSetPoints(const CallSituation& s, std::vector<std::string>& phrases) {
     const Side first = s.server.value_or(Side::A);
     for (Side side : {first, rules::otherSide(first)}) {
-        const int i = rules::index(side);
-        const int other = rules::index(rules::otherSide(side));
-        if (!rules::wins(s.format, s.score[i] + 1, s.score[other])) continue;
-        const bool match = s.setsWon[i] + 1 >= s.format.setsToWin();
+        if (!rules::gamePoint(s.format, s.score, side)) continue;
+        const bool match = rules::decidesMatch(s.format, s.setsWon, side);
         phrases.push_back((match ? "match point " : "game point ") + sideName(s, side));
     }
 }

@@ -24,6 +24,7 @@ class SetClock {
         stopped_ = true;
     }
     Micros reading(Micros now) const { return stopped_ ? start_ : start_ + now - origin_; }
+    bool running() const { return !stopped_; }
 
     // The hours, the minutes within the hour and the seconds within the minute, each with at
     // least two digits, in their three labels.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,11 +84,26 @@ class MatchRecord {
 
     int get(IntKey k) const { return store_->readInt(k.name); }
     std::string get(TextKey k) const { return store_->readText(k.name); }
-    void set(IntKey k, int value) { store_->writeInt(k.name, value); }
-    void set(TextKey k, std::string_view value) { store_->writeText(k.name, value); }
+    void set(IntKey k, int value) { setNamed(k.name, value); }
+    void set(TextKey k, std::string_view value) { setNamed(k.name, value); }
     void add(IntKey k, int delta) { set(k, get(k) + delta); }
+    // A write of a key named from outside the app (a script's prepared record).
+    void setNamed(std::string_view name, int value) {
+        store_->writeInt(name, value);
+        ++revision_;
+    }
+    void setNamed(std::string_view name, std::string_view value) {
+        store_->writeText(name, value);
+        ++revision_;
+    }
 
-    void deleteAll() { store_->deleteAll(); }
+    void deleteAll() {
+        store_->deleteAll();
+        ++revision_;
+    }
+    // Counts the writes made through this record, so that whoever wrote last can tell whether
+    // someone else has written since.
+    std::uint64_t revision() const { return revision_; }
     // Delete every key, then write "Set" 3, "noOfPoints" 21 and "CurrentSet" 1.
     void reset();
 
@@ -95,6 +111,7 @@ class MatchRecord {
 
   private:
     PreferenceStore* store_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace courtmark

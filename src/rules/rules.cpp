@@ -32,6 +32,7 @@ SetState stateAt(const Format& format, const SetStart& start) {
     state.run = start.run;
     state.courts = start.courts;
     state.trail = start.trail;
+    state.steps = trailSteps(start.trail[0], start.trail[1]);
     for (Side side : {Side::A, Side::B})
         if (wins(format, start.score[index(side)], start.score[index(otherSide(side))]))
             state.winner = side;
@@ -61,6 +62,32 @@ std::optional<Format> formatFor(int points, int sets) {
     return std::nullopt;
 }
 
+Format playableFormat(int points, int sets) {
+    if (auto known = formatFor(points, sets == 1 ? 1 : 3)) {
+        known->sets = sets;
+        return *known;
+    }
+    constexpr int kNeverEnds = 1 << 30;
+    return {.target = kNeverEnds, .cap = kNeverEnds, .intervalAt = 11, .sets = sets};
+}
+
+bool takeBackOffered(const SetState& state, Side side) {
+    return state.score[index(side)] >= 1 && state.server != otherSide(side);
+}
+
+Side closeOutWinner(const SetState& state) {
+    if (state.winner) return *state.winner;
+    return state.score[0] > state.score[1] ? Side::A : Side::B;
+}
+
+bool gamePoint(const Format& format, std::array<int, 2> score, Side side) {
+    return wins(format, score[index(side)] + 1, score[index(otherSide(side))]);
+}
+
+bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner) {
+    return setsWon[index(winner)] + 1 >= format.setsToWin();
+}
+
 bool wins(const Format& format, int score, int other) {
     return score >= format.cap || (score >= format.target && score - other >= 2);
 }
@@ -78,6 +105,7 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
     state.run[w] += 1;
     state.trail[w] += " " + std::to_string(state.score[w]);
     state.trail[o] += " -";
+    state.steps.push_back({winner, state.score});
     state.server = winner;
     state.lastWinner = winner;
     state.rallies += 1;
@@ -86,9 +114,13 @@ void playRally(const Format& format, const SetStart& start, SetState& state, Sid
         !state.winner && state.score[w] == format.intervalAt && state.score[o] < format.intervalAt;
 }
 
+bool decidingSet(const Format& format, int setNumber) {
+    return setNumber == format.sets;
+}
+
 bool endsChanged(const Format& format, int setNumber, const SetState& state) {
     const bool afterGames = (setNumber - 1) % 2 == 1;
-    const bool deciding = setNumber == format.sets;
+    const bool deciding = decidingSet(format, setNumber);
     const bool pastInterval = std::max(state.score[0], state.score[1]) >= format.intervalAt;
     return deciding && pastInterval ? !afterGames : afterGames;
 }
@@ -120,29 +152,45 @@ std::optional<int> entryScore(std::string_view entry) {
 
 }  // namespace
 
-int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB) {
+std::vector<TrailStep> trailSteps(std::string_view trailA, std::string_view trailB) {
     const std::vector<std::string_view> entries[2] = {trailEntries(trailA), trailEntries(trailB)};
     const std::size_t count = std::max(entries[0].size(), entries[1].size());
+    std::vector<TrailStep> steps;
+    steps.reserve(count);
     std::array<int, 2> score{0, 0};
     for (std::size_t i = 0; i < count; ++i) {
-        std::optional<int> winner;
-        for (int side = 0; side < 2; ++side) {
-            if (i >= entries[side].size()) continue;
-            if (const auto value = entryScore(entries[side][i])) {
-                score[side] = *value;
-                winner = side;
+        TrailStep step;
+        for (Side side : {Side::A, Side::B}) {
+            const auto& list = entries[index(side)];
+            if (i >= list.size()) continue;
+            if (const auto value = entryScore(list[i])) {
+                score[index(side)] = *value;
+                step.winner = side;
             }
         }
-        if (!winner) continue;
-        const int w = *winner;
+        step.score = score;
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+int intervalEntry(const Format& format, std::span<const TrailStep> steps) {
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const TrailStep& step = steps[i];
+        if (!step.winner) continue;
+        const int w = index(*step.winner);
         const int o = 1 - w;
-        if (score[w] == format.intervalAt && score[o] < format.intervalAt &&
-            !wins(format, score[w], score[o]))
+        if (step.score[w] == format.intervalAt && step.score[o] < format.intervalAt &&
+            !wins(format, step.score[w], step.score[o]))
             return static_cast<int>(i) + 1;
         // Only the first reach counts: past it, no later entry brings the interval.
-        if (std::max(score[0], score[1]) >= format.intervalAt) return 0;
+        if (std::max(step.score[0], step.score[1]) >= format.intervalAt) return 0;
     }
     return 0;
+}
+
+int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB) {
+    return intervalEntry(format, trailSteps(trailA, trailB));
 }
 
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies) {
@@ -151,20 +199,41 @@ SetState playSet(const Format& format, const SetStart& start, std::span<const Si
     return state;
 }
 
-std::vector<Side> countedRallies(const Format& format, const SetStart& start,
-                                 std::span<const Stroke> strokes) {
+bool faultScores(const SetStart& start, std::size_t counted, Opening opening) {
+    return !(opening.firstSet && counted == 0 && start.score == std::array<int, 2>{0, 0});
+}
+
+std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& start,
+                                         std::span<const Stroke> strokes, Opening opening,
+                                         std::vector<std::size_t>* removed) {
+    std::vector<std::size_t> counting;
     std::vector<Side> counted;
     SetState state = stateAt(format, start);
-    for (const Stroke& stroke : strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& stroke = strokes[i];
         if (state.winner) continue;
-        if (stroke.kind == Stroke::Kind::Rally) {
-            counted.push_back(stroke.side);
-            playRally(format, start, state, stroke.side);
-        } else if (!counted.empty() && counted.back() == stroke.side) {
+        if (stroke.kind == Stroke::Kind::TakeBack) {
+            if (counted.empty() || counted.back() != stroke.side) continue;
             counted.pop_back();
+            if (removed != nullptr) removed->push_back(counting.back());
+            counting.pop_back();
             state = playSet(format, start, counted);
+            continue;
         }
+        if (stroke.kind == Stroke::Kind::Fault && !faultScores(start, counted.size(), opening))
+            continue;
+        counted.push_back(pointTo(stroke));
+        counting.push_back(i);
+        playRally(format, start, state, counted.back());
     }
+    return counting;
+}
+
+std::vector<Side> countedRallies(const Format& format, const SetStart& start,
+                                 std::span<const Stroke> strokes, Opening opening) {
+    std::vector<Side> counted;
+    for (std::size_t i : countingStrokes(format, start, strokes, opening))
+        counted.push_back(pointTo(strokes[i]));
     return counted;
 }
 
@@ -189,7 +258,8 @@ MatchState playMatch(const Format& format, const MatchStart& match,
     MatchState state;
     SetStart start = firstSetStart(match);
     for (const std::vector<Stroke>& strokes : setStrokes) {
-        const std::vector<Side> rallies = countedRallies(format, start, strokes);
+        const std::vector<Side> rallies =
+            countedRallies(format, start, strokes, {.firstSet = state.sets.empty()});
         state.sets.push_back(playSet(format, start, rallies));
         const SetState& set = state.sets.back();
         if (!set.winner) break;

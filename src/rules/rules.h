@@ -37,6 +37,10 @@ struct Format {
 // other than 1 or 3, is no format: such a set never ends.
 std::optional<Format> formatFor(int points, int sets);
 
+// The format a match is played under: a known one, or, for points per set the app does not
+// know, one whose sets never end (interval at 11, as in the older formats).
+Format playableFormat(int points, int sets);
+
 // Whether the side with `score` points has won the set against `other` points.
 bool wins(const Format& format, int score, int other);
 
@@ -48,6 +52,19 @@ struct Courts {
     std::string right;
     bool operator==(const Courts&) const = default;
 };
+
+// One entry of a set's point trails as data: who won the rally (none for an entry that is no
+// score), and both scores after it.
+struct TrailStep {
+    std::optional<Side> winner;
+    std::array<int, 2> score{0, 0};
+    bool operator==(const TrailStep&) const = default;
+};
+
+// The steps the two trail texts hold (" 1 2 - 3" and " - - 1 -"), one an entry: an entry that
+// is a score is its side's new score, and the other side keeps its last; a side's score before
+// its first entry is 0.
+std::vector<TrailStep> trailSteps(std::string_view trailA, std::string_view trailB);
 
 // A set as it stands when its rallies begin: the start of the set, or a position written
 // from outside the rules (a prepared record). Take-backs never go below it.
@@ -71,6 +88,8 @@ struct SetState {
     std::array<int, 2> run{0, 0};
     std::array<Courts, 2> courts;
     std::array<std::string, 2> trail;
+    // The same trails as data, one step a rally, the start's own steps first.
+    std::vector<TrailStep> steps;
     int rallies = 0;  // rallies counted beyond the start
     // The side that won the last rally counted, if any.
     std::optional<Side> lastWinner;
@@ -86,9 +105,28 @@ struct SetState {
     const std::string& receiverName() const;
 };
 
+// Whether `side` may take back a point: it has one, and the other side does not serve (a
+// side that serves won the last rally, or was given the serve).
+bool takeBackOffered(const SetState& state, Side side);
+
+// The side a set's close-out counts it for: its winner; a set closed out undecided counts for
+// the side ahead, and level scores for side B.
+Side closeOutWinner(const SetState& state);
+
+// Whether the next rally won by `side` wins it the set from `score`: its game point, and its
+// match point when the set also decides the match.
+bool gamePoint(const Format& format, std::array<int, 2> score, Side side);
+
+// Whether winning a set with `setsWon` before it decides the match for `winner`.
+bool decidesMatch(const Format& format, std::array<int, 2> setsWon, Side winner);
+
 // One more rally won by `winner`, from the state the set's earlier rallies gave; not counted
 // once the set is decided.
 void playRally(const Format& format, const SetStart& start, SetState& state, Side winner);
+
+// Whether set `setNumber` (from 1) is the last the match can have: there the ends change again
+// at the interval.
+bool decidingSet(const Format& format, int setNumber);
 
 // Whether the sides stand at the ends they swapped to: they change ends after every game, and
 // in the deciding game when the leading score first reaches the interval point. `setNumber`
@@ -100,24 +138,46 @@ bool endsChanged(const Format& format, int setNumber, const SetState& state);
 // winning the set. 0 when the set had none. The trails are the ones a set's rallies write
 // (" 1 2 - 3" and " - - 1 -"); a side's score before its first entry is taken as 0.
 int intervalEntry(const Format& format, std::string_view trailA, std::string_view trailB);
+int intervalEntry(const Format& format, std::span<const TrailStep> steps);
 
 // The set's state after `rallies` (their winners, in order) from `start`. Rallies after the
 // set is decided are not counted.
 SetState playSet(const Format& format, const SetStart& start, std::span<const Side> rallies);
 
-// One rally or take-back as it happened, in order.
+// One rally, take-back or fault for misconduct as it happened, in order. A fault is given
+// against `side`: its point goes to the other side, a rally won by it in every respect.
 struct Stroke {
-    enum class Kind : std::uint8_t { Rally, TakeBack };
+    enum class Kind : std::uint8_t { Rally, TakeBack, Fault };
     Kind kind = Kind::Rally;
     Side side = Side::A;
     bool operator==(const Stroke&) const = default;
 };
 
-// The rallies that count after a sequence of rallies and take-backs: a take-back by a side
-// removes the last rally only if that side won it and it lies beyond the start; a rally
-// after the set is decided is not counted. Everything else is a no-op.
+// The side a rally or a fault gives the point to.
+constexpr Side pointTo(const Stroke& stroke) {
+    return stroke.kind == Stroke::Kind::Fault ? otherSide(stroke.side) : stroke.side;
+}
+
+// Whether the set's strokes begin the match: a fault before the match's first rally only
+// marks, it gives no point.
+struct Opening {
+    bool firstSet = false;
+};
+
+// The strokes that give a point after a sequence of rallies, faults and take-backs, by their
+// positions in `strokes`: a take-back by a side removes the last point only if that side won
+// it (by a rally or by the other's fault) and it lies beyond the start; nothing after the set is
+// decided counts; a fault in the match's first set before any point stands and with the score
+// at nil gives none. Everything else is a no-op.
+// `removed`, if given, gets the positions of the strokes whose point a take-back removed.
+std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& start,
+                                         std::span<const Stroke> strokes, Opening opening = {},
+                                         std::vector<std::size_t>* removed = nullptr);
+// The same as the sides that won those points.
 std::vector<Side> countedRallies(const Format& format, const SetStart& start,
-                                 std::span<const Stroke> strokes);
+                                 std::span<const Stroke> strokes, Opening opening = {});
+// Whether a fault given now gives a point: not before the match's first point.
+bool faultScores(const SetStart& start, std::size_t counted, Opening opening);
 
 // The whole match: the set-up and the strokes of each set played.
 struct MatchStart {

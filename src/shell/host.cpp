@@ -1,5 +1,7 @@
 #include "shell/host.h"
 
+#include <algorithm>
+
 #include "platform/user_preferences.h"
 #include "shell/music_player.h"
 #include "shell/screen_builder.h"
@@ -27,6 +29,7 @@ void Host::build(std::string_view screen) {
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::string(screen), *this);
     scene_->setListener(this);
+    unsettled_ = true;
     wakeWanted_ = false;
     ScreenBuilder builder(*scene_, *this);
     screens_.find(screen)->second(builder);
@@ -57,6 +60,10 @@ void Host::frame(Micros dt) {
     time_ += dt;
     ++frame_;
     scheduler_.setClock(time_, frame_);
+    askedDue_ = kNever;
+    const Scene* scene = scene_.get();
+    const std::uint64_t revision = scene_->revision();
+    const std::uint64_t steps = scheduler_.stepCount();
     const float step = static_cast<float>(static_cast<double>(dt) / 1e6);
 
     // The controller list is fixed once a layout is built; a switch replaces the scene and
@@ -75,12 +82,24 @@ void Host::frame(Micros dt) {
     if (!switched) scheduler_.runDue(time_, frame_, stepDone_);
     if (viewSync_) viewSync_();
     scheduler_.runEndOfFrame(stepDone_);
+    unsettled_ =
+        scene_.get() != scene || scene_->revision() != revision || scheduler_.stepCount() != steps;
+}
+
+Micros Host::frameDue() const {
+    if (unsettled_) return time_;
+    return std::min(scheduler_.earliestDue(), askedDue_);
+}
+
+void Host::frameDueIn(Micros delay) {
+    askedDue_ = std::min(askedDue_, time_ + std::max<Micros>(delay, 0));
 }
 
 TapResult Host::tap(Element& element) {
     const TapResult result = scene_->tapCheck(element);
     if (result != TapResult::Accepted) return result;
     const std::function<void()> handler = element.handler();
+    unsettled_ = true;
     handler();
     afterStep();
     return result;
@@ -90,12 +109,14 @@ bool Host::call(Controller& controller, std::string_view name) {
     const std::function<void()>* handler = controller.handler(name);
     if (handler == nullptr) return false;
     const std::function<void()> fn = *handler;
+    unsettled_ = true;
     fn();
     afterStep();
     return true;
 }
 
 void Host::edit(Element& field, std::string text) {
+    unsettled_ = true;
     field.setText(std::move(text));
     if (field.handler()) {
         const std::function<void()> handler = field.handler();
@@ -105,6 +126,7 @@ void Host::edit(Element& field, std::string text) {
 }
 
 void Host::focusChanged(bool gained) {
+    unsettled_ = true;
     focused_ = gained;
     applyScreenWake();
     const std::vector<Controller*>& controllers = scene_->controllers();
@@ -138,6 +160,7 @@ void Host::keepScreenOn(bool wanted) {
 }
 
 void Host::preferencesChanged() {
+    unsettled_ = true;
     const bool music = UserPreferences(platform_.preferences).music();
     if (musicPlayer_ != nullptr && music != musicPlaying_) {
         musicPlaying_ = music;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 
 #include "platform/platform.h"
 #include "record/match_record.h"
@@ -66,10 +68,29 @@ class Host : VisibilityListener {
     Micros time() const { return time_; }
     std::uint64_t frameCount() const { return frame_; }
 
+    // When the next frame is due, in frame time, for a driver that runs frames only when
+    // something is due: now (the next frame) after an input or a frame that changed anything,
+    // since per-frame routines react to what changed in the frame after; otherwise the
+    // earliest wait, or what a per-frame routine asked for. kNever when nothing is due.
+    Micros frameDue() const;
+    // Asked by a per-frame routine that shows time passing (a clock, a countdown): its next
+    // change is due this long from now. The request holds for the frame it is made in, so a
+    // routine asks anew in every frame it wants to be followed by another.
+    void frameDueIn(Micros delay);
+
     // Called once a frame after the sequences have run, before the end-of-frame ones.
     void setViewSync(std::function<void()> sync) { viewSync_ = std::move(sync); }
     // Called after every screen switch, once the new screen is active.
     void setScreenChanged(std::function<void()> changed) { screenChanged_ = std::move(changed); }
+
+    // An object of a layer above the shell that lives as long as the host, across screens (the
+    // match session): made by `make` on first use, the same one afterwards.
+    template <class T, class Make>
+    T& kept(Make&& make) {
+        std::shared_ptr<void>& slot = kept_[std::type_index(typeid(T))];
+        if (!slot) slot = std::shared_ptr<T>(make());
+        return *static_cast<T*>(slot.get());
+    }
 
     // The music keeper of this run, if one has been created.
     MusicPlayer* musicPlayer() const { return musicPlayer_; }
@@ -94,6 +115,8 @@ class Host : VisibilityListener {
 
     Platform& platform_;
     MatchRecord record_;
+    // Declared before the scenes, so that screens never outlive what they hold on to.
+    std::map<std::type_index, std::shared_ptr<void>> kept_;
     ScreenRegistry screens_;
     Scheduler scheduler_;
     std::unique_ptr<Scene> scene_;
@@ -107,6 +130,10 @@ class Host : VisibilityListener {
 
     Micros time_ = 0;
     std::uint64_t frame_ = 0;
+    // What frameDue() reads: asked for by a per-frame routine, or left unsettled by an input
+    // or a frame that changed something.
+    Micros askedDue_ = kNever;
+    bool unsettled_ = true;
     bool musicPlaying_ = false;
     bool wakeWanted_ = false;
     bool wakeHeld_ = false;

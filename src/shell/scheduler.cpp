@@ -51,6 +51,16 @@ bool Scheduler::waitsBetween(std::uint64_t first, std::uint64_t end) const {
     return it != waiting_.end() && it->first < end;
 }
 
+Micros Scheduler::earliestDue() const {
+    Micros earliest = kNever;
+    for (const auto& [ticket, e] : waiting_) {
+        (void)ticket;
+        if (e.kind != WaitKind::Time) return now_;
+        earliest = std::min(earliest, e.due);
+    }
+    return earliest;
+}
+
 std::vector<std::string_view> Scheduler::waitingNames() const {
     std::vector<std::string_view> names;
     for (const auto& [ticket, entry] : waiting_) {
@@ -73,6 +83,7 @@ void Scheduler::resumeBatch(const std::vector<std::uint64_t>& batch,
             handle.destroy();
             continue;
         }
+        ++steps_;
         handle.resume();
         if (afterStep && afterStep()) return;
     }

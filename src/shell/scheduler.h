@@ -38,6 +38,12 @@ class Scheduler {
     void dropAll();
 
     std::size_t waitingCount() const { return waiting_.size(); }
+    // The frame time by which a frame must run for the earliest wait to resume on time: its
+    // due time for a timed wait; now for a wait for the end of the frame or for a condition,
+    // which the next frame must look at. kNever when nothing waits.
+    Micros earliestDue() const;
+    // Steps run so far, to tell a frame that ran one from a frame that ran none.
+    std::uint64_t stepCount() const { return steps_; }
     // The names of the waiting sequences that have one, in the order they began waiting.
     std::vector<std::string_view> waitingNames() const;
     // Waits are numbered as they begin. A caller notes the next number before it hands the
@@ -81,6 +87,7 @@ class Scheduler {
     Micros now_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t nextTicket_ = 1;
+    std::uint64_t steps_ = 0;
 };
 
 }  // namespace courtmark

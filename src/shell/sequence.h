@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "scene/controller.h"
@@ -60,6 +61,8 @@ using SequenceHandle = std::coroutine_handle<Sequence::promise_type>;
 // Frame time is kept in whole microseconds, so equal waits behave alike on every machine.
 using Micros = std::int64_t;
 Micros toMicros(double seconds);
+// A frame time that never comes: nothing is due.
+inline constexpr Micros kNever = std::numeric_limits<Micros>::max();
 
 enum class WaitKind { Time, EndOfFrame, Until };
 

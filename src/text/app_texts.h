@@ -75,6 +75,30 @@ inline constexpr std::string_view kSetsWonJoin = " - ";
 inline constexpr std::string_view kTossServe = " had won the toss and selected to serve.";
 inline constexpr std::string_view kTossReceive = " had won the toss and selected to receive.";
 inline constexpr std::string_view kTossCourt = " had won the toss and selected the court.";
+// After the winner's sentence, for a match that ended without its last rally, the other side's
+// name before these ("BEA has won the match. ANN retired.").
+inline constexpr std::string_view kRetired = " retired.";
+inline constexpr std::string_view kDidNotAppear = " did not appear.";
+inline constexpr std::string_view kWasDisqualified = " was disqualified.";
+// The board's call of a side that would take the game, or the match, with the next rally.
+inline constexpr std::string_view kGamePoint = "game point ";
+inline constexpr std::string_view kMatchPoint = "match point ";
+
+// ---- The umpire's record ----
+
+inline constexpr std::string_view kAskDisqualify = " is disqualified, and the other side wins?";
+inline constexpr std::string_view kAskRetire = " retires, and the other side wins?";
+inline constexpr std::string_view kAskWalkover = " did not appear, and the other side wins?";
+// Spoken after the player's or the side's name, in the umpire's words.
+inline constexpr std::string_view kCallWarning = ", warning for misconduct";
+inline constexpr std::string_view kCallFault = ", fault for misconduct";
+inline constexpr std::string_view kCallDisqualified = ", disqualified for misconduct";
+inline constexpr std::string_view kCallRetired = " retired";
+inline constexpr std::string_view kCallDidNotAppear = " did not appear";
+// The panel over the board while play stands.
+inline constexpr std::string_view kInjuryOf = "Injury: ";
+inline constexpr std::string_view kSuspended = "Play suspended";
+
 // The match description: "1 Set of 21 points.", "3 Sets of 15 points.".
 inline constexpr std::string_view kOneSetOf = "1 Set of ";
 inline constexpr std::string_view kThreeSetsOf = "3 Sets of ";

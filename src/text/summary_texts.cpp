@@ -18,6 +18,14 @@ std::string resultMessage(int kind, const std::string& winner, bool endsMatch) {
            std::string(endsMatch ? texts::kTheMatch : texts::kTheSet);
 }
 
+std::string endedMessage(int kind, const std::string& winner, const std::string& loser,
+                         EndedBy how) {
+    const std::string_view what = how == EndedBy::Retirement ? texts::kRetired
+                                  : how == EndedBy::Walkover ? texts::kDidNotAppear
+                                                             : texts::kWasDisqualified;
+    return resultMessage(kind, winner, true) + " " + loser + std::string(what);
+}
+
 std::string matchBetween(const std::string& side1, const std::string& side2, int won1, int won2) {
     return side1 + std::string(texts::kVersus) + side2 + std::string(texts::kBeforeSetsWon) +
            std::to_string(won1) + std::string(texts::kSetsWonJoin) + std::to_string(won2);

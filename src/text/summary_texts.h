@@ -15,6 +15,12 @@ std::string sideName(int kind, const std::string& first, const std::string& part
 // "LEE has won the set." in a single match; "LEE / PARK team has won the match." otherwise.
 std::string resultMessage(int kind, const std::string& winner, bool endsMatch);
 // "LEE v/s KIM  2 - 1": the two sides and the sets they won, two blanks before the count.
+// How a match ended without its last rally.
+enum class EndedBy { Retirement, Walkover, Disqualification };
+// The winner's sentence followed by what became of the other side ("BEA has won the match. ANN
+// retired.").
+std::string endedMessage(int kind, const std::string& winner, const std::string& loser,
+                         EndedBy how);
 std::string matchBetween(const std::string& side1, const std::string& side2, int won1, int won2);
 // "KIM had won the toss and selected the court."; nothing for a choice that is none of the
 // three (1 serve, 2 receive, 3 the court).

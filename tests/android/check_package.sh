@@ -2,7 +2,7 @@
 # Checks the phone package's files as far as a machine without the Android tools can: every
 # XML file is well-formed, the manifest asks for exactly the permissions the app needs, lets
 # the phone turn, and declares the file provider that the share code asks for, with its paths
-# file present and serving the cache folder.
+# file present and serving the cache folder; the live score's password stays out of backups.
 set -euo pipefail
 dir=${1:?usage: check_package.sh ANDROID_DIR}
 manifest=$dir/AndroidManifest.xml
@@ -23,7 +23,7 @@ android_attr() {  # the android:NAME attribute values of the elements ELEMENT, o
 }
 
 permissions=$(android_attr uses-permission name | sort | tr '\n' ' ')
-[ "$permissions" = "android.permission.ACCESS_NETWORK_STATE " ] ||
+[ "$permissions" = "android.permission.ACCESS_NETWORK_STATE android.permission.INTERNET " ] ||
   fail "permissions are '$permissions'"
 grep -q '%%INSERT_PERMISSIONS' "$manifest" && fail "the deployment tool must not add permissions"
 
@@ -40,4 +40,12 @@ paths=$(attr "//*[local-name()='provider']/*[local-name()='meta-data']/@*[local-
   fail "the paths file must serve the cache folder"
 [ "$(xmllint --xpath 'count(/paths/*)' "$dir/res/xml/$paths.xml")" = "1" ] ||
   fail "the paths file must serve nothing but the cache folder"
+for rules in fullBackupContent dataExtractionRules; do
+  file=$(android_attr application "$rules" | sed -E 's#^@xml/##')
+  [ -n "$file" ] && [ -f "$dir/res/xml/$file.xml" ] || fail "no backup rules for $rules"
+  excluded=$(xmllint --xpath "count(//*[local-name()='exclude'][@domain='file'][@path='live-secret'])" \
+    "$dir/res/xml/$file.xml")
+  wanted=$([ "$rules" = fullBackupContent ] && echo 1 || echo 2)
+  [ "$excluded" = "$wanted" ] || fail "the backup rules $file.xml keep the live score's password"
+done
 echo "check_package: $count XML files well-formed, manifest as required"

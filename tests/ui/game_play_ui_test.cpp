@@ -2,7 +2,9 @@
 // scored by taps on the rendered plus areas, through the interval, the change of ends and a
 // deuce, to the summary. After every rally what the screen shows must be what the record holds.
 
+#include <QCoreApplication>
 #include <QQuickItem>
+#include <QTest>
 #include <QVariant>
 
 #include "journeys.h"
@@ -147,8 +149,12 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     // 11-10: the interval. Its whole minute, then the change of ends of the only set.
     CM_STEP(rally(ui, "team1"));
     QVERIFY(ui.isShown("gamePlayManager.intervalScreen"));
-    // The interval keeps fingers off the scoreboard.
-    ui.tap("gamePlayManager.team2Plus");
+    // The interval keeps fingers off the scoreboard: a finger on team 2's side, clear of the
+    // panel's card, is swallowed by its shade.
+    const QRectF side2 = sceneRect(ui, "gamePlayManager.team2Plus");
+    QTest::mouseClick(ui.window(), Qt::LeftButton, {},
+                      QPointF(side2.center().x(), side2.bottom() - 8).toPoint());
+    QCoreApplication::processEvents();
     ui.advance(1.0);
     QCOMPARE(ui.host().record().get(key::teamBScore), 10);
     QCOMPARE(shownText(ui, "intervalScript.timeOutTxt"), QStringLiteral("58"));

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 
 #include "journeys.h"
 #include "matchlog/data_lock.h"
@@ -120,6 +121,7 @@ void HistoryUiTest::aSecondRunShowsTheHistoryReadOnly() {
 
 void HistoryUiTest::listOpensDeletesAndExports() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     courtmark::ui::HarnessOptions options;
     options.startScreen = "MainMenu";
     UiHarness ui(options);
@@ -225,8 +227,9 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     ui.advance(0.2);
     QVERIFY(shown(QStringLiteral("matchHistory.shareBtnOnFinal")));
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(picturePath)});
-    desktop.urls.clear();
+    // Kept in the user's pictures folder, not opened in a viewer.
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore + 1);
 
     // Back: the list again.
     ui.backDown();
@@ -238,10 +241,13 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QCOMPARE(ui.screen(), QStringLiteral("History"));
 
     // The CSV export, written on the worker thread: a file in the documents folder, which the
-    // screen names; nothing opens the file, and the folder opens only when asked.
+    // screen's notice names (the same card as a kept picture's, by the export's buttons);
+    // nothing opens the file, and the folder opens only when asked.
     const QString message = QStringLiteral("matchHistory.historyMessage");
-    const auto waitForMessage = [&] {
-        for (int i = 0; i < 500 && text(message).isEmpty(); ++i) {
+    const QString saved = QStringLiteral("matchHistory.savedNotice");
+    const QString savedPath = QStringLiteral("matchHistory.savedPath");
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
             QTest::qWait(10);
             ui.advance(0.02);
         }
@@ -249,18 +255,33 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     };
     QVERIFY(tap(QStringLiteral("matchHistory.exportCsvBtn")));
     ui.advance(0.6);
-    waitForMessage();
+    waitFor([&] { return shown(saved); });
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QVERIFY(!documents.startsWith(QDir::homePath() + QStringLiteral("/Documents")));
     const QString csv = documents + QStringLiteral("/courtmark-matches.csv");
-    QCOMPARE(text(message), QStringLiteral("Saved as ") + csv);
+    QVERIFY(shown(saved));
+    QCOMPARE(text(savedPath), csv);
+    QCOMPARE(text(message), QString());
+    const QImage savedShot = ui.screenshot(QStringLiteral("history-export-saved"));
+    for (const QString& name : {savedPath, QStringLiteral("matchHistory.openFolderBtn"),
+                                QStringLiteral("matchHistory.savedCloseBtn")}) {
+        QVERIFY2(insideWindow(item(name), ui.window()), qPrintable(name));
+        QVERIFY2(inkDrawnIn(savedShot, item(name)), qPrintable(name));
+    }
+    // Clear of the buttons that made it.
+    const QQuickItem* exportCsv = item(QStringLiteral("matchHistory.exportCsvBtn"));
+    const QQuickItem* openFolder = item(QStringLiteral("matchHistory.openFolderBtn"));
+    QVERIFY(openFolder->mapToScene(QPointF(0, openFolder->height())).y() <=
+            exportCsv->mapToScene(QPointF(0, 0)).y());
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("started,ended,outcome"));
     QCOMPARE(desktop.urls.size(), 0);
     QVERIFY(tap(QStringLiteral("matchHistory.openFolderBtn")));
     ui.advance(0.1);
+    ui.settle();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(documents)});
+    QVERIFY(!shown(saved));
     desktop.urls.clear();
 
     // Delete the abandoned match: the finished one moves up.
@@ -279,9 +300,13 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     // The JSON export comes back in: deleted, the match is imported again as a new card.
     QVERIFY(tap(QStringLiteral("matchHistory.exportJsonBtn")));
     ui.advance(0.6);
-    waitForMessage();
-    QCOMPARE(text(message),
-             QStringLiteral("Saved as ") + documents + QStringLiteral("/courtmark-matches.json"));
+    waitFor([&] { return shown(saved); });
+    QCOMPARE(text(savedPath), documents + QStringLiteral("/courtmark-matches.json"));
+    QCOMPARE(desktop.urls.size(), 0);
+    QVERIFY(tap(QStringLiteral("matchHistory.savedCloseBtn")));
+    ui.advance(0.1);
+    ui.settle();
+    QVERIFY(!shown(saved));
     QCOMPARE(desktop.urls.size(), 0);
     QVERIFY(tap(row0 + "6"));
     ui.advance(0.6);

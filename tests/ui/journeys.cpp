@@ -300,6 +300,39 @@ const std::vector<Path>& paths() {
                           rallies(ui, "team2Plus", 3) && rally(ui, "team1Plus");
                },
                {board("team1Minus"), board("team2Minus")}},
+              {"umpire-menu",
+               [](UiHarness& ui) {
+                   return press(ui, "scoreMenuButton") && press(ui, "umpireDesk.umpireMenuBtn") &&
+                          ui.isShown("umpireDesk.umpireScreen");
+               },
+               {"umpirePart0", "umpirePart1", "umpirePart2", "umpireDesk.umpirePlayer2Btn",
+                "umpireDesk.faultTeam1Btn", "umpireDesk.disqualifyTeam1Btn",
+                "umpireDesk.umpireCloseBtn"}},
+              {"umpire-match-records",
+               [](UiHarness& ui) { return press(ui, "umpirePart2"); },
+               {"umpireDesk.shuttleAddBtn", "umpireDesk.markCorrectionBtn",
+                "umpireDesk.umpireNote"}},
+              {"umpire-confirm",
+               [](UiHarness& ui) {
+                   return press(ui, "umpirePart1") && press(ui, "umpireDesk.retireTeam2Btn") &&
+                          ui.isShown("umpireDesk.umpireConfirmation");
+               },
+               {"umpireDesk.umpireNoBtn", "umpireDesk.umpireYesBtn"}},
+              {"umpire-stand",
+               [](UiHarness& ui) {
+                   // "No" leaves the umpire's menu open.
+                   return press(ui, "umpireDesk.umpireNoBtn") &&
+                          ui.isShown("umpireDesk.umpireScreen") && press(ui, "umpirePart0") &&
+                          press(ui, "umpireDesk.injuryTeam1Btn") &&
+                          ui.isShown("umpireDesk.standScreen");
+               },
+               {"umpireDesk.resumePlayBtn"}},
+              {"umpire-play-on",
+               [](UiHarness& ui) {
+                   return press(ui, "umpireDesk.resumePlayBtn") &&
+                          !ui.isShown("umpireDesk.standScreen");
+               },
+               {board("team1Minus"), board("team2Minus")}},
               {"board-pending",
                [](UiHarness& ui) {
                    settleViews(ui);

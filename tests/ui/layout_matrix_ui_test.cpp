@@ -45,6 +45,17 @@ const Size kSizes[] = {
     {"800x360", 800, 360}, {"915x412", 915, 412}, {"800x1280", 800, 1280}, {"1280x800", 1280, 800},
 };
 
+// The suite runs the sizes in a few processes at once: COURTMARK_LAYOUT_SIZES names the ones
+// this run takes ("360x640,412x915"), or after a "!" the ones it leaves to the others (so that
+// a size added here is never left out); unset, it takes them all.
+bool sizeInShard(const Size& size) {
+    QByteArray wanted = qgetenv("COURTMARK_LAYOUT_SIZES");
+    if (wanted.isEmpty()) return true;
+    const bool except = wanted.startsWith('!');
+    if (except) wanted.remove(0, 1);
+    return wanted.split(',').contains(QByteArray(size.name)) != except;
+}
+
 // ---- Looking at a laid-out window.
 
 QRectF sceneRect(const QQuickItem* item) {
@@ -398,6 +409,7 @@ void LayoutMatrixUiTest::fitsEveryWindow_data() {
     for (int p = 0; p < static_cast<int>(paths().size()); ++p) {
         for (int s = 0; s < static_cast<int>(paths()[p].states.size()); ++s) {
             for (const Size& size : kSizes) {
+                if (!sizeInShard(size)) continue;
                 QTest::addRow("%s@%s", paths()[p].states[s].name, size.name)
                     << p << s << size.width << size.height;
             }

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QWindow>
+#include <cstring>
 #include <memory>
 
 #include "deferred_sound.h"
@@ -33,11 +34,71 @@ class ServicesTest : public QObject {
     void soundsDecodeFromTheAppsResources();
     void shareSheetStandInDiesWithTheSheet_data();
     void shareSheetStandInDiesWithTheSheet();
+    void thePngDecodesToThePicture_data();
+    void thePngDecodesToThePicture();
 
   public slots:
     // Takes the share sheet's picture instead of the desktop's viewer.
     void opened(const QUrl&) {}
 };
+
+// The share's PNG read back by Qt's reader, pixel for pixel: one band and several (the bands'
+// streams joined), rows like the one above, flat colour, noise and fine detail, every filter.
+void ServicesTest::thePngDecodesToThePicture_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("look");
+    QTest::newRow("one pixel") << 1 << 1 << "noise";
+    QTest::newRow("one row") << 64 << 1 << "stripes";
+    QTest::newRow("one band") << 7 << 127 << "noise";
+    QTest::newRow("bands, flat with stripes") << 1080 << 2420 << "cards";
+    QTest::newRow("bands, noise, odd size") << 513 << 1001 << "noise";
+    QTest::newRow("bands, gradients") << 300 << 900 << "gradient";
+}
+
+void ServicesTest::thePngDecodesToThePicture() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, look);
+    courtmark::RgbImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = image.pixels.data() +
+                              (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(x)) *
+                                  3;
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                if (look == "noise")
+                    p[c] = static_cast<std::uint8_t>(seed >> 24);
+                else if (look == "stripes")
+                    p[c] = static_cast<std::uint8_t>((x / 3 + c) % 2 ? 255 : 17);
+                else if (look == "gradient")
+                    p[c] = static_cast<std::uint8_t>(x * (c + 1) + y);
+                else  // cards: flat bands, a line of text-like detail now and then
+                    p[c] = (y / 200) % 2 == 0
+                               ? 0xF2
+                               : ((y % 200 < 40 && (x * 7 + y) % 11 < 4) ? 0x17 : 0xDD);
+            }
+        }
+    }
+    courtmark::QtPngEncoder png;
+    const std::vector<std::uint8_t> bytes = png.encode(image);
+    QVERIFY(!bytes.empty());
+    const QImage decoded = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG")
+                               .convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(decoded.size(), QSize(width, height));
+    for (int y = 0; y < height; ++y) {
+        const int row = y * width * 3;
+        if (std::memcmp(decoded.constScanLine(y), image.pixels.data() + row,
+                        static_cast<std::size_t>(width) * 3) != 0)
+            QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(y)));
+    }
+}
 
 // A script of key events and frames: D / U the Escape key goes down / up, d / u an
 // auto-repeated down / up (a key held on a desktop), F the window loses the focus (the key's

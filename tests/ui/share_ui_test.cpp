@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "share_services.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
@@ -133,6 +134,7 @@ class ShareUiTest : public QObject {
 
 void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     QFile::remove(screenshotPath());
     // One rally from the end of an 11-point single set.
     UiHarness ui({.startScreen = "GamePlay",
@@ -181,9 +183,19 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     const QImage sharing = ui.screenshot("share-2-sharing").convertToFormat(QImage::Format_RGB888);
     const qreal dpr = ui.window()->devicePixelRatio();
 
-    // The desktop's share sheet: the picture opened, the message ready to paste.
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(screenshotPath())});
+    // The desktop's share sheet: the picture kept in the user's pictures folder, byte for
+    // byte, no viewer started, the message ready to paste; the window says where.
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore + 1);
+    QFile sharedFile(screenshotPath()), keptFile(courtmark::ui::keptPictures().last());
+    QVERIFY(sharedFile.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
+    QVERIFY(sharedFile.readAll() == keptFile.readAll());
     QCOMPARE(QGuiApplication::clipboard()->text(), kMessage);
+    ui.settle();
+    QVERIFY(ui.isShown("savedPictureNotice"));
+    QCOMPARE(ui.item("savedPictureFolder")->property("text").toString(),
+             courtmark::QtShareSheet::pictureFolder());
+    ui.screenshot("share-2b-saved-notice");
 
     // The share sheet takes the focus and gives it back: 0.1 s later the summary is whole.
     focusGoesAwayAndBack();
@@ -202,11 +214,18 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
         QVERIFY2(after.copy(area) != sharing.copy(area), button);
     }
     ui.advance(2.0);
-    QCOMPARE(desktop.urls.size(), 1);
+    QVERIFY(desktop.urls.isEmpty());
+    // The notice opens the folder, and goes.
+    QVERIFY(ui.tap("savedPictureOpenFolder"));
+    ui.settle();
+    QCOMPARE(desktop.urls,
+             QList<QUrl>{QUrl::fromLocalFile(courtmark::QtShareSheet::pictureFolder())});
+    QVERIFY(!ui.isShown("savedPictureNotice"));
 }
 
 void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     QFile::remove(screenshotPath());
     UiHarness ui({.startScreen = "MainMenu", .record = {}});
     QVERIFY(ui.start());
@@ -254,13 +273,14 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
     ui.settle();
     QVERIFY(shared.convertToFormat(QImage::Format_RGB888) ==
             ui.screenshot("share-4-app").convertToFormat(QImage::Format_RGB888));
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(screenshotPath())});
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore + 1);
     QCOMPARE(QGuiApplication::clipboard()->text(), kMessage);
 
     // While the panel is up it takes the touches; the focus change closes it.
     ui.tap("socialShare.rateButton");
     ui.advance(1.0);
-    QCOMPARE(desktop.urls.size(), 1);
+    QVERIFY(desktop.urls.isEmpty());
     focusGoesAwayAndBack();
     ui.advance(0.1);
     QVERIFY(!ui.isShown("socialShare.shareImage"));
@@ -270,6 +290,7 @@ void ShareUiTest::linksMenuSharesTheAppAndOpensEveryLink() {
 // share sheet is asked, and the panel closes by itself.
 void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     QFile::remove(screenshotPath());
     QVERIFY(QDir().mkpath(screenshotPath()));
     UiHarness ui({.startScreen = "MainMenu", .record = {}});
@@ -291,6 +312,7 @@ void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
     QVERIFY(!area.isEmpty());
     QVERIFY(QRect(QPoint(0, 0), (QSizeF(ui.window()->size()) * dpr).toSize()).contains(area));
     QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore);
     ui.advance(3.0);
     QVERIFY(!ui.isShown("socialShare.shareImage"));
     QVERIFY(desktop.urls.isEmpty());
@@ -302,6 +324,7 @@ void ShareUiTest::aPictureThatCannotBeWrittenIsNotShared() {
 // sides' score lines; the summary on screen draws the same graph.
 void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
     courtmark::ui::DesktopCatcher desktop;
+    const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     UiHarness ui(lateDoubleGame());
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);
@@ -360,7 +383,8 @@ void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
     QVERIFY(ui.isShown("gamePlayManager.shareBtnOnFinal"));
     const QImage whole = share(QStringLiteral("share-unscrolled-800x1280"));
     QVERIFY(whole == scrolled);
-    QCOMPARE(desktop.urls.size(), 2);
+    QVERIFY(desktop.urls.isEmpty());
+    QCOMPARE(courtmark::ui::keptPictures().size(), keptBefore + 2);
 }
 
 CM_UI_TEST_MAIN(ShareUiTest)

@@ -1,5 +1,7 @@
 #include "ui_harness.h"
 
+#include "share_services.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -32,12 +34,26 @@ TestEnvironment::TestEnvironment() {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.variable, path.toLocal8Bit());
     }
-    // The documents folder an export goes to, named where the desktop looks it up.
+    // The user's folders the app writes to on a desktop, named where the desktop looks them
+    // up: the documents folder an export goes to, the pictures folder a share keeps its
+    // picture in.
     const QString documents = root_.filePath(QStringLiteral("documents"));
+    const QString pictures = root_.filePath(QStringLiteral("pictures"));
     QDir().mkpath(documents);
-    QFile dirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
-    if (dirs.open(QIODevice::WriteOnly))
-        dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    QDir().mkpath(pictures);
+    QFile userDirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
+    if (userDirs.open(QIODevice::WriteOnly)) {
+        userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toLocal8Bit() + "\"\n");
+        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\n");
+    }
+}
+
+QStringList keptPictures() {
+    const QDir folder(QtShareSheet::pictureFolder());
+    QStringList kept;
+    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
+        kept.append(folder.filePath(name));
+    return kept;
 }
 
 void UiHarness::AnimationClock::step(qint64 milliseconds) {

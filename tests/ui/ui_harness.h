@@ -23,6 +23,7 @@
 #include <QQuickWindow>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -173,6 +174,9 @@ class DesktopCatcher : public QObject {
   public slots:
     void opened(const QUrl& url) { urls.append(url); }
 };
+
+// The pictures a desktop share has kept in the user's pictures folder, oldest first.
+QStringList keptPictures();
 
 // Readies the process for a UI test before Qt starts: offscreen platform and temporary
 // folders for everything Qt or the app would keep.

@@ -77,6 +77,22 @@ TEST(HistoryTexts, ResultOfAFinishedAndOfAnAbandonedMatch) {
     EXPECT_EQ(sidesText(entry.match.setup), "ANN / BEA v/s CID / DOT");
     entry.match.setup.kind = 1;
     EXPECT_EQ(resultText(entry), "CID has won the match.");
+    // The umpire's ending decides the result, whatever the sets say.
+    const struct {
+        LogEntry::Kind kind;
+        rules::Side winner;
+        const char* result;
+    } endings[] = {
+        {LogEntry::Kind::Retire, rules::Side::A, "ANN has won the match. CID retired."},
+        {LogEntry::Kind::Walkover, rules::Side::B, "CID has won the match. ANN did not appear."},
+        {LogEntry::Kind::Disqualify, rules::Side::A,
+         "ANN has won the match. CID was disqualified."},
+    };
+    for (const auto& e : endings) {
+        entry.ending = MatchEnding{e.kind, e.winner};
+        EXPECT_EQ(resultText(entry), e.result);
+        EXPECT_EQ(matchWinner(entry), e.winner == rules::Side::A ? 1 : 2);
+    }
     entry.match.outcome = MatchOutcome::Abandoned;
     EXPECT_EQ(resultText(entry), "This match was abandoned.");
 }
@@ -139,12 +155,14 @@ TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     EXPECT_EQ(scripted.count("share"), 0u);
     scripted.setWriteFails(false);
     tap("exportCsvBtn");
-    EXPECT_EQ(el("historyMessage").text(), "Saved as documents/courtmark-matches.csv");
+    EXPECT_EQ(el("historyMessage").text(), "");
+    ASSERT_TRUE(el("savedNotice").visible());
+    EXPECT_EQ(el("savedPath").text(), "documents/courtmark-matches.csv");
     EXPECT_EQ(scripted.count("share"), 0u);
-    ASSERT_TRUE(el("openFolderBtn").visible());
     tap("openFolderBtn");
     ASSERT_NE(scripted.last("folder"), nullptr);
     EXPECT_EQ(scripted.last("folder")->text, "documents");
+    EXPECT_FALSE(el("savedNotice").visible());
     EXPECT_FALSE(el("workPanel").visible());
 
     scripted.setOnDevice(true);

@@ -24,7 +24,10 @@ class Probe : public Controller {
     }
 
     void onActivate() override { log_->push_back("activate " + element().text()); }
-    void onFrame(float) override { ++frames; }
+    void onFrame(float) override {
+        ++frames;
+        if (askIn > 0) host().frameDueIn(askIn);
+    }
     void onFocus(bool gained) override { log_->push_back(gained ? "focus+" : "focus-"); }
 
     void press() {
@@ -49,6 +52,10 @@ class Probe : public Controller {
         co_await seconds(s);
         log_->push_back("waited at " + std::to_string(host().time()));
     }
+    Sequence waitFor(const bool* flag) {
+        co_await until([flag] { return *flag; });
+        log_->push_back("until at " + std::to_string(host().time()));
+    }
     Sequence captureAtEnd() {
         co_await endOfFrame();
         log_->push_back("end of frame " + std::to_string(host().frameCount()));
@@ -58,6 +65,8 @@ class Probe : public Controller {
     Element* inter = nullptr;
     int frames = 0;
     int worked = 0;
+    // When set, every frame asks for the next one this long after it, as a clock does.
+    Micros askIn = 0;
 
   private:
     std::vector<std::string>* log_;
@@ -234,6 +243,66 @@ TEST_F(HostTest, FocusReachesOnlyVisibleControllers) {
     log.clear();
     host.focusChanged(false);
     EXPECT_EQ(log, (std::vector<std::string>{"focus-"}));
+}
+
+// What a driver that runs frames only when due is told: the next frame after anything that
+// changed, the earliest wait, a routine's own request, and nothing at rest.
+TEST_F(HostTest, AFrameIsDueOnlyWhenSomethingIs) {
+    EXPECT_EQ(host.frameDue(), host.time()) << "a new screen's routines have not run";
+    frames(1);
+    EXPECT_EQ(host.frameDue(), kNever) << "at rest";
+
+    ASSERT_EQ(host.tap(*button), TapResult::Accepted);
+    const Micros pressed = host.time();
+    EXPECT_EQ(host.frameDue(), pressed) << "after an input";
+    frames(1);
+    EXPECT_EQ(host.frameDue(), pressed + 500000) << "the press's wait";
+    host.frame(470000);
+    EXPECT_EQ(host.frameDue(), pressed + 500000);
+    host.frame(30000);
+    EXPECT_EQ(probe->worked, 1);
+    EXPECT_EQ(host.frameDue(), host.time()) << "the routines see what the step wrote";
+    frames(1);
+    EXPECT_EQ(host.frameDue(), kNever);
+
+    probe->captureAtEnd();
+    EXPECT_EQ(host.frameDue(), host.time()) << "a wait for the end of the next frame";
+    frames(2);
+    EXPECT_EQ(host.frameDue(), kNever);
+
+    // A step that changes the screen: the routines look at it in the frame after.
+    host.call(*probe, "leave");
+    host.frame(500000);
+    EXPECT_EQ(host.scene().name(), "second");
+    EXPECT_EQ(host.frameDue(), host.time());
+    frames(1);
+    EXPECT_EQ(host.frameDue(), kNever);
+
+    probe->askIn = 250000;
+    frames(1);
+    EXPECT_EQ(host.frameDue(), host.time() + 250000) << "a routine's request";
+    probe->waitSeconds(0.1);
+    frames(1);
+    EXPECT_EQ(host.frameDue(), host.time() + 100000 - 20000) << "the earlier of the two";
+    probe->askIn = 0;
+    host.frame(100000);
+    frames(1);
+    EXPECT_EQ(host.frameDue(), kNever) << "a request holds for its own frame only";
+
+    host.focusChanged(false);
+    EXPECT_EQ(host.frameDue(), host.time()) << "after a change of focus";
+    frames(1);
+
+    // A wait for a condition is looked at in every frame while it waits.
+    bool ready = false;
+    probe->waitFor(&ready);
+    for (int i = 0; i < 3; ++i) {
+        frames(1);
+        EXPECT_EQ(host.frameDue(), host.time()) << "a condition is polled";
+    }
+    ready = true;
+    frames(2);
+    EXPECT_EQ(host.frameDue(), kNever);
 }
 
 // A layout that brings a music keeper, twice over.

@@ -345,9 +345,18 @@ TEST(SchemaVersion, ANewerDatabaseIsReadOnlyAndNeverWritten) {
     EXPECT_EQ(userVersion(path), 7);
 }
 
-// A database of before the summary rows: brought up in one transaction, its summaries built
-// from its logs, the same a log kept since would have.
-TEST(SchemaVersion, AnOldDatabaseGetsItsSummariesFromItsLogs) {
+// A database of an earlier version, as each was written: brought up in one transaction, its
+// summaries built from its logs where the version lacked them, the same a log kept since
+// would have; the umpire's entries keep their notes wherever their table was.
+struct OldSchema {
+    const char* name;
+    const char* downgrade;  // what the earlier version lacked
+    bool keepsNotes;        // its umpire's table was there
+};
+
+class SchemaVersionFrom : public ::testing::TestWithParam<OldSchema> {};
+
+TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs) {
     Scratch scratch;
     const std::string path = scratch.file("matches.sqlite");
     std::vector<MatchSummary> kept;
@@ -364,9 +373,13 @@ TEST(SchemaVersion, AnOldDatabaseGetsItsSummariesFromItsLogs) {
         log.rally(kTo21, Side::A, 7);
         log.takeBack(Side::A, 8);
         log.rally(kTo21, Side::B, 9);
+        LogEntry retires{.kind = LogEntry::Kind::Retire, .side = Side::B};
+        retires.note = "ankle";
+        log.umpire(retires, 10);
+        log.endMatch(MatchOutcome::Finished, 11);
         for (const MatchLog::Listed& row : log.listed()) kept.push_back(row.summary);
     }
-    sql(path, "DROP TABLE summaries; PRAGMA user_version = 0");
+    sql(path, GetParam().downgrade);
     MatchLog log(path);
     EXPECT_TRUE(log.durable());
     EXPECT_EQ(log.problem(), "");
@@ -381,8 +394,35 @@ TEST(SchemaVersion, AnOldDatabaseGetsItsSummariesFromItsLogs) {
     EXPECT_EQ(kept[0].sets.at(0).score, (std::array<int, 2>{2, 1}));
     EXPECT_EQ(kept[1].setsWon, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(kept[1].sets.at(1).score, (std::array<int, 2>{0, 1}));
-    EXPECT_EQ(userVersion(path), 1);
+    EXPECT_EQ(kept[1].ending, (MatchEnding{LogEntry::Kind::Retire, Side::A}));
+    EXPECT_EQ(userVersion(path), 2);
+    const std::vector<LogEntry> entries = log.entries(log.matches()[1].id);
+    ASSERT_EQ(entries.back().kind, LogEntry::Kind::Retire);
+    EXPECT_EQ(entries.back().note, GetParam().keepsNotes ? "ankle" : "");
+    // The umpire's entries are kept from now on, whatever the version was.
+    log.beginMatch(single(99000));
+    log.beginSet(1, rules::SetStart{}, 21, {0, 0}, 0);
+    log.umpire({.kind = LogEntry::Kind::Walkover, .side = Side::A}, 0);
+    log.endMatch(MatchOutcome::Finished, 12);
+    EXPECT_EQ(log.listed()[0].summary.ending, (MatchEnding{LogEntry::Kind::Walkover, Side::B}));
+    EXPECT_EQ(log.pendingWrites(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SchemaVersionFrom,
+    ::testing::Values(
+        OldSchema{"before_the_versions", "DROP TABLE summaries; DROP TABLE umpire_entries; "
+                                         "PRAGMA user_version = 0",
+                  false},
+        // A build without the versions that knew the umpire's table.
+        OldSchema{"before_the_versions_with_the_umpire_table",
+                  "DROP TABLE summaries; PRAGMA user_version = 0", true},
+        // Version 1 written to by such a build: its umpire's entries, its summaries without
+        // their endings.
+        OldSchema{"version_1", "ALTER TABLE summaries DROP COLUMN ended_by; "
+                               "ALTER TABLE summaries DROP COLUMN winner; PRAGMA user_version = 1",
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The check: only after a run that did not close the log.
 
@@ -471,12 +511,22 @@ TEST(FailedWrite, WaitsOnAFullDiskAndLandsInOrderOnceThereIsRoom) {
         }
         ASSERT_TRUE(log.unsaved()) << "the disk never filled";
         EXPECT_EQ(log.writeError(), "the disk is full");
-        // Scoring goes on, and what is played waits with what failed.
+        // Scoring goes on, and what is played waits with what failed: the umpire's entries
+        // too, the point a fault gives and the match's end.
         for (int i = 0; i < 5; ++i) {
             log.rally(endless, Side::B, ++clock);
             played.push_back(clock);
         }
-        EXPECT_EQ(log.state(endless).rallies, static_cast<int>(played.size()));
+        LogEntry warning{.kind = LogEntry::Kind::Warning, .side = Side::A};
+        warning.note = "kept while the disk was full";
+        log.umpire(warning, ++clock);
+        played.push_back(clock);
+        EXPECT_TRUE(log.fault(endless, {.kind = LogEntry::Kind::Fault, .side = Side::A}, ++clock));
+        played.push_back(clock);
+        log.umpire({.kind = LogEntry::Kind::Retire, .side = Side::A}, ++clock);
+        played.push_back(clock);
+        log.endMatch(MatchOutcome::Finished, 3000);
+        EXPECT_TRUE(log.unsaved());
         EXPECT_FALSE(log.retry());
         fs::remove(mount / "filler");
         EXPECT_TRUE(log.retry());
@@ -486,13 +536,20 @@ TEST(FailedWrite, WaitsOnAFullDiskAndLandsInOrderOnceThereIsRoom) {
     MatchLog log(path);
     const auto matches = log.matches();
     ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].outcome, MatchOutcome::Finished);
     std::vector<Micros> kept;
-    for (const LogEntry& e : log.entries(matches[0].id))
-        if (e.kind == LogEntry::Kind::Rally) kept.push_back(e.clock);
+    std::string note;
+    for (const LogEntry& e : log.entries(matches[0].id)) {
+        if (e.kind != LogEntry::Kind::SetStart) kept.push_back(e.clock);
+        if (e.kind == LogEntry::Kind::Warning) note = e.note;
+    }
     EXPECT_EQ(kept, played);
-    EXPECT_EQ(
-        log.listed()[0].summary.sets.at(0).score[0] + log.listed()[0].summary.sets[0].score[1],
-        static_cast<int>(played.size()));
+    EXPECT_EQ(note, "kept while the disk was full");
+    // Every rally and the fault's point; the warning and the retirement give none.
+    const MatchSummary summary = log.listed()[0].summary;
+    EXPECT_EQ(summary.sets.at(0).score[0] + summary.sets[0].score[1],
+              static_cast<int>(played.size()) - 2);
+    EXPECT_EQ(summary.ending, (MatchEnding{LogEntry::Kind::Retire, Side::B}));
 }
 
 // ---- One writer a data folder.

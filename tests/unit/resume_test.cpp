@@ -74,7 +74,7 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
     const std::string path = ::testing::TempDir() + "resume_" + std::to_string(getpid()) + ".db";
     std::filesystem::remove(path);
     std::map<std::string, std::string> recordAtKill, screenAtKill;
-    std::string clockAtLastRally;
+    std::string clockAtKill;
     Micros killedAt = 0;
     {
         AppRun first(path);
@@ -113,8 +113,9 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
         }
         ASSERT_TRUE(first.field("intervalScreen").visible());
         ASSERT_EQ(r.get(key::currentSet), 2);
-        clockAtLastRally = first.field("minLabel").text() + ":" + first.field("secLabel").text();
         for (int i = 0; i < 100; ++i) first.host->frame(20000);  // 2 s of the break
+        // The interval is the game's time: the clock goes on through it, and on from the kill.
+        clockAtKill = first.field("minLabel").text() + ":" + first.field("secLabel").text();
         recordAtKill = first.record();
         screenAtKill = first.screen();
         killedAt = first.host->time();
@@ -137,8 +138,7 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
     EXPECT_EQ(screen["intervalScript.timeOutTxt"], "shown 57") << "2 s of the break had gone";
     screen["intervalScript.timeOutTxt"] = screenAtKill["intervalScript.timeOutTxt"];
     EXPECT_EQ(screen, screenAtKill);
-    EXPECT_EQ(second.field("minLabel").text() + ":" + second.field("secLabel").text(),
-              clockAtLastRally);
+    EXPECT_EQ(second.field("minLabel").text() + ":" + second.field("secLabel").text(), clockAtKill);
 
     // The log goes on: a take-back of the last rally after the resume works.
     second.tap("intervalCancel");

@@ -63,7 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"expect visible nothingHere true\n", 2, "line 1: no element nothingHere"},
         StatusCase{"record Team1Name \"unterminated\n", 2, "line 1: not a JSON string"},
         StatusCase{"wait soon\n", 2, "line 1: not a time"},
-        StatusCase{"goto Nowhere\n", 2, "line 1: no screen Nowhere"}),
+        StatusCase{"goto Nowhere\n", 2, "line 1: no screen Nowhere"},
+        // Live settings that could never publish are refused where they are written.
+        StatusCase{"setting liveBroker http://hall:1883\n", 2,
+                   "line 1: setting liveBroker: the address starts with mqtt:// or mqtts://"},
+        StatusCase{"setting liveBroker mqtt://user:secret@hall\n", 2,
+                   "line 1: setting liveBroker: the user and password go in their own fields"},
+        StatusCase{"setting liveCourt 1/state\n", 2,
+                   "line 1: setting liveCourt: no '/', '+' or '#'"},
+        StatusCase{"setting liveHall #\n", 2, "line 1: setting liveHall: no '/', '+' or '#'"},
+        StatusCase{"setting liveScore maybe\n", 2, "line 1: setting NAME VALUE"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) {
         return "case" + std::to_string(info.index);
     });

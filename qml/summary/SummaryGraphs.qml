@@ -1,17 +1,14 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
 // A summary's score graphs: who is drawn in which colour, then each game played as its
-// score rally by rally. The screen's own summary names its elements (GameGraphs,
-// HistoryGraphs); the shared picture draws the same.
+// score rally by rally, from the summary's rows of each set.
 CmCard {
     id: graphs
 
-    // The labels of the two sides' names, and per game its panel, title, score, the two point
-    // trails and the trail entry of its interval.
-    property string team1Name
-    property string team2Name
-    property var sets: []
+    property SummaryNames names
+    property MatchSummary summary
 
     objectName: "scoreGraphs"
     spacing: 10
@@ -27,9 +24,10 @@ CmCard {
 
     // The sides' colours, with their names and partners.
     Repeater {
-        model: [{ name: graphs.team1Name, colour: Theme.team1 },
-                { name: graphs.team2Name, colour: Theme.team2 }]
+        model: [{ name: graphs.names.team1Name, colour: Theme.team1 },
+                { name: graphs.names.team2Name, colour: Theme.team2 }]
         Row {
+            id: side
             required property var modelData
             width: parent.width
             spacing: 8
@@ -37,11 +35,11 @@ CmCard {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 18
                 height: 4
-                color: modelData.colour
+                color: side.modelData.colour
             }
             Text {
                 width: parent.width - 26
-                text: Core.element(modelData.name).text
+                text: Core.element(side.modelData.name).text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
@@ -53,10 +51,11 @@ CmCard {
     }
 
     Repeater {
-        model: graphs.sets
+        model: graphs.names.sets
         Column {
             id: game
             required property var modelData
+            required property int index
             readonly property string score: Core.element(modelData.score).text
             visible: Core.element(modelData.set).visible && score !== ""
             width: parent.width
@@ -72,9 +71,12 @@ CmCard {
             }
             ScoreGraph {
                 width: parent.width
-                trailA: Core.element(game.modelData.a).text
-                trailB: Core.element(game.modelData.b).text
-                intervalEntry: parseInt(Core.element(game.modelData.interval).text) || 0
+                steps: graphs.summary.trail(game.index + 1)
+            }
+            // The interval's rally comes with the set's rows; its label stays unseen.
+            CmLabel {
+                name: game.modelData.interval
+                visible: false
             }
         }
     }

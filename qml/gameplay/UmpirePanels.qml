@@ -1,0 +1,340 @@
+import QtQuick
+import Courtmark
+
+// The umpire's record beside the rallies: the menu of cards, the ends of a match that is not
+// played out, play standing, shuttles and the umpire's other marks; the question asked before
+// a match ends; and the panel over the board while play stands, with its clock counting up.
+Item {
+    id: panels
+
+    anchors.fill: parent
+    function el(name) { return Core.element(name) }
+    // A window on its side has little height: the menu's buttons are lower there, still a
+    // thumb's size.
+    readonly property real buttonHeight: height < 480 ? 48 : Theme.touch
+
+    // One side's records: the cards, an injury, and the two ends of a match that side can bring.
+    // One of the menu's records: a button a thumb's size whose label may take two lines.
+    component UmpireRecord: CmButton {
+        height: panels.buttonHeight
+        leftPadding: 4
+        rightPadding: 4
+        wrap: true
+        fontSize: Theme.fontSmall
+    }
+
+    component SideRecords: Grid {
+        id: sideRecords
+        property string sideName
+        property string warnName
+        property string faultName
+        property string injuryName
+        property string retireName
+        property string walkoverName
+        property string disqualifyName
+        property string serveName
+        readonly property string shown: panels.el(sideName).text
+        readonly property real cell: (width - (columns - 1) * spacing) / columns
+        width: parent.width
+        spacing: 6
+
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.warnName
+            variant: "tonal"
+            fill: Theme.shuttle
+            // The card's gold is too light to read as text on its own tint.
+            ink: Theme.dark ? Theme.shuttle : "#7A5600"
+            text: "Warning"
+            Accessible.name: "Warning for " + sideRecords.shown
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.faultName
+            variant: "tonal"
+            fill: Theme.danger
+            text: "Fault"
+            Accessible.name: "Fault against " + sideRecords.shown
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.injuryName
+            variant: "tonal"
+            text: "Injury"
+            Accessible.name: "Injury of " + sideRecords.shown
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.retireName
+            variant: "outlined"
+            text: "Retires"
+            Accessible.name: sideRecords.shown + " retires"
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.walkoverName
+            variant: "outlined"
+            text: "No show"
+            Accessible.name: sideRecords.shown + " did not appear"
+        }
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.disqualifyName
+            variant: "outlined"
+            fill: Theme.danger
+            text: "Disqualify"
+            Accessible.name: "Disqualify " + sideRecords.shown
+        }
+        // A service court error: this side serves, from the court the score gives.
+        UmpireRecord {
+            width: sideRecords.cell
+            name: sideRecords.serveName
+            variant: "tonal"
+            fill: Theme.court
+            text: "Serves now"
+            Accessible.name: sideRecords.shown + " serves now: the service corrected"
+        }
+    }
+
+    CmDialog {
+        id: menu
+        name: "umpireDesk.umpireScreen"
+        title: wide ? "" : "Umpire's record"
+        cardWidth: Math.min(width - 2 * Theme.margin, wide ? 620 : 420)
+        // Which part of the record is in front: a side's (0, 1) or the match's (2). A view's
+        // own choice; each opening starts with team 1.
+        property int part: 0
+        onVisibleChanged: if (visible) part = 0
+
+        Row {
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: [{ label: panels.el("gamePlayManager.team1Name").text, colour: Theme.team1 },
+                        { label: panels.el("gamePlayManager.team2Name").text, colour: Theme.team2 },
+                        { label: "Match", colour: Theme.court }]
+                CmButton {
+                    required property var modelData
+                    required property int index
+                    objectName: "umpirePart" + index
+                    width: (parent.width - 2 * parent.spacing) / 3
+                    height: panels.buttonHeight
+                    leftPadding: 8
+                    rightPadding: 8
+                    fill: modelData.colour
+                    variant: menu.part === index ? "filled" : "tonal"
+                    text: modelData.label
+                    Accessible.name: index < 2 ? "Records of " + modelData.label : "Records of the match"
+                    onClicked: menu.part = index
+                }
+            }
+        }
+
+        // In a double match the card or the injury is one player's.
+        Row {
+            width: parent.width
+            spacing: 6
+            visible: menu.part < 2 && panels.el("umpireDesk.umpirePlayer1Btn").visible
+            readonly property ElementBinding first: ElementBinding { name: "umpireDesk.umpirePlayer1Image" }
+            readonly property ElementBinding partner: ElementBinding { name: "umpireDesk.umpirePlayer2Image" }
+            CmButton {
+                name: "umpireDesk.umpirePlayer1Btn"
+                width: (parent.width - parent.spacing) / 2
+                height: panels.buttonHeight
+                leftPadding: 8
+                rightPadding: 8
+                variant: parent.first.enabled ? "filled" : "outlined"
+                text: "First player"
+                Accessible.name: "For the first-named player"
+            }
+            CmButton {
+                name: "umpireDesk.umpirePlayer2Btn"
+                width: (parent.width - parent.spacing) / 2
+                height: panels.buttonHeight
+                leftPadding: 8
+                rightPadding: 8
+                variant: parent.partner.enabled ? "filled" : "outlined"
+                text: "Partner"
+                Accessible.name: "For the partner"
+            }
+        }
+        SideRecords {
+            visible: menu.part === 0
+            columns: menu.wide ? 6 : 3
+            sideName: "gamePlayManager.team1Name"
+            warnName: "umpireDesk.warnTeam1Btn"
+            faultName: "umpireDesk.faultTeam1Btn"
+            injuryName: "umpireDesk.injuryTeam1Btn"
+            retireName: "umpireDesk.retireTeam1Btn"
+            walkoverName: "umpireDesk.walkoverTeam1Btn"
+            disqualifyName: "umpireDesk.disqualifyTeam1Btn"
+            serveName: "umpireDesk.correctServiceTeam1Btn"
+        }
+        SideRecords {
+            visible: menu.part === 1
+            columns: menu.wide ? 6 : 3
+            sideName: "gamePlayManager.team2Name"
+            warnName: "umpireDesk.warnTeam2Btn"
+            faultName: "umpireDesk.faultTeam2Btn"
+            injuryName: "umpireDesk.injuryTeam2Btn"
+            retireName: "umpireDesk.retireTeam2Btn"
+            walkoverName: "umpireDesk.walkoverTeam2Btn"
+            disqualifyName: "umpireDesk.disqualifyTeam2Btn"
+            serveName: "umpireDesk.correctServiceTeam2Btn"
+        }
+        Grid {
+            id: marks
+            visible: menu.part === 2
+            width: parent.width
+            columns: menu.wide ? 6 : 3
+            spacing: 6
+            readonly property real cell: (width - (columns - 1) * spacing) / columns
+            CmButton {
+                name: "umpireDesk.suspendMatchBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 6
+                rightPadding: 6
+                variant: "tonal"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "Suspend play"
+            }
+            CmButton {
+                name: "umpireDesk.shuttleAddBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 6
+                rightPadding: 6
+                variant: "tonal"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "New shuttle"
+            }
+            CmButton {
+                name: "umpireDesk.markServiceFaultBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
+                variant: "outlined"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "Service fault"
+                Accessible.name: "Service fault called by the service judge"
+            }
+            CmButton {
+                name: "umpireDesk.markOverruledBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
+                variant: "outlined"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "Overruled"
+            }
+            CmButton {
+                name: "umpireDesk.markRefereeBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
+                variant: "outlined"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "Referee called"
+            }
+            CmButton {
+                name: "umpireDesk.markCorrectionBtn"
+                width: marks.cell
+                height: panels.buttonHeight
+                leftPadding: 4
+                rightPadding: 4
+                variant: "outlined"
+                wrap: true
+                fontSize: Theme.fontSmall
+                text: "Correction"
+            }
+        }
+        Column {
+            visible: menu.part === 2
+            width: parent.width
+            spacing: 2
+            Text {
+                text: "Note for the next mark (optional)"
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkSoft
+            }
+            CmTextField {
+                name: "umpireDesk.umpireNote"
+                width: parent.width
+                height: panels.buttonHeight
+                Accessible.name: "Note for the next mark"
+            }
+        }
+        CmButton {
+            name: "umpireDesk.umpireCloseBtn"
+            width: parent.width
+            height: panels.buttonHeight
+            variant: "text"
+            text: "Close"
+        }
+    }
+
+    CmDialog {
+        name: "umpireDesk.umpireConfirmation"
+        title: "End the match?"
+        CmLabel {
+            name: "umpireDesk.umpireQuestion"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontBody
+        }
+        Row {
+            width: parent.width
+            height: Theme.touch
+            spacing: Theme.spacing
+            CmButton {
+                name: "umpireDesk.umpireNoBtn"
+                width: (parent.width - parent.spacing) / 2
+                variant: "tonal"
+                text: "No"
+            }
+            CmButton {
+                name: "umpireDesk.umpireYesBtn"
+                width: (parent.width - parent.spacing) / 2
+                fill: Theme.danger
+                text: "End it"
+            }
+        }
+    }
+
+    CmDialog {
+        name: "umpireDesk.standScreen"
+        title: "Play stands"
+        CmLabel {
+            name: "umpireDesk.standTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.fontTitle
+            font.weight: Font.Bold
+        }
+        CmLabel {
+            name: "umpireDesk.standClockTxt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.NoWrap
+            font.family: "DejaVu Sans Mono"
+            font.pixelSize: 56
+            font.weight: Font.Bold
+        }
+        CmButton {
+            name: "umpireDesk.resumePlayBtn"
+            width: parent.width
+            text: "Resume play"
+        }
+    }
+}

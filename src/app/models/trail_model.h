@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <span>
+#include <vector>
+
+#include "rules/rules.h"
+
+namespace courtmark {
+
+// One set's point trails as rows, one a rally: who won it and both scores after it. A rally
+// adds one row and a take-back removes one, so a view over it grows by one delegate a rally
+// and never rebuilds what it already shows; only a set that changed otherwise (a resumed or
+// prepared position) is reset.
+class TrailModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("given by the scoreboard and the summary")
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The highest score either side reached, at least 1: the top of a graph's scale.
+    Q_PROPERTY(int highest READ highest NOTIFY highestChanged)
+    // The row (from 1) whose rally brought the interval; 0 for none.
+    Q_PROPERTY(int intervalEntry READ intervalEntry NOTIFY intervalEntryChanged)
+    Q_PROPERTY(int finalA READ finalA NOTIFY countChanged)
+    Q_PROPERTY(int finalB READ finalB NOTIFY countChanged)
+
+  public:
+    enum Role {
+        WinnerRole = Qt::UserRole + 1,  // Winner
+        ScoreARole,
+        ScoreBRole,
+        // Each side's score before the rally: where a graph's step starts.
+        BeforeARole,
+        BeforeBRole,
+        // The trail's entry of each side: its new score when it won the rally, else "-".
+        EntryARole,
+        EntryBRole,
+        // The wider of the two entries, in characters: the column's width.
+        CharsRole,
+    };
+    enum Winner { NoWinner, WinnerA, WinnerB };
+    Q_ENUM(Winner)
+
+    explicit TrailModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return static_cast<int>(steps_.size()); }
+    int highest() const { return highest_; }
+    int intervalEntry() const { return intervalEntry_; }
+    int finalA() const { return steps_.empty() ? 0 : steps_.back().score[0]; }
+    int finalB() const { return steps_.empty() ? 0 : steps_.back().score[1]; }
+
+    // The set's steps now, and the interval's row by the match's format (none without one).
+    void show(std::span<const rules::TrailStep> steps, const rules::Format* format);
+    void clear() { show({}, nullptr); }
+
+  signals:
+    void countChanged();
+    void highestChanged();
+    void intervalEntryChanged();
+
+  private:
+    void settle(const rules::Format* format);
+
+    std::vector<rules::TrailStep> steps_;
+    int highest_ = 1;
+    int intervalEntry_ = 0;
+};
+
+}  // namespace courtmark

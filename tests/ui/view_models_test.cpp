@@ -1,0 +1,269 @@
+// The screens' view models: a set's trail rows follow the set a rally at a time (one row in,
+// one row out, a reset only for another history), the scoreboard's typed values are what the
+// core holds after every press, and the summary's model exists only while its panel is up,
+// with each set's rows as the record keeps its trails.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+#include <string_view>
+
+#include "journeys.h"
+#include "models/scoreboard_model.h"
+#include "models/summary_model.h"
+#include "models/trail_model.h"
+#include "record/match_record.h"
+#include "rules/rules.h"
+#include "scene/element_path.h"
+#include "shell/host.h"
+#include "ui_harness.h"
+
+using courtmark::TrailModel;
+using courtmark::rules::TrailStep;
+using courtmark::ui::UiHarness;
+namespace key = courtmark::key;
+namespace rules = courtmark::rules;
+
+Q_DECLARE_METATYPE(std::vector<TrailStep>)
+
+namespace {
+
+std::vector<TrailStep> steps(const char* a, const char* b) {
+    return rules::trailSteps(a, b);
+}
+
+// A best-of-three single match to 11.
+courtmark::ui::HarnessOptions bestOfThreeTo11() {
+    courtmark::ui::HarnessOptions options = courtmark::ui::singleOfOneSet();
+    for (auto& [name, value] : options.record)
+        if (name == "Set") value = 3;
+    return options;
+}
+
+template <class T>
+T* model(UiHarness& ui) {
+    return ui.window()->findChild<T*>();
+}
+
+}  // namespace
+
+class ViewModelsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { courtmark::ui::animationClock(); }
+    void trailRowsFollowTheSet_data();
+    void trailRowsFollowTheSet();
+    void rowsSayWhatTheTrailSays();
+    void scoreboardIsWhatTheCoreHolds();
+    void summaryIsMadeOnlyWhenShown();
+    void historySummaryReadsTheOpenedMatch();
+    void cleanupTestCase() { journey_.reset(); }
+
+  private:
+    courtmark::ui::Journey journey_;
+};
+
+void ViewModelsTest::trailRowsFollowTheSet_data() {
+    QTest::addColumn<std::vector<TrailStep>>("before");
+    QTest::addColumn<std::vector<TrailStep>>("after");
+    QTest::addColumn<int>("inserted");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("a rally adds its row")
+        << steps(" 1 2", " - -") << steps(" 1 2 -", " - - 1") << 1 << 0 << false;
+    QTest::newRow("a take-back removes its row")
+        << steps(" 1 2 -", " - - 1") << steps(" 1 2", " - -") << 0 << 1 << false;
+    QTest::newRow("the first rally") << steps("", "") << steps(" 1", " -") << 1 << 0 << false;
+    QTest::newRow("nothing new") << steps(" 1 2", " - -") << steps(" 1 2", " - -") << 0 << 0
+                                 << false;
+    QTest::newRow("a resumed set of several rallies")
+        << steps("", "") << steps(" 1 2 3", " - - -") << 3 << 0 << false;
+    QTest::newRow("another history")
+        << steps(" 1 2", " - -") << steps(" - -", " 1 2") << 0 << 0 << true;
+    QTest::newRow("the next set") << steps(" 1 2", " - -") << steps("", "") << 0 << 2 << false;
+}
+
+void ViewModelsTest::trailRowsFollowTheSet() {
+    QFETCH(std::vector<TrailStep>, before);
+    QFETCH(std::vector<TrailStep>, after);
+    QFETCH(int, inserted);
+    QFETCH(int, removed);
+    QFETCH(bool, reset);
+    TrailModel trail;
+    QAbstractItemModelTester tester(&trail, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    trail.show(before, nullptr);
+    QSignalSpy insertedRows(&trail, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removedRows(&trail, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(&trail, &QAbstractItemModel::modelReset);
+    trail.show(after, nullptr);
+    const auto rowsIn = [](const QSignalSpy& spy) {
+        int rows = 0;
+        for (const QList<QVariant>& call : spy) rows += call[2].toInt() - call[1].toInt() + 1;
+        return rows;
+    };
+    QCOMPARE(rowsIn(insertedRows), inserted);
+    QCOMPARE(rowsIn(removedRows), removed);
+    QCOMPARE(resets.count(), reset ? 1 : 0);
+    QCOMPARE(trail.count(), static_cast<int>(after.size()));
+    for (int row = 0; row < trail.count(); ++row) {
+        const QModelIndex index = trail.index(row);
+        QCOMPARE(trail.data(index, TrailModel::ScoreARole).toInt(), after[row].score[0]);
+        QCOMPARE(trail.data(index, TrailModel::ScoreBRole).toInt(), after[row].score[1]);
+    }
+}
+
+void ViewModelsTest::rowsSayWhatTheTrailSays() {
+    const rules::Format format = *rules::formatFor(21, 3);
+    // B leads 10-9, A levels, B reaches the interval point first, A wins the next.
+    const std::vector<TrailStep> set = steps(" 1 2 3 4 5 6 7 8 9 - - - - - - - - - - 10 - 11",
+                                             " - - - - - - - - - 1 2 3 4 5 6 7 8 9 10 - 11 -");
+    TrailModel trail;
+    trail.show(set, &format);
+    QCOMPARE(trail.count(), 22);
+    QCOMPARE(trail.highest(), 11);
+    QCOMPARE(trail.intervalEntry(), 21);
+    QCOMPARE(trail.finalA(), 11);
+    QCOMPARE(trail.finalB(), 11);
+    const auto at = [&](int row, TrailModel::Role role) {
+        return trail.data(trail.index(row), role);
+    };
+    // A's tenth point: its entry is its score, B's a dash, the column two characters wide,
+    // and the step starts from the score before it.
+    QCOMPARE(at(19, TrailModel::EntryARole).toString(), QStringLiteral("10"));
+    QCOMPARE(at(19, TrailModel::EntryBRole).toString(), QStringLiteral("-"));
+    QCOMPARE(at(19, TrailModel::CharsRole).toInt(), 2);
+    QCOMPARE(at(19, TrailModel::BeforeARole).toInt(), 9);
+    QCOMPARE(at(19, TrailModel::BeforeBRole).toInt(), 10);
+    QCOMPARE(at(19, TrailModel::WinnerRole).toInt(), static_cast<int>(TrailModel::WinnerA));
+    QCOMPARE(at(0, TrailModel::CharsRole).toInt(), 1);
+    // Without a format there is no interval to mark.
+    trail.show(set, nullptr);
+    QCOMPARE(trail.intervalEntry(), 0);
+}
+
+void ViewModelsTest::scoreboardIsWhatTheCoreHolds() {
+    UiHarness ui(bestOfThreeTo11());
+    QVERIFY(ui.start());
+    ui.advance(0.1);
+    auto* board = model<courtmark::ScoreboardModel>(ui);
+    QVERIFY(board != nullptr);
+    courtmark::MatchRecord& record = ui.host().record();
+    const auto matchesCore = [&] {
+        QCOMPARE(board->scoreA(), record.get(key::teamAScore));
+        QCOMPARE(board->scoreB(), record.get(key::teamBScore));
+        const int serve = record.get(key::serve);
+        QCOMPARE(static_cast<int>(board->server()), serve);
+        const int served = serve == 1 ? board->scoreA() : board->scoreB();
+        QCOMPARE(board->serverOnLeft(), served % 2 == 1);
+        QCOMPARE(board->takeBackA(), ui.item("gamePlayManager.team1Minus")->isEnabled());
+        QCOMPARE(board->takeBackB(), ui.item("gamePlayManager.team2Minus")->isEnabled());
+    };
+    TrailModel* first = board->trail(1);
+    QVERIFY(first != nullptr);
+    QCOMPARE(board->trail(4), nullptr);
+    QSignalSpy resets(first, &QAbstractItemModel::modelReset);
+
+    const char* sides[] = {"team1Plus", "team2Plus", "team2Plus", "team1Plus", "team1Plus"};
+    int played = 0;
+    for (const char* side : sides) {
+        QVERIFY(courtmark::ui::rally(ui, side));
+        ++played;
+        matchesCore();
+        QCOMPARE(first->count(), played);
+    }
+    // A take-back takes its row with it, and nothing is drawn afresh.
+    QSignalSpy removed(first, &QAbstractItemModel::rowsRemoved);
+    QVERIFY(courtmark::ui::press(ui, "gamePlayManager.team1Minus"));
+    matchesCore();
+    QCOMPARE(first->count(), played - 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(resets.count(), 0);
+
+    // Set 1 to side A, then the break before set 2 counts down in whole seconds.
+    QVERIFY(courtmark::ui::rallies(ui, "team1Plus", 11 - board->scoreA()));
+    QVERIFY(courtmark::ui::press(ui, "gamePlayManager.resultOk"));
+    QVERIFY(ui.isShown("gamePlayManager.gameBreakScreen"));
+    board = model<courtmark::ScoreboardModel>(ui);
+    QVERIFY(board != nullptr);
+    QCOMPARE(board->setNumber(), 2);
+    QCOMPARE(board->setsWonA(), 1);
+    QCOMPARE(board->trail(1)->finalA(), 11);
+    QCOMPARE(board->trail(2)->count(), 0);
+    ui.advance(3.0);
+    const QString label = ui.item("gameBreak.timeLeftTxt")->property("text").toString();
+    QVERIFY(board->breakSecondsLeft() > 100 && board->breakSecondsLeft() < 120);
+    QCOMPARE(QString::number(board->breakSecondsLeft()), label);
+    // The first rally ends the break.
+    QVERIFY(courtmark::ui::rally(ui, "team2Plus"));
+    QCOMPARE(board->breakSecondsLeft(), 0);
+    QCOMPARE(board->trail(2)->count(), 1);
+    matchesCore();
+}
+
+void ViewModelsTest::summaryIsMadeOnlyWhenShown() {
+    UiHarness ui(courtmark::ui::singleOfOneSet());
+    QVERIFY(ui.start());
+    ui.advance(0.1);
+    QVERIFY(courtmark::ui::rallies(ui, "team2Plus", 4));
+    QVERIFY(courtmark::ui::rallies(ui, "team1Plus", 11));
+    // The set is decided and its result is up: still no summary, nor its graphs.
+    QCOMPARE(model<courtmark::SummaryModel>(ui), nullptr);
+    QVERIFY(ui.item("scoreGraphs") == nullptr);
+    QVERIFY(courtmark::ui::press(ui, "gamePlayManager.resultOk"));
+    QVERIFY(ui.isShown("gamePlayManager.shareScreen"));
+    auto* summary = model<courtmark::SummaryModel>(ui);
+    QVERIFY(summary != nullptr);
+    QVERIFY(ui.isShown("scoreGraphs"));
+    // The rows are the trails the set's labels read.
+    const auto label = [&](const char* name) {
+        return courtmark::findElement(ui.host().scene(), name)->text();
+    };
+    const std::vector<TrailStep> kept = rules::trailSteps(label("gamePlayManager.finalSet1AScore"),
+                                                          label("gamePlayManager.finalSet1BScore"));
+    QCOMPARE(summary->trail(1)->count(), static_cast<int>(kept.size()));
+    QCOMPARE(summary->trail(1)->count(), 15);
+    QCOMPARE(summary->trail(1)->finalA(), 11);
+    QCOMPARE(summary->trail(1)->intervalEntry(),
+             rules::intervalEntry(*rules::formatFor(11, 1), kept));
+    QCOMPARE(summary->trail(2)->count(), 0);
+}
+
+void ViewModelsTest::historySummaryReadsTheOpenedMatch() {
+    int path = -1, state = -1;
+    const auto& paths = courtmark::ui::paths();
+    for (int p = 0; p < static_cast<int>(paths.size()); ++p)
+        for (int s = 0; s < static_cast<int>(paths[p].states.size()); ++s)
+            if (std::string_view(paths[p].states[s].name) == "history-summary") {
+                path = p;
+                state = s;
+            }
+    UiHarness* ui = journey_.reach(path, state);
+    QVERIFY(ui != nullptr);
+    auto* summary = model<courtmark::SummaryModel>(*ui);
+    QVERIFY(summary != nullptr);
+    // The kept double: 21-15, 18-21, 21-19, each to 21 with its interval at 11.
+    const int finals[3][2] = {{21, 15}, {18, 21}, {21, 19}};
+    for (int set = 1; set <= 3; ++set) {
+        TrailModel* trail = summary->trail(set);
+        QCOMPARE(trail->finalA(), finals[set - 1][0]);
+        QCOMPARE(trail->finalB(), finals[set - 1][1]);
+        QCOMPARE(trail->count(), finals[set - 1][0] + finals[set - 1][1]);
+        const auto label = [&](char side) {
+            const std::string name = "matchHistory.finalSet" + std::to_string(set) + side + "Score";
+            return courtmark::findElement(ui->host().scene(), name)->text();
+        };
+        const std::vector<TrailStep> kept = rules::trailSteps(label('A'), label('B'));
+        QCOMPARE(trail->intervalEntry(), rules::intervalEntry(*rules::formatFor(21, 3), kept));
+        QVERIFY(trail->intervalEntry() > 0);
+    }
+    // Closed, the summary and its model are gone again.
+    courtmark::ui::back(*ui);
+    ui->advance(0.6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ui->isShown("matchHistory.summaryScreen"));
+    QCOMPARE(model<courtmark::SummaryModel>(*ui), nullptr);
+}
+
+CM_UI_TEST_MAIN(ViewModelsTest)
+#include "view_models_test.moc"
