@@ -177,65 +177,121 @@ Item {
                 placeholder: "TEAM 2"
                 mark: Theme.team2
             }
+            // The last match's sides, one tap away.
+            CmPanel {
+                name: "manager_mainMenu.samePlayers"
+                fade: false
+                width: parent.width
+                height: sameColumn.implicitHeight
+                Column {
+                    id: sameColumn
+                    width: parent.width
+                    spacing: 4
+                    CmButton {
+                        name: "manager_mainMenu.samePlayersBtn"
+                        width: parent.width
+                        variant: "outlined"
+                        text: "Same players again"
+                        Accessible.name: text + ": " + sameNames.text
+                    }
+                    CmLabel {
+                        id: sameNames
+                        name: "manager_mainMenu.samePlayersText"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                    }
+                }
+            }
         }
 
         WizardStep {
+            id: matchStep
             name: "manager_mainMenu.matchScreen"
             anchors.fill: parent
             title: "The match"
             hint: "Pick single or double, then the number of sets and the points that win a set."
             okName: "manager_mainMenu.matchOkBtn"
+            // Every option above the fold: on a short window single and double side by side,
+            // and the options drawn lower; short and on its side, without their headings.
+            readonly property real optionHeight: compact ? 60 : 84
 
-            SectionTitle { text: "Players a side" }
-            CmChoice {
-                name: "manager_mainMenu.singleMatchBtn"
-                toggleName: "manager_mainMenu.singleImage"
-                width: parent.width
-                text: "Single"
-                subtitle: "One player a side"
+            SectionTitle {
+                visible: !matchStep.titleBeside
+                text: "Players a side"
             }
-            CmChoice {
-                name: "manager_mainMenu.doubleMatchBtn"
-                toggleName: "manager_mainMenu.doubleImage"
+            Grid {
                 width: parent.width
-                text: "Double"
-                subtitle: "Two players a side"
+                columns: matchStep.compact ? 2 : 1
+                spacing: Theme.spacing
+                CmChoice {
+                    name: "manager_mainMenu.singleMatchBtn"
+                    toggleName: "manager_mainMenu.singleImage"
+                    width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
+                    text: "Single"
+                    subtitle: matchStep.compact ? "" : "One player a side"
+                    tight: matchStep.compact
+                    Accessible.name: "Single, One player a side"
+                }
+                CmChoice {
+                    name: "manager_mainMenu.doubleMatchBtn"
+                    toggleName: "manager_mainMenu.doubleImage"
+                    width: matchStep.compact ? (parent.width - parent.spacing) / 2 : parent.width
+                    text: "Double"
+                    subtitle: matchStep.compact ? "" : "Two players a side"
+                    tight: matchStep.compact
+                    Accessible.name: "Double, Two players a side"
+                }
             }
-            SectionTitle { text: "Sets" }
+            SectionTitle {
+                visible: !matchStep.titleBeside
+                text: "Sets"
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.set1"
+                    height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "1"
                     subtitle: "set"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.set3"
+                    height: matchStep.optionHeight
                     width: (parent.width - parent.spacing) / 2
                     text: "3"
                     subtitle: "best of three"
                 }
             }
-            SectionTitle { text: "Points a set" }
+            SectionTitle {
+                visible: !matchStep.titleBeside
+                text: "Points a set"
+            }
             Row {
                 width: parent.width
                 spacing: Theme.spacing
                 OutlinedOption {
                     name: "manager_mainMenu.points15"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "11"
                     subtitle: "points"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.pointsTo15"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "15"
                     subtitle: "points, 2027"
                 }
                 OutlinedOption {
                     name: "manager_mainMenu.points25"
+                    height: matchStep.optionHeight
                     width: (parent.width - 2 * parent.spacing) / 3
                     text: "21"
                     subtitle: "points"
@@ -346,6 +402,7 @@ Item {
         }
 
         WizardStep {
+            id: choice1Step
             name: "manager_mainMenu.choice1Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice1Screentitle"
@@ -353,6 +410,7 @@ Item {
             okName: "manager_mainMenu.choice1OkBtn"
             CmChoice {
                 name: "manager_mainMenu.choice1ServeBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.serve1Image"
                 width: parent.width
                 text: "Serve"
@@ -360,6 +418,7 @@ Item {
             }
             CmChoice {
                 name: "manager_mainMenu.choice1ReceiverBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.receive1Image"
                 width: parent.width
                 text: "Receive"
@@ -367,14 +426,24 @@ Item {
             }
             CmChoice {
                 name: "manager_mainMenu.choice1CourtBtn"
+                height: choice1Step.compact ? 56 : implicitHeight
                 toggleName: "manager_mainMenu.court1Image"
                 width: parent.width
                 text: "Court"
                 subtitle: "Choose the end to start from"
             }
+            EndChoice {
+                compact: choice1Step.titleBeside
+                name: "manager_mainMenu.end1Screen"
+                leftName: "manager_mainMenu.end1LeftBtn"
+                leftToggle: "manager_mainMenu.end1LeftImage"
+                rightName: "manager_mainMenu.end1RightBtn"
+                rightToggle: "manager_mainMenu.end1RightImage"
+            }
         }
 
         WizardStep {
+            id: choice2Step
             name: "manager_mainMenu.choice2Screen"
             anchors.fill: parent
             titleName: "manager_mainMenu.choice2Screentitle"
@@ -401,6 +470,14 @@ Item {
                 buttonName: "manager_mainMenu.choice2CourtBtn"
                 toggleName: "manager_mainMenu.court2Image"
                 subtitle: "Choose the end to start from"
+            }
+            EndChoice {
+                compact: choice2Step.titleBeside
+                name: "manager_mainMenu.end2Screen"
+                leftName: "manager_mainMenu.end2LeftBtn"
+                leftToggle: "manager_mainMenu.end2LeftImage"
+                rightName: "manager_mainMenu.end2RightBtn"
+                rightToggle: "manager_mainMenu.end2RightImage"
             }
         }
     }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "session/host_session.h"
 #include "json/json.h"
 #include "live/live_address.h"
 #include "live/live_service.h"
@@ -257,8 +258,7 @@ void Runner::run(std::string_view line) {
 // has not written, a kill loses (the rally log keeps the rallies).
 void Runner::frame(Micros dt) {
     host_.frame(dt);
-    live_.update(host_.record(), platform_.platform().matches,
-                 platform_.platform().clock.nowMillis());
+    live_.update(matchSession(host_), platform_.platform().clock.nowMillis());
     if (kept_ != nullptr &&
         (platform_.quitRequested() || host_.time() - keptAt_ >= kRecordFlushInterval))
         flushKept();

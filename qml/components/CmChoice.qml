@@ -18,6 +18,8 @@ Basic.AbstractButton {
     property string subtitle: ""
     property string iconName: ""
     property color accent: Theme.court
+    // Narrow tiles keep less room round their words.
+    property bool tight: false
 
     objectName: name
     visible: view.visible
@@ -52,9 +54,9 @@ Basic.AbstractButton {
         Row {
             id: row
             anchors.verticalCenter: parent.verticalCenter
-            x: 16
-            width: parent.width - 32
-            spacing: 14
+            x: control.tight ? 10 : 16
+            width: parent.width - 2 * x
+            spacing: control.tight ? 8 : 14
 
             Image {
                 visible: control.iconName !== ""

@@ -11,10 +11,9 @@ Item {
     property bool open: false
     onOpenChanged: Core.holdBack(sheet, open)
     Component.onDestruction: Core.holdBack(sheet, false)
+    // A new screen starts with the sheet closed.
     Connections {
         target: Core
-        function onBackToView() { sheet.open = false }
-        // A new screen starts with the sheet closed.
         function onSwitchesChanged() { sheet.open = false }
     }
 

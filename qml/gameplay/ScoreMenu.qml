@@ -12,13 +12,9 @@ Item {
     property string umpireName
     readonly property ElementBinding points: ElementBinding { name: menu.pointsName }
 
+    // Back closes the menu before it asks to leave the match.
     onOpenChanged: Core.holdBack(menu, open)
     Component.onDestruction: Core.holdBack(menu, false)
-    // Back closes the menu before it asks to leave the match.
-    Connections {
-        target: Core
-        function onBackToView() { menu.open = false }
-    }
 
     anchors.fill: parent
     visible: open

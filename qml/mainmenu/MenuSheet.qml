@@ -16,12 +16,8 @@ Item {
         opened = true
         Core.holdBack(sheet, open)
     }
-    Component.onDestruction: Core.holdBack(sheet, false)
     // Back closes the sheet before it steps the wizard back.
-    Connections {
-        target: Core
-        function onBackToView() { sheet.open = false }
-    }
+    Component.onDestruction: Core.holdBack(sheet, false)
 
     anchors.fill: parent
     visible: open || slide.running

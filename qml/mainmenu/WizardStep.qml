@@ -5,7 +5,9 @@ import Courtmark
 // One step of the set-up wizard: a card shown while its panel element is visible, with the
 // step's title, a line of help, its choices, and its OK at the foot of the screen, always in
 // view. The OK's place is kept while the OK is still hidden, so the card does not jump when it
-// appears.
+// appears. On a short window (`compact`) every choice stays above the fold: the help goes, the
+// card draws tighter, and on a window on its side the title and help stand beside the card,
+// over the OK.
 CmPanel {
     id: step
 
@@ -16,6 +18,10 @@ CmPanel {
     property string okName: ""
     property string okText: "OK"
     default property alias content: body.data
+    // A press on the card has moved it on, and the move waits: the card takes no more presses
+    // and looks it, so a late tap is plainly refused instead of seeming to take.
+    readonly property bool moving: movingView.visible
+    readonly property ElementBinding movingView: ElementBinding { name: "manager_mainMenu.cardMove" }
 
     Accessible.role: Accessible.Pane
     Accessible.name: titleName !== "" ? titleView.text : title
@@ -25,6 +31,10 @@ CmPanel {
     readonly property real footWidth: wide ? Math.min(240, width * 0.33) : width
     readonly property real cardWidth: Math.min(width - (wide ? footWidth + Theme.margin : 0)
                                                - 2 * Theme.margin, 480)
+    // Short and on its side: the title and the help go beside the card, over the OK.
+    readonly property bool titleBeside: wide && height < 600
+    readonly property bool compact: titleBeside || height < 700
+    readonly property real cardMargin: compact ? 8 : Theme.margin
 
     // The card scrolls when the window is short; its OK stays in view beneath it.
     Flickable {
@@ -33,7 +43,7 @@ CmPanel {
         anchors.bottom: step.wide ? parent.bottom : foot.top
         width: parent.width - (step.wide ? step.footWidth : 0)
         contentWidth: width
-        contentHeight: Math.max(height, card.height + 2 * Theme.margin)
+        contentHeight: Math.max(height, card.height + 2 * step.cardMargin)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         // Shown for as long as there is more of the card than fits.
@@ -44,31 +54,36 @@ CmPanel {
         CmCard {
             id: card
             objectName: "stepCard"
+            opacity: step.moving ? 0.5 : 1
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.pressMs }
+            }
             width: step.cardWidth
             x: (scroller.width - width) / 2
-            y: Math.max(Theme.margin, (scroller.height - height) / 2)
-            spacing: Theme.spacing + 4
+            y: Math.max(step.cardMargin, (scroller.height - height) / 2)
+            spacing: step.compact ? Theme.spacing : Theme.spacing + 4
+            padding: step.compact ? 14 : Theme.cardPadding
 
             Text {
-                visible: step.titleName === ""
+                visible: step.titleName === "" && !step.titleBeside
                 width: parent.width
                 text: step.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontHeadline
+                font.pixelSize: step.compact ? Theme.fontTitle + 2 : Theme.fontHeadline
                 font.weight: Font.Bold
                 color: Theme.ink
             }
             CmLabel {
-                visible: step.titleName !== "" && view.visible
+                visible: step.titleName !== "" && view.visible && !step.titleBeside
                 name: step.titleName
                 width: parent.width
                 font.pixelSize: Theme.fontTitle + 2
                 font.weight: Font.Bold
             }
             Text {
-                visible: step.hint !== ""
+                visible: step.hint !== "" && !step.compact
                 width: parent.width
                 text: step.hint
                 textFormat: Text.PlainText
@@ -122,11 +137,52 @@ CmPanel {
         width: step.footWidth
         height: step.wide ? parent.height
                           : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
+        // On its side: the title and the help above the OK.
+        Column {
+            id: side
+            visible: step.titleBeside
+            y: Theme.spacing
+            width: parent.width - Theme.margin
+            spacing: 6
+            Text {
+                visible: step.titleName === ""
+                width: parent.width
+                text: step.title
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+                color: Theme.ink
+            }
+            CmLabel {
+                visible: step.titleName !== "" && view.visible
+                name: step.titleBeside ? step.titleName : ""
+                width: parent.width
+                font.pixelSize: Theme.fontButton
+                font.weight: Font.Bold
+            }
+            Text {
+                visible: step.hint !== ""
+                width: parent.width
+                // What does not fit above the OK is cut short.
+                maximumLineCount: Math.max(1, Math.floor((okButton.y - Theme.spacing - side.y - y)
+                                                         / (font.pixelSize * 1.4)))
+                text: step.hint
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkSoft
+            }
+        }
         CmButton {
+            id: okButton
             name: step.okName
             visible: step.okName !== "" && view.visible
             x: step.wide ? 0 : (parent.width - width) / 2
-            y: step.wide ? (parent.height - height) / 2 : Theme.spacing
+            y: step.wide ? parent.height - height - Theme.margin : Theme.spacing
             width: step.wide ? parent.width - Theme.margin : step.cardWidth
             height: Theme.touch
             leftPadding: step.wide ? 12 : 24
@@ -137,5 +193,15 @@ CmPanel {
                 NumberAnimation { duration: Theme.fadeMs }
             }
         }
+    }
+
+    // Over the card and its OK while a move waits.
+    MouseArea {
+        objectName: "stepShield"
+        anchors.fill: parent
+        visible: step.moving
+        Accessible.ignored: true
+        hoverEnabled: true
+        preventStealing: true
     }
 }

@@ -1,3 +1,4 @@
+#include "session/host_session.h"
 #include "app.h"
 
 #include <QDir>
@@ -149,7 +150,7 @@ struct App::Parts {
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
-                  liveScore.afterFrame(host.record(), matches, clock.nowMillis());
+                  liveScore.afterFrame(matchSession(host), clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               },
               // Whatever the last frames wrote reaches the file before the app sleeps.

@@ -156,7 +156,9 @@ void CoreMirror::holdBack(QObject* sheet, bool open) {
 bool CoreMirror::viewTakesBack() {
     openSheets_.removeAll(QPointer<QObject>());
     if (openSheets_.isEmpty()) return false;
-    emit backToView();
+    // Its own change of `open` tells holdBack that it closed.
+    const QPointer<QObject> top = openSheets_.takeLast();
+    top->setProperty("open", false);
     return true;
 }
 

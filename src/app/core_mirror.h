@@ -61,9 +61,10 @@ class CoreMirror : public QObject {
     void screenSwitched();
 
     // A view's own sheet or menu (nothing the core knows of) is open or closed. While one is
-    // open the back key closes it instead of reaching the core, as a phone's Back does.
+    // open the back key closes it instead of reaching the core, as a phone's Back does: the
+    // one opened last, by setting its `open` property to false.
     Q_INVOKABLE void holdBack(QObject* sheet, bool open);
-    // The back key went down: true when an open sheet takes it (backToView is then emitted).
+    // The back key went down: true when an open sheet takes it.
     bool viewTakesBack();
 
     // Run before and after every tap and edit the views hand to the core (the frame driver
@@ -84,8 +85,6 @@ class CoreMirror : public QObject {
     // The views were brought up to date with a changed element tree (or a new screen): the
     // screens' view models read the core again.
     void synced();
-    // Sheets that are open close themselves on this.
-    void backToView();
 
   private:
     void afterInput();

@@ -90,6 +90,11 @@ void buildHistory(ScreenBuilder& b) {
     Element* share = b.button(*summary, h, "ShareClick");
 
     Element* shareDetails = modalPanel(b, root);
+    // The history closes these at the back key's press, without a button's wait.
+    confirmation->setBackToScreen(true);
+    summary->setBackToScreen(true);
+    // The back key stops an export or import under way, as the panel's cancel does.
+    work->setBackToScreen(true);
 
     CM_FIELD(h, btnClickSound, clickSound);
     CM_FIELD(h, historyList, list);

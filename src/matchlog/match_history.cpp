@@ -212,7 +212,8 @@ void jsonMatchHead(std::ostream& out, const MatchLog::StoredMatch& m) {
         << ", \"names\": " << pair(s.name[0], s.name[1])
         << ", \"partners\": " << pair(s.partner[0], s.partner[1]) << ", \"toss\": " << s.toss
         << ", \"choice\": " << s.choice << ", \"positions\": " << pair(s.position[0], s.position[1])
-        << ", \"firstServer\": " << s.firstServer << ", \"log\": [";
+        << ", \"firstServer\": " << s.firstServer << ", \"courtEnd\": " << s.courtEnd
+        << ", \"log\": [";
 }
 
 void jsonHead(std::ostream& out) {

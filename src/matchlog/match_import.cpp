@@ -489,6 +489,9 @@ class Importer {
                 s.position = twoInts(name, 0, 2);
             } else if (name == "firstServer") {
                 s.firstServer = static_cast<int>(integer(name, 0, 2));
+            } else if (name == "courtEnd") {
+                // Exports of before the court's end have none.
+                s.courtEnd = static_cast<int>(integer(name, 0, 2));
             } else if (name == "log") {
                 for (const char* field :
                      {"started", "ended", "outcome", "kind", "sets", "points", "names", "partners",

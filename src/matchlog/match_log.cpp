@@ -23,9 +23,10 @@ namespace {
 // 0  the log's own tables (a database from before the versions);
 // 1  the summary rows beside the log, and the indexes the history list reads by;
 // 2  the umpire's entries (cards, endings, play standing, shuttles, marks) with their player,
-//    detail and note, and in the summary rows how the umpire ended a match.
+//    detail and note, and in the summary rows how the umpire ended a match;
+// 3  the end of the court the toss's winner chose, with the match's set-up.
 // A database of an earlier version is brought up to this one in one transaction.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 constexpr const char* kLogTables = R"sql(
 CREATE TABLE IF NOT EXISTS matches(
@@ -56,25 +57,34 @@ CREATE TABLE IF NOT EXISTS set_starts(
   trail1 TEXT NOT NULL, trail2 TEXT NOT NULL);
 )sql";
 
-// What each version adds to the one before it: kSteps[v - 1] brings version v - 1 to v.
-constexpr const char* kSteps[] = {
-    R"sql(
+// What each version adds to the one before it: kSteps[v - 1] brings version v - 1 to v. A
+// step that adds a column to a table is left out where the column is there already (a build
+// without the versions added it).
+struct Step {
+    const char* sql;
+    const char* table = nullptr;
+    const char* column = nullptr;
+};
+constexpr Step kSteps[] = {
+    {R"sql(
 CREATE TABLE IF NOT EXISTS summaries(
   match INTEGER PRIMARY KEY REFERENCES matches(id) ON DELETE CASCADE,
   won1 INTEGER NOT NULL, won2 INTEGER NOT NULL, duration_us INTEGER NOT NULL,
   sets TEXT NOT NULL);
 CREATE INDEX IF NOT EXISTS matches_by_start ON matches(started_at DESC, id DESC);
 CREATE INDEX IF NOT EXISTS matches_in_play ON matches(outcome);
-)sql",
+)sql"},
     // A database of version 0 that a build without the versions wrote may hold the umpire's
     // table already.
-    R"sql(
+    {R"sql(
 CREATE TABLE IF NOT EXISTS umpire_entries(
   entry INTEGER PRIMARY KEY REFERENCES entries(id) ON DELETE CASCADE,
   player INTEGER NOT NULL, detail INTEGER NOT NULL, note TEXT NOT NULL);
 ALTER TABLE summaries ADD COLUMN ended_by INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE summaries ADD COLUMN winner INTEGER NOT NULL DEFAULT 0;
-)sql",
+)sql"},
+    {"ALTER TABLE matches ADD COLUMN court_end INTEGER NOT NULL DEFAULT 0", "matches",
+     "court_end"},
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
 
@@ -152,6 +162,14 @@ class Statement {
     bool owned_ = false;
     int bound_ = 0;
 };
+
+// Whether the table has the column (a database read as it stands may be of a version without
+// it); false when there is no such table.
+bool hasColumn(sqlite3* db, const char* table, const char* column) {
+    Statement q(db, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+    q.bind(std::string(table)).bind(std::string(column));
+    return q.step() && q.integer(0) == 1;
+}
 
 constexpr const char* kInsertEntry =
     "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES(?,?,?,?,?,?)";
@@ -377,12 +395,17 @@ namespace {
 // each step after `version` in turn, then the summary rows that the steps made or changed
 // rebuilt from the logs (every match's from version 0; from version 1, those of the matches
 // with entries of the umpire's, which only a build without the versions could have written).
+int runStep(sqlite3* db, const Step& step) {
+    if (step.column != nullptr && hasColumn(db, step.table, step.column)) return SQLITE_OK;
+    return run(db, step.sql);
+}
+
 int migrate(sqlite3* db, int version,
             const std::function<int(const char* whichMatches)>& rebuildSummaries) {
     if (version >= kSchemaVersion) return SQLITE_OK;
     int rc = version == 0 ? run(db, kLogTables) : SQLITE_OK;
     for (int step = version; rc == SQLITE_OK && step < kSchemaVersion; ++step)
-        rc = run(db, kSteps[step]);
+        rc = runStep(db, kSteps[step]);
     if (rc == SQLITE_OK && version == 0) rc = rebuildSummaries("SELECT id, sets FROM matches");
     if (rc == SQLITE_OK && version == 1)
         rc = rebuildSummaries(
@@ -396,8 +419,8 @@ int migrate(sqlite3* db, int version,
 // The whole schema of this version, on an empty database.
 int createSchema(sqlite3* db) {
     int rc = run(db, kLogTables);
-    for (const char* step : kSteps)
-        if (rc == SQLITE_OK) rc = run(db, step);
+    for (const Step& step : kSteps)
+        if (rc == SQLITE_OK) rc = runStep(db, step);
     if (rc == SQLITE_OK)
         rc = run(db, ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
     return rc;
@@ -865,11 +888,11 @@ bool MatchLog::insertMatch(std::int64_t id, const MatchSetup& s, MatchOutcome ou
     Statement insert(db_,
                      "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, "
                      "name2, partner2, toss, choice, position1, position2, first_server, outcome, "
-                     "ended_at) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                     "ended_at, court_end) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     insert.bind(id).bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
-    insert.bind(static_cast<int>(outcome)).bind(endedAt);
+    insert.bind(static_cast<int>(outcome)).bind(endedAt).bind(s.courtEnd);
     return insert.run();
 }
 
@@ -909,11 +932,11 @@ bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
         log_.db_,
         "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
         "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
-        "position2 = ?, first_server = ?, outcome = ?, ended_at = ? WHERE id = ?");
+        "position2 = ?, first_server = ?, outcome = ?, ended_at = ?, court_end = ? WHERE id = ?");
     update.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     update.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     update.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
-    update.bind(static_cast<int>(m.outcome)).bind(m.endedAt).bind(id);
+    update.bind(static_cast<int>(m.outcome)).bind(m.endedAt).bind(s.courtEnd).bind(id);
     return ok_ = update.run() && log_.writeSummary(id, summary);
 }
 
@@ -1122,9 +1145,15 @@ MatchSummary summaryOf(const MatchReplay& play) {
 
 namespace {
 
-constexpr const char* kMatchColumns =
-    "m.id, m.started_at, m.ended_at, m.outcome, m.kind, m.sets, m.points, m.name1, m.partner1, "
-    "m.name2, m.partner2, m.toss, m.choice, m.position1, m.position2, m.first_server";
+// The columns storedMatch() reads, in its order; a database read as it stands that has no
+// court's end gives none.
+std::string matchColumns(sqlite3* db) {
+    return std::string(
+               "m.id, m.started_at, m.ended_at, m.outcome, m.kind, m.sets, m.points, m.name1, "
+               "m.partner1, m.name2, m.partner2, m.toss, m.choice, m.position1, m.position2, "
+               "m.first_server, ") +
+           (hasColumn(db, "matches", "court_end") ? "m.court_end" : "0");
+}
 
 MatchLog::StoredMatch storedMatch(const Statement& q) {
     MatchLog::StoredMatch m;
@@ -1141,6 +1170,7 @@ MatchLog::StoredMatch storedMatch(const Statement& q) {
     m.setup.choice = q.number(12);
     m.setup.position = {q.number(13), q.number(14)};
     m.setup.firstServer = q.number(15);
+    m.setup.courtEnd = q.number(16);
     return m;
 }
 
@@ -1148,7 +1178,7 @@ MatchLog::StoredMatch storedMatch(const Statement& q) {
 
 std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
     std::vector<StoredMatch> out;
-    Statement q(db_, (std::string("SELECT ") + kMatchColumns +
+    Statement q(db_, ("SELECT " + matchColumns(db_) +
                       " FROM matches m ORDER BY m.started_at DESC, m.id DESC")
                          .c_str());
     while (q.step()) out.push_back(storedMatch(q));
@@ -1157,7 +1187,7 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
 
 std::optional<MatchLog::StoredMatch> MatchLog::match(std::int64_t id) const {
     Statement q(
-        db_, (std::string("SELECT ") + kMatchColumns + " FROM matches m WHERE m.id = ?").c_str());
+        db_, ("SELECT " + matchColumns(db_) + " FROM matches m WHERE m.id = ?").c_str());
     q.bind(id);
     if (!q.step()) return std::nullopt;
     return storedMatch(q);
@@ -1167,12 +1197,8 @@ std::vector<MatchLog::Listed> MatchLog::listed(const ListPage& page) const {
     std::vector<Listed> out;
     // A database read as it stands (read-only, of an older version) may lack the summaries,
     // or their endings: its matches are listed all the same, told by their logs.
-    Statement has(db_,
-                  "SELECT (SELECT count(*) FROM sqlite_master WHERE name = 'summaries'), "
-                  "(SELECT count(*) FROM pragma_table_info('summaries') WHERE name = 'ended_by')");
-    const bool found = has.step();
-    const bool summaries = found && has.integer(0) == 1 && has.integer(1) == 1;
-    Statement q(db_, (std::string("SELECT ") + kMatchColumns +
+    const bool summaries = hasColumn(db_, "summaries", "ended_by");
+    Statement q(db_, ("SELECT " + matchColumns(db_) +
                       (summaries ? ", s.sets, s.ended_by, s.winner FROM matches m "
                                    "LEFT JOIN summaries s ON s.match = m.id"
                                  : ", NULL, 0, 0 FROM matches m") +
@@ -1183,10 +1209,10 @@ std::vector<MatchLog::Listed> MatchLog::listed(const ListPage& page) const {
     while (q.step()) {
         Listed row{storedMatch(q), {}};
         if (summaries) {
-            row.summary = summaryFrom(setsOf(q.text(16)));
-            if (const int endedBy = q.number(17); endsMatch(static_cast<LogEntry::Kind>(endedBy)))
+            row.summary = summaryFrom(setsOf(q.text(17)));
+            if (const int endedBy = q.number(18); endsMatch(static_cast<LogEntry::Kind>(endedBy)))
                 row.summary.ending =
-                    MatchEnding{static_cast<LogEntry::Kind>(endedBy), sideOf(q.number(18))};
+                    MatchEnding{static_cast<LogEntry::Kind>(endedBy), sideOf(q.number(19))};
         } else {
             Replayer replayer(row.match.setup);
             eachEntry(row.match.id, [&](const LogEntry& e) { replayer.add(e); });

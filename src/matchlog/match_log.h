@@ -32,6 +32,7 @@ struct MatchSetup {
     std::array<int, 2> position{0, 0};   // double match: 1 first-named left, 2 right
     int firstServer = 0;                 // 1 or 2
     std::int64_t startedAt = 0;          // milliseconds since 1970, UTC
+    int courtEnd = 0;  // the end the side that chose "court" took: 1 left of the umpire, 2 right
 };
 
 enum class MatchOutcome : int { InPlay = 0, Finished = 1, Abandoned = 2 };

@@ -36,6 +36,8 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
     writeSides(record, setup);
     record.set(key::toss, setup.toss);
     record.set(key::choiceSelected, setup.choice);
+    // Only a set-up that chose an end wrote the key.
+    if (setup.courtEnd != 0) record.set(key::courtEnd, setup.courtEnd);
     record.set(key::serve, setup.firstServer);
     if (play.sets.empty()) return;
 

@@ -173,15 +173,20 @@ void buildGamePlay(ScreenBuilder& b) {
         "suspendMatch",    "shuttleAdd",          "markServiceFault",   "markOverruled",
         "markReferee",     "markCorrection",      "umpirePlayer1",      "umpirePlayer2",
         "umpireClose",     "correctServiceTeam1", "correctServiceTeam2"};
-    for (const char* handler : kDeskButtons)
-        desk.expose(std::string(handler) + "Btn", b.button(*umpireScreen, desk, handler));
+    for (const char* handler : kDeskButtons) {
+        Element* button = b.button(*umpireScreen, desk, handler);
+        desk.expose(std::string(handler) + "Btn", button);
+        if (std::string_view(handler) == "umpireClose") umpireScreen->setBackButton(button);
+    }
     Element* player1Image = b.imageToggle(*umpireScreen, true);
     Element* player2Image = b.imageToggle(*umpireScreen, false);
     Element* umpireNote = b.inputField(*umpireScreen, desk, "umpireNoteChanged", 120);
     Element* umpireConfirmation = modalPanel(b, root);
     Element* umpireQuestion = b.label(*umpireConfirmation);
     desk.expose("umpireYesBtn", b.button(*umpireConfirmation, desk, "umpireYes"));
-    desk.expose("umpireNoBtn", b.button(*umpireConfirmation, desk, "umpireNo"));
+    Element* umpireNo = b.button(*umpireConfirmation, desk, "umpireNo");
+    desk.expose("umpireNoBtn", umpireNo);
+    umpireConfirmation->setBackButton(umpireNo);
     Element* standScreen = modalPanel(b, root);
     Element* standTitle = b.label(*standScreen);
     Element* standClock = b.label(*standScreen, "00:00");

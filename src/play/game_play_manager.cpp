@@ -222,7 +222,7 @@ void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stro
 }
 
 void gamePlayManager::showState(const rules::SetState& state) {
-    endsSwapped->setShown(session().endsChanged());
+    endsSwapped->setShown(session().team2OnUmpiresLeft());
     showPointCall(state);
     team1ScoreText->setText(number(state.score[0]));
     team2ScoreText->setText(number(state.score[1]));
@@ -337,16 +337,7 @@ void gamePlayManager::matchEndedBy() {
 }
 
 std::string gamePlayManager::matchResult() const {
-    const auto& end = session().ended();
-    if (!end) return {};
-    const int kind = host().record().get(key::match);
-    const std::string winner = shownName(boardSide(end->winner));
-    if (end->how == MatchSession::Ending::Won) return resultMessage(kind, winner, true);
-    const std::string loser = shownName(boardSide(rules::otherSide(end->winner)));
-    const EndedBy how = end->how == MatchSession::Ending::Retired    ? EndedBy::Retirement
-                        : end->how == MatchSession::Ending::Walkover ? EndedBy::Walkover
-                                                                     : EndedBy::Disqualification;
-    return endedMessage(kind, winner, loser, how);
+    return session().endSentence();
 }
 
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
@@ -545,7 +536,7 @@ void gamePlayManager::onActivate() {
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
-    endsSwapped->setShown(match.endsChanged());
+    endsSwapped->setShown(match.team2OnUmpiresLeft());
     announce(match.state(), match.state(), nullptr);
 }
 

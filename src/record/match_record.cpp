@@ -59,4 +59,13 @@ void MatchRecord::reset() {
     set(key::currentSet, key::currentSet.resetValue);
 }
 
+int sideOnUmpiresLeft(int toss, int choiceSelected, int courtEnd) {
+    using namespace value;
+    if (toss != kTeam1 && toss != kTeam2) return kTeam1;
+    if (courtEnd != kLeftOfUmpire && courtEnd != kRightOfUmpire) return kTeam1;
+    const int other = toss == kTeam1 ? kTeam2 : kTeam1;
+    const int chooser = choiceSelected == kChoseCourt ? toss : other;
+    return courtEnd == kLeftOfUmpire ? chooser : (chooser == kTeam1 ? kTeam2 : kTeam1);
+}
+
 }  // namespace courtmark

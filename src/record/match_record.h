@@ -38,6 +38,10 @@ inline constexpr IntKey choiceSelected{"choiceSelected"};  // 1 serve, 2 receive
 inline constexpr IntKey serve{"serve"};                    // 1 or 2: who serves next
 inline constexpr IntKey positionTeam1{"positionTeam1"};    // 1 first-named left, 2 right
 inline constexpr IntKey positionTeam2{"positionTeam2"};
+// The end the side that chose "court" at the toss takes: 1 left of the umpire, 2 right; 0
+// while no end is chosen. That side is the toss winner when "choiceSelected" is 3, the other
+// side otherwise (its choice after the winner's serve or receive). See sideOnUmpiresLeft.
+inline constexpr IntKey courtEnd{"courtEnd"};
 
 // Progress of the match.
 inline constexpr IntKey currentSet{"CurrentSet", 1};
@@ -74,7 +78,13 @@ inline constexpr int kRight = 2;
 inline constexpr int kChoseServe = 1;  // "choiceSelected"
 inline constexpr int kChoseReceive = 2;
 inline constexpr int kChoseCourt = 3;
+inline constexpr int kLeftOfUmpire = 1;  // "courtEnd"
+inline constexpr int kRightOfUmpire = 2;
 }  // namespace value
+
+// The side (1 or 2) whose end is on the umpire's left when the match begins, from the record's
+// "toss", "choiceSelected" and "courtEnd". Team 1 while no end was chosen.
+int sideOnUmpiresLeft(int toss, int choiceSelected, int courtEnd);
 
 // The match record: a typed view of the preference store. Reads go to the store every time;
 // nothing is cached.

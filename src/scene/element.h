@@ -78,6 +78,13 @@ class Element {
     // While a modal element is visible, taps outside it are refused.
     bool modal() const { return modal_; }
     void setModal(bool modal) { modal_ = modal; }
+    // A modal panel's answer to the back key, where its buttons' names do not say which one
+    // turns it down (a notice's OK). See Scene::backButton.
+    Element* backButton() const { return backButton_; }
+    void setBackButton(Element* button) { backButton_ = button; }
+    // The screen's controller answers the back key itself while this modal panel is up.
+    bool backToScreen() const { return backToScreen_; }
+    void setBackToScreen(bool screen) { backToScreen_ = screen; }
 
     // Input fields: the most 16-bit units the view lets a user type (0: no limit).
     std::size_t maxLength() const { return maxLength_; }
@@ -105,10 +112,12 @@ class Element {
     Element* parent_;
     std::vector<std::unique_ptr<Element>> children_;
     std::vector<Controller*> controllers_;
+    Element* backButton_ = nullptr;
     bool shown_ = true;
     bool interactable_ = true;
     bool enabled_ = true;
     bool modal_ = false;
+    bool backToScreen_ = false;
     float scale_ = 1.0f;
     std::size_t maxLength_ = 0;
     Colour outline_;

@@ -1,5 +1,7 @@
 #include "scene/scene.h"
 
+#include <cctype>
+
 #include "scene/controller.h"
 
 namespace courtmark {
@@ -64,7 +66,43 @@ void forEachReachable(Element& element, Fn&& fn) {
     for (const auto& child : element.children()) forEachReachable(*child, fn);
 }
 
+// The handler's own name, split where a capital begins a word ("confirmationNoBtn": No), holds
+// a word that turns a question or a panel down.
+bool declines(std::string_view handler) {
+    const std::size_t dot = handler.rfind('.');
+    if (dot != std::string_view::npos) handler.remove_prefix(dot + 1);
+    std::size_t begin = 0;
+    std::string_view before;
+    for (std::size_t i = 1; i <= handler.size(); ++i) {
+        if (i < handler.size() && !std::isupper(static_cast<unsigned char>(handler[i]))) continue;
+        const std::string_view word = handler.substr(begin, i - begin);
+        // A take-back undoes a rally: it is an action of its own, not a way out.
+        const bool takeBack = word == "Back" && (before == "Take" || before == "take");
+        for (const std::string_view no : {"No", "Cancel", "Back", "Close"})
+            if (word == no && !takeBack) return true;
+        before = word;
+        begin = i;
+    }
+    return false;
+}
+
+// A nested modal panel is a panel of its own: its buttons answer for it, not for its parent.
+Element* findDecliner(const Element& element, const Element& panel) {
+    if (&element != &panel && (!element.shown() || element.modal())) return nullptr;
+    if (element.kind() == ElementKind::Button && declines(element.handlerName()))
+        return const_cast<Element*>(&element);
+    for (const auto& child : element.children())
+        if (Element* found = findDecliner(*child, panel)) return found;
+    return nullptr;
+}
+
 }  // namespace
+
+Element* Scene::backButton(const Element& panel) const {
+    if (panel.backToScreen()) return nullptr;
+    if (panel.backButton() != nullptr) return panel.backButton();
+    return findDecliner(panel, panel);
+}
 
 void Scene::adopt(std::unique_ptr<Controller> controller, Element& on) {
     controller->sitOn(on, *host_);

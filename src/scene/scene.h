@@ -58,6 +58,12 @@ class Scene {
     TapResult tapCheck(const Element& element) const;
     // The topmost visible modal element (last in tree order), or nullptr.
     const Element* topModal() const;
+    // The button the back key presses while `panel` is the topmost modal one: the one its
+    // layout named, or else its visible button whose handler turns the panel down (No, Cancel,
+    // Back or Close in its name: "confirmationNoBtn", "intervalCancelBtnClick"); nullptr when
+    // it has none or its layout gave the key to the screen, and the back key then goes to the
+    // screen's controllers.
+    Element* backButton(const Element& panel) const;
 
     void setListener(VisibilityListener* listener) { listener_ = listener; }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/clock_text.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -63,7 +64,33 @@ MatchSetup MatchSession::setup(std::int64_t startedAt) const {
     setup.position = {record_.get(key::positionTeam1), record_.get(key::positionTeam2)};
     setup.firstServer = record_.get(key::serve);
     setup.startedAt = startedAt;
+    setup.courtEnd = record_.get(key::courtEnd);
     return setup;
+}
+
+std::string MatchSession::sideName(rules::Side side) const {
+    const bool team1 = side == rules::Side::A;
+    return courtmark::sideName(record_.get(key::match),
+                               record_.get(team1 ? key::team1Name : key::team2Name),
+                               record_.get(team1 ? key::teamd1Name : key::teamd2Name));
+}
+
+std::string MatchSession::endSentence() const {
+    if (!end_) return {};
+    const int kind = record_.get(key::match);
+    const std::string winner = sideName(end_->winner);
+    if (end_->how == Ending::Won) return resultMessage(kind, winner, true);
+    const EndedBy how = end_->how == Ending::Retired    ? EndedBy::Retirement
+                        : end_->how == Ending::Walkover ? EndedBy::Walkover
+                                                        : EndedBy::Disqualification;
+    return endedMessage(kind, winner, sideName(rules::otherSide(end_->winner)), how);
+}
+
+bool MatchSession::team2OnUmpiresLeft() const {
+    const bool startsLeft = sideOnUmpiresLeft(record_.get(key::toss),
+                                              record_.get(key::choiceSelected),
+                                              record_.get(key::courtEnd)) == value::kTeam2;
+    return startsLeft != endsChanged();
 }
 
 std::array<int, 2> MatchSession::setsWon() const {
@@ -109,11 +136,13 @@ rules::SetStart MatchSession::positionInRecord(const std::array<rules::Courts, 2
 void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
     log_.beginSet(record_.get(key::currentSet), start, record_.get(key::noOfPoints), setsWon(),
                   clock);
+    ++changes_;
     state_ = log_.state(format());
     markSeen();
 }
 
 bool MatchSession::open(Micros clock, std::int64_t now) {
+    ++changes_;
     closed_ = false;
     clockBase_ = 0;
     clockRuns_ = false;
@@ -140,6 +169,7 @@ bool MatchSession::open(Micros clock, std::int64_t now) {
     }
     if (!log_.inMatch() || !log_.playedAny()) {
         log_.beginMatch(setup(now));
+        ++changes_;
         end_.reset();
         standing_.reset();
         shuttles_ = 0;
@@ -179,6 +209,7 @@ void MatchSession::settleClock() {
 }
 
 void MatchSession::settle() {
+    ++changes_;
     state_ = log_.state(format());
     record_.set(key::teamAScore, state_.score[0]);
     record_.set(key::teamBScore, state_.score[1]);
@@ -260,6 +291,7 @@ void MatchSession::closeSet(Micros duration) {
         record_.set(*key::setSeconds(length, n), clock.seconds);
     }
     record_.add(rules::closeOutWinner(state_) == rules::Side::A ? key::ownTeamA : key::ownTeamB, 1);
+    ++changes_;
     markSeen();
 }
 
@@ -272,6 +304,7 @@ void MatchSession::toNextSet() {
     record_.set(key::teamAScore, 0);
     record_.set(key::teamBScore, 0);
     record_.add(key::currentSet, 1);
+    ++changes_;
     markSeen();
 }
 
@@ -309,6 +342,7 @@ LogEntry MatchSession::entry(LogEntry::Kind kind, rules::Side side, int player) 
 bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     if (card == Card::Warning) {
         log_.umpire(entry(LogEntry::Kind::Warning, side, player), clock);
+        ++changes_;
         return false;
     }
     if (card == Card::Disqualification) {
@@ -319,10 +353,12 @@ bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     const LogEntry fault = entry(LogEntry::Kind::Fault, side, player);
     if (end_) {
         log_.umpire(fault, clock);
+        ++changes_;
         return false;
     }
     if (state_.winner) {
         log_.faultBeforeNextSet(fault, clock);
+        ++changes_;
         return false;
     }
     if (!log_.fault(format(), fault, clock)) return false;
@@ -350,6 +386,7 @@ bool MatchSession::walkover(rules::Side side, Micros clock) {
 void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int player,
                          Micros clock) {
     log_.umpire(entry(kind, loser, player), clock);
+    ++changes_;
     // The set in play keeps the score it stood at; a set decided and closed out has its own.
     if (!closed_ && !atStart() && knownLength()) {
         const int length = matchLength();
@@ -367,6 +404,7 @@ void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int
     end_ = End{how, rules::otherSide(loser)};
     stopClock();
     log_.endMatch(MatchOutcome::Finished, now());
+    ++changes_;
     markSeen();
 }
 
@@ -374,6 +412,7 @@ void MatchSession::won(rules::Side winner, std::int64_t when) {
     end_ = End{Ending::Won, winner};
     stopClock();
     log_.endMatch(MatchOutcome::Finished, when);
+    ++changes_;
 }
 
 bool MatchSession::takeBackDecision(Micros clock) {
@@ -395,6 +434,7 @@ bool MatchSession::takeBackDecision(Micros clock) {
     }
     if (end_) {
         log_.reopenMatch();
+        ++changes_;
         end_.reset();
     }
     return takeBack(*state_.lastWinner, clock);
@@ -404,6 +444,7 @@ void MatchSession::injury(rules::Side side, int player, Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Injury, side, player);
     log_.umpire(*standing_, clock);
+    ++changes_;
     stopClock();
 }
 
@@ -411,12 +452,14 @@ void MatchSession::suspend(Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Suspend, rules::Side::A);
     log_.umpire(*standing_, clock);
+    ++changes_;
     stopClock();
 }
 
 bool MatchSession::playOn(Micros clock) {
     if (!standing_) return false;
     log_.umpire(entry(LogEntry::Kind::PlayOn, standing_->side), clock);
+    ++changes_;
     standing_.reset();
     settleClock();
     return true;
@@ -424,6 +467,7 @@ bool MatchSession::playOn(Micros clock) {
 
 void MatchSession::newShuttle(Micros clock) {
     log_.umpire(entry(LogEntry::Kind::Shuttle, rules::Side::A), clock);
+    ++changes_;
     ++shuttles_;
 }
 
@@ -445,6 +489,7 @@ bool MatchSession::correctService(rules::Side side, int player, Micros clock) {
     LogEntry correction = entry(LogEntry::Kind::Mark, side, player);
     correction.detail = LogEntry::Correction;
     log_.umpire(correction, clock);
+    ++changes_;
     record_.set(key::serve, sideValue(side));
     rebase(positionInRecord(courts, state_.trail), clock);
     return true;
@@ -455,6 +500,7 @@ void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string n
     e.detail = detail;
     e.note = std::move(note);
     log_.umpire(e, clock);
+    ++changes_;
 }
 
 std::optional<MatchSession::End> MatchSession::endingOf(const MatchReplay& play) {

@@ -27,6 +27,12 @@ class MatchSession {
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
 
+    // Counts the changes of the match (every entry logged, every state derived): whoever shows
+    // the match looks again when it moved.
+    std::uint64_t changes() const { return changes_; }
+    const MatchRecord& record() const { return record_; }
+    const MatchLog& log() const { return log_; }
+
     // ---- The set-up, as the record holds it.
     rules::Format format() const;
     int matchLength() const;
@@ -73,6 +79,8 @@ class MatchSession {
     // ---- What the laws say of the state.
     bool takeBackOffered(rules::Side side) const { return rules::takeBackOffered(state_, side); }
     bool endsChanged() const { return rules::endsChanged(format(), setNumber(), state_); }
+    // Team 2 stands at the umpire's left: the end chosen at the toss, and every change since.
+    bool team2OnUmpiresLeft() const;
     bool atStart() const { return state_.score[0] == 0 && state_.score[1] == 0; }
     std::array<int, 2> setsWon() const;
     // The set in play is decided and its winner has then won the match.
@@ -116,6 +124,11 @@ class MatchSession {
         rules::Side winner = rules::Side::A;
     };
     const std::optional<End>& ended() const { return end_; }
+    // The sentence of the match's end: the winner's, and what became of the other side when the
+    // match ended without its last rally. Empty while the match goes on.
+    std::string endSentence() const;
+    // A side's name as the summary writes it ("LEE", "LEE / PARK").
+    std::string sideName(rules::Side side) const;
     // The match ended with the set in play decided: its last rally won it.
     void won(rules::Side winner, std::int64_t now);
     // The deciding rally is taken back: the set, and the match, go on as they stood before it.
@@ -156,6 +169,7 @@ class MatchSession {
     MatchRecord& record_;
     rules::SetState state_;
     std::uint64_t seen_ = 0;
+    std::uint64_t changes_ = 0;
     std::optional<End> end_;
     std::optional<LogEntry> standing_;
     int shuttles_ = 0;

@@ -57,6 +57,10 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* field1 = b.inputField(*names, m, "WhitePlayer", setup::kNameLimit);
     Element* field2 = b.inputField(*names, m, "BlackPlayer", setup::kNameLimit);
     Element* readyBtn = button(*names, "OnReadyClick");
+    // The last match's sides, a tap away; shown while the log holds a match.
+    Element* samePlayers = b.panel(*names, false);
+    Element* samePlayersText = b.label(*samePlayers);
+    Element* samePlayersBtn = button(*samePlayers, "SamePlayersClick");
 
     // Instead of the names, when a match was left in play: take it up, or begin anew.
     Element* resume = b.panel(root, false);
@@ -127,6 +131,23 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* tossName2 = b.label(*team2TossBtn);
     Element* tossOk = okButton(*toss, "TossOkClick");
 
+    // The end a side that chose "court" takes, left or right of the umpire: offered on its
+    // card while "court" is its choice.
+    struct EndChoice {
+        Element* panel;
+        Element* left;
+        Element* right;
+        Element* leftBtn;
+        Element* rightBtn;
+    };
+    const auto endChoice = [&](Element& card, const char* leftHandler, const char* rightHandler) {
+        EndChoice e{};
+        e.panel = b.panel(card, false);
+        e.leftBtn = option(*e.panel, leftHandler, e.left);
+        e.rightBtn = option(*e.panel, rightHandler, e.right);
+        return e;
+    };
+
     // 7. The toss winner's choice.
     Element* choice1 = b.panel(root, false);
     Element* choice1Title = b.label(*choice1);
@@ -137,6 +158,7 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* choice1ReceiverBtn = option(*choice1, "choice1ReceiverClick", receive1);
     Element* choice1CourtBtn = option(*choice1, "choice1CourtClick", court1);
     Element* choice1Ok = okButton(*choice1, "choice1OkClick");
+    const EndChoice end1 = endChoice(*choice1, "choice1LeftEndClick", "choice1RightEndClick");
 
     // 8. The other side's choice: each option is a name and a tick box, offered or withdrawn
     // together.
@@ -159,6 +181,7 @@ void buildMainMenu(ScreenBuilder& b) {
     const Offer receive2 = offer(texts::kOfferReceive, "choice2ReceiverClick");
     const Offer court2 = offer(texts::kOfferCourt, "choice2CourtClick");
     Element* choice2Ok = okButton(*choice2, "choice2OkClick");
+    const EndChoice end2 = endChoice(*choice2, "choice2LeftEndClick", "choice2RightEndClick");
 
     // The share-app and links menu; the view opens it as a sheet, so it stays shown here and
     // its controllers keep running while the sheet is closed.
@@ -177,10 +200,16 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* internet = b.panel(root, false);
     Element* internetOkBtn = button(*internet, "InternetOkClick");
 
-    // The notice that the history could not be read.
+    // Shown while a card move waits: the cards take no press until it is done.
+    Element* cardMove = b.panel(root, false);
+
+    // The notice that the history could not be read: it takes every tap while it is up, as
+    // its view does, and the back key is its OK.
     Element* historyNotice = b.panel(root, false);
+    historyNotice->setModal(true);
     Element* historyNoticeText = b.label(*historyNotice);
     Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
+    historyNotice->setBackButton(historyNoticeOk);
 
     // The controller's fields, in its declared order.
     CM_FIELD(m, editText1, field1);
@@ -247,10 +276,24 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, resumeSets, resumeSets);
     CM_FIELD(m, historyNotice, historyNotice);
     CM_FIELD(m, historyNoticeText, historyNoticeText);
+    CM_FIELD(m, cardMove, cardMove);
+    CM_FIELD(m, samePlayers, samePlayers);
+    CM_FIELD(m, samePlayersText, samePlayersText);
+    CM_FIELD(m, end1Screen, end1.panel);
+    CM_FIELD(m, end1LeftImage, end1.left);
+    CM_FIELD(m, end1RightImage, end1.right);
+    CM_FIELD(m, end2Screen, end2.panel);
+    CM_FIELD(m, end2LeftImage, end2.left);
+    CM_FIELD(m, end2RightImage, end2.right);
 
     // What the fields leave implied: the buttons that make each choice and answer the
     // confirmation, and the menu's panel.
     m.expose("readyBtn", readyBtn);
+    m.expose("samePlayersBtn", samePlayersBtn);
+    m.expose("end1LeftBtn", end1.leftBtn);
+    m.expose("end1RightBtn", end1.rightBtn);
+    m.expose("end2LeftBtn", end2.leftBtn);
+    m.expose("end2RightBtn", end2.rightBtn);
     m.expose("resumeBtn", resumeBtn);
     m.expose("newMatchBtn", newMatchBtn);
     m.expose("historyNoticeOk", historyNoticeOk);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "history/history_texts.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
 #include "record/match_record.h"
@@ -66,6 +67,8 @@ const DelayedAction<M> M::kPresses[] = {
      CardStep::Moves},
     {"HistoryNoticeOkClick", "waitForHistoryNoticeOkClick", kPressWait,
      &M::waitForHistoryNoticeOkClick},
+    {"SamePlayersClick", "waitForSamePlayersClick", kPressWait, &M::waitForSamePlayersClick,
+     CardStep::Stays},
     {"singleMatchClick", "waitForSingleMatchClick", kPressWait, &M::waitForSingleMatchClick,
      CardStep::Stays},
     {"doubleMatchClick", "waitFordoubleMatchClick", kPressWait, &M::waitFordoubleMatchClick,
@@ -106,6 +109,10 @@ const DelayedAction<M> M::kPresses[] = {
      CardStep::Stays},
     {"choice1OkClick", "waitForchoice1OkClick", kPressWait, &M::waitForchoice1OkClick,
      CardStep::Moves},
+    {"choice1LeftEndClick", "waitForchoice1LeftEndClick", kPressWait,
+     &M::waitForchoice1LeftEndClick, CardStep::Stays},
+    {"choice1RightEndClick", "waitForchoice1RightEndClick", kPressWait,
+     &M::waitForchoice1RightEndClick, CardStep::Stays},
     {"choice2ServeClick", "waitForchoice2ServeClick", kPressWait, &M::waitForchoice2ServeClick,
      CardStep::Stays},
     {"choice2ReceiverClick", "waitForchoice2ReceiverClick", kPressWait,
@@ -114,6 +121,10 @@ const DelayedAction<M> M::kPresses[] = {
      CardStep::Stays},
     {"choice2OkClick", "waitForchoice2OkClick", kPressWait, &M::waitForchoice2OkClick,
      CardStep::Moves},
+    {"choice2LeftEndClick", "waitForchoice2LeftEndClick", kPressWait,
+     &M::waitForchoice2LeftEndClick, CardStep::Stays},
+    {"choice2RightEndClick", "waitForchoice2RightEndClick", kPressWait,
+     &M::waitForchoice2RightEndClick, CardStep::Stays},
     // The leave question lies over the names card and moves no card.
     {"confirmationYesClick", "waitForconfirmationYesClick", kPressWait,
      &M::waitForconfirmationYesClick},
@@ -142,9 +153,12 @@ void manager_mainMenu::onFrame(float) {
     // Only the OK hides the notice, and only for as long as the network stays away.
     if (!platform.network.reachable()) internetMenu->show();
 
-    // The key's held state is polled; after a step the key stays ignored until
+    // Every press steps back at once; a key held on after a step is ignored until
     // waitforbackCheck re-arms it, so a held key steps back once a second.
-    if (platform.keys.backHeld() && backCheck2) {
+    const bool held = platform.keys.backHeld();
+    const bool pressed = held && !backWasHeld_;
+    backWasHeld_ = held;
+    if (held && (backCheck2 || pressed)) {
         backCheck1 = true;
         backCheck2 = false;
         backMenu();
@@ -158,6 +172,9 @@ void manager_mainMenu::onFrame(float) {
     if (anyEnabled({team1PositionLeft, team1PositionRight})) team1PositionOkbtn->show();
     if (anyEnabled({team2PositionLeft, team2PositionRight})) team2PositionOkbtn->show();
     if (!teamd1 && !teamd2) doublePlayerOkBtn->show();
+    // The end is asked of the side whose choice is "court", on its card.
+    end1Screen->setShown(court1Image->enabled());
+    end2Screen->setShown(court2Image->enabled() && choice2CourtTick->shown());
 }
 
 // The wizard walks backwards from the first shown card in a fixed order. While a card move
@@ -198,14 +215,19 @@ void manager_mainMenu::backMenu() {
 }
 
 Sequence manager_mainMenu::waitforbackCheck() {
+    // Only the latest step re-arms the key: a press that stepped again since began its own wait.
+    const int step = ++backSteps_;
     co_await seconds(kBackRearm);
+    if (step != backSteps_) co_return;
     backCheck1 = false;
     backCheck2 = true;
 }
 
 void manager_mainMenu::onActivate() {
+    cards.setMarker(cardMove);
     waitforShow();
     MatchLog& log = host().platform().matches;
+    offerSamePlayers();
     if (log.resumable()) offerResume();
     if (log.rematchAsked()) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
@@ -221,15 +243,11 @@ void manager_mainMenu::onActivate() {
 // The record holds the last match's set-up: its names fill the fields as if typed, its kind
 // is chosen, and the wizard opens at the toss; back walks through every card as ever.
 void manager_mainMenu::openAtToss() {
-    const MatchRecord& record = host().record();
-    const auto fill = [](Element& field, bool& empty, const std::string& name) {
-        field.setText(name);
-        empty = name.empty();
-    };
-    fill(*editText1, team1, record.get(key::team1Name));
-    fill(*editText2, team2, record.get(key::team2Name));
-    fill(*editTextd1, teamd1, record.get(key::teamd1Name));
-    fill(*editTextd2, teamd2, record.get(key::teamd2Name));
+    MatchRecord& record = host().record();
+    fillNames({record.get(key::team1Name), record.get(key::team2Name)},
+              {record.get(key::teamd1Name), record.get(key::teamd2Name)});
+    // The toss is taken anew, and with it any end chosen.
+    forgetEnd();
     const bool doubles = record.get(key::match) == kDoubleMatch;
     singleImage->setEnabled(!doubles);
     doubleImage->setEnabled(doubles);
@@ -242,6 +260,36 @@ void manager_mainMenu::openAtToss() {
     rotationDetailsdata();
 }
 
+// The name fields hold these names as if they had been typed.
+void manager_mainMenu::fillNames(const std::array<std::string, 2>& names,
+                                 const std::array<std::string, 2>& partners) {
+    const auto fill = [](Element& field, bool& empty, const std::string& name) {
+        field.setText(name);
+        empty = name.empty();
+    };
+    fill(*editText1, team1, names[0]);
+    fill(*editText2, team2, names[1]);
+    fill(*editTextd1, teamd1, partners[0]);
+    fill(*editTextd2, teamd2, partners[1]);
+}
+
+// ---- Same players again ----
+
+// The newest match in the log, whatever became of it, gives the sides.
+void manager_mainMenu::offerSamePlayers() {
+    const std::vector<MatchLog::StoredMatch> kept = host().platform().matches.matches();
+    if (kept.empty()) return;
+    const MatchSetup& s = kept.front().setup;
+    lastNames_ = s.name;
+    lastPartners_ = s.kind == kDoubleMatch ? s.partner : std::array<std::string, 2>{};
+    samePlayersText->setText(sidesText(s));
+    samePlayers->show();
+}
+
+void manager_mainMenu::waitForSamePlayersClick() {
+    fillNames(lastNames_, lastPartners_);
+}
+
 // ---- Resume ----
 
 // The card tells what the log holds of the match: who plays, how, where the set in play
@@ -250,8 +298,7 @@ void manager_mainMenu::offerResume() {
     const auto found = host().platform().matches.replayResumable();
     if (!found) return;
     const MatchSetup& s = found->match.setup;
-    resumeNames->setText(sideName(s.kind, s.name[0], s.partner[0]) + " v/s " +
-                         sideName(s.kind, s.name[1], s.partner[1]));
+    resumeNames->setText(sidesText(s));
     const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
     // As the summary has it: "Double Match · 3 Sets of 21 points."
     resumeFormat->setText(matchKind(s.kind).value_or(std::string()) + " \u00B7 " +
@@ -492,6 +539,7 @@ void manager_mainMenu::waitForTossOkClick() {
 }
 
 void manager_mainMenu::waitForchoice1ServeClick() {
+    forgetEnd();
     select(*serve1Image, {receive1Image, court1Image});
     MatchRecord& record = host().record();
     if (const int winner = tossWinner()) record.set(key::serve, winner);
@@ -499,6 +547,7 @@ void manager_mainMenu::waitForchoice1ServeClick() {
 }
 
 void manager_mainMenu::waitForchoice1ReceiverClick() {
+    forgetEnd();
     select(*receive1Image, {serve1Image, court1Image});
     MatchRecord& record = host().record();
     if (const int winner = tossWinner()) record.set(key::serve, otherSide(winner));
@@ -506,6 +555,7 @@ void manager_mainMenu::waitForchoice1ReceiverClick() {
 }
 
 void manager_mainMenu::waitForchoice1CourtClick() {
+    if (!court1Image->enabled()) forgetEnd();
     select(*court1Image, {serve1Image, receive1Image});
     host().record().set(key::choiceSelected, kChoseCourt);
 }
@@ -537,17 +587,48 @@ void manager_mainMenu::choice2list() {
 }
 
 void manager_mainMenu::waitForchoice2ServeClick() {
+    if (host().record().get(key::choiceSelected) != kChoseCourt) forgetEnd();
     select(*serve2Image, {receive2Image, court2Image});
     if (const int winner = tossWinner()) host().record().set(key::serve, otherSide(winner));
 }
 
 void manager_mainMenu::waitForchoice2ReceiverClick() {
+    if (host().record().get(key::choiceSelected) != kChoseCourt) forgetEnd();
     select(*receive2Image, {serve2Image, court2Image});
     if (const int winner = tossWinner()) host().record().set(key::serve, winner);
 }
 
 void manager_mainMenu::waitForchoice2CourtClick() {
     select(*court2Image, {serve2Image, receive2Image});
+}
+
+// ---- The end of the side that chose "court" ----
+
+void manager_mainMenu::waitForchoice1LeftEndClick() {
+    chooseEnd(*end1LeftImage, *end1RightImage, kLeftOfUmpire);
+}
+void manager_mainMenu::waitForchoice1RightEndClick() {
+    chooseEnd(*end1RightImage, *end1LeftImage, kRightOfUmpire);
+}
+void manager_mainMenu::waitForchoice2LeftEndClick() {
+    chooseEnd(*end2LeftImage, *end2RightImage, kLeftOfUmpire);
+}
+void manager_mainMenu::waitForchoice2RightEndClick() {
+    chooseEnd(*end2RightImage, *end2LeftImage, kRightOfUmpire);
+}
+
+void manager_mainMenu::chooseEnd(Element& chosen, Element& other, int end) {
+    select(chosen, {&other});
+    host().record().set(key::courtEnd, end);
+}
+
+// The key is written only where an end had been chosen: a set-up without one keeps to the
+// keys it always wrote.
+void manager_mainMenu::forgetEnd() {
+    for (Element* mark : {end1LeftImage, end1RightImage, end2LeftImage, end2RightImage})
+        mark->setEnabled(false);
+    MatchRecord& record = host().record();
+    if (record.get(key::courtEnd) != 0) record.set(key::courtEnd, 0);
 }
 
 void manager_mainMenu::waitForchoice2OkClick() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "scene/controller.h"
 #include "scene/element.h"
 #include "shell/delayed_action.h"
@@ -120,6 +123,21 @@ class manager_mainMenu : public Controller {
     Element* historyNotice = nullptr;
     Element* historyNoticeText = nullptr;
 
+    // Shown exactly while a card move waits.
+    Element* cardMove = nullptr;
+    // "Same players again" on the names card: the last match's sides, and the panel of the
+    // button that fills them in.
+    Element* samePlayers = nullptr;
+    Element* samePlayersText = nullptr;
+    // The end a side that chose "court" takes, on each choice card: its panel and its two
+    // marks (left and right of the umpire).
+    Element* end1Screen = nullptr;
+    Element* end1LeftImage = nullptr;
+    Element* end1RightImage = nullptr;
+    Element* end2Screen = nullptr;
+    Element* end2LeftImage = nullptr;
+    Element* end2RightImage = nullptr;
+
   private:
     // The work of each delayed action, named after the timed sequence that runs it when the
     // handler's wait ends (OnReadyClick: waitForReadyClick).
@@ -156,6 +174,17 @@ class manager_mainMenu : public Controller {
     void waitForResumeClick();
     void waitForNewMatchClick();
     void waitForHistoryNoticeOkClick();
+    void waitForSamePlayersClick();
+    void waitForchoice1LeftEndClick();
+    void waitForchoice1RightEndClick();
+    void waitForchoice2LeftEndClick();
+    void waitForchoice2RightEndClick();
+    void chooseEnd(Element& chosen, Element& other, int end);
+    // No end is chosen any more (the choice that took it was changed).
+    void forgetEnd();
+    void offerSamePlayers();
+    void fillNames(const std::array<std::string, 2>& names,
+                   const std::array<std::string, 2>& partners);
     void offerResume();
     void openAtToss();
 
@@ -177,6 +206,12 @@ class manager_mainMenu : public Controller {
     // A back step is under way; the back key is armed.
     bool backCheck1 = false;
     bool backCheck2 = true;
+    // The key as the last frame saw it, and the back steps taken so far.
+    bool backWasHeld_ = false;
+    int backSteps_ = 0;
+    // The names of the last match in the log, for "Same players again".
+    std::array<std::string, 2> lastNames_;
+    std::array<std::string, 2> lastPartners_;
     // The card move under way, if any.
     CardGate cards;
 

@@ -46,17 +46,20 @@ class CardGate {
 
     bool pending() const { return pending_; }
     bool admits(CardStep step) const { return step == CardStep::None || !pending_; }
+    // Shown exactly while a move is pending, so that a view can show the cards refusing
+    // presses instead of seeming to take them.
+    void setMarker(Element* marker) { marker_ = marker; }
 
     // Kept by the sequence of a card move: from the press until the sequence ends or is
     // dropped, the move is pending.
     class Hold {
       public:
         Hold() = default;
-        explicit Hold(CardGate& gate) : gate_(&gate) { gate.pending_ = true; }
+        explicit Hold(CardGate& gate) : gate_(&gate) { gate.mark(true); }
         Hold(Hold&& other) noexcept : gate_(std::exchange(other.gate_, nullptr)) {}
         Hold& operator=(Hold&&) = delete;
         ~Hold() {
-            if (gate_ != nullptr) gate_->pending_ = false;
+            if (gate_ != nullptr) gate_->mark(false);
         }
 
       private:
@@ -65,7 +68,13 @@ class CardGate {
     Hold hold(CardStep step) { return step == CardStep::Moves ? Hold(*this) : Hold(); }
 
   private:
+    void mark(bool pending) {
+        pending_ = pending;
+        if (marker_ != nullptr) marker_->setShown(pending);
+    }
+
     bool pending_ = false;
+    Element* marker_ = nullptr;
 };
 
 // The timed sequence of every delayed action: the wait, then the work.

@@ -8,8 +8,36 @@
 
 namespace courtmark {
 
+namespace {
+
+// The platform as given, but for the key input the screens read.
+Platform withKeys(const Platform& p, KeyInput& keys) {
+    return {.store = p.store,
+            .matches = p.matches,
+            .sound = p.sound,
+            .keys = keys,
+            .clock = p.clock,
+            .network = p.network,
+            .app = p.app,
+            .capture = p.capture,
+            .png = p.png,
+            .files = p.files,
+            .shareSheet = p.shareSheet,
+            .android = p.android,
+            .urls = p.urls,
+            .ads = p.ads,
+            .settings = p.settings,
+            .preferences = p.preferences,
+            .speech = p.speech,
+            .wake = p.wake,
+            .worker = p.worker};
+}
+
+}  // namespace
+
 Host::Host(Platform& platform, ScreenRegistry screens)
-    : platform_(platform),
+    : backKey_(platform.keys),
+      platform_(withKeys(platform, backKey_)),
       record_(platform.store),
       screens_(std::move(screens)),
       stepDone_([this] { return afterStep(); }) {}
@@ -30,6 +58,8 @@ void Host::build(std::string_view screen) {
     scene_ = std::make_unique<Scene>(std::string(screen), *this);
     scene_->setListener(this);
     unsettled_ = true;
+    // The press that left the old screen is not the new screen's.
+    backKey_.take();
     wakeWanted_ = false;
     ScreenBuilder builder(*scene_, *this);
     screens_.find(screen)->second(builder);
@@ -66,6 +96,8 @@ void Host::frame(Micros dt) {
     const std::uint64_t steps = scheduler_.stepCount();
     const float step = static_cast<float>(static_cast<double>(dt) / 1e6);
 
+    // A press's tap runs as input does, before the frame's routines.
+    if (backKey_.update()) backPressed();
     // The controller list is fixed once a layout is built; a switch replaces the scene and
     // ends the walk.
     bool switched = false;
@@ -123,6 +155,13 @@ void Host::edit(Element& field, std::string text) {
         handler();
     }
     afterStep();
+}
+
+void Host::backPressed() {
+    const Element* dialog = scene_->topModal();
+    if (dialog == nullptr) return;
+    Element* answer = scene_->backButton(*dialog);
+    if (answer != nullptr && tap(*answer) == TapResult::Accepted) backKey_.take();
 }
 
 void Host::focusChanged(bool gained) {

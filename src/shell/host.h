@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "record/match_record.h"
 #include "scene/scene.h"
+#include "shell/back_key.h"
 #include "shell/scheduler.h"
 
 namespace courtmark {
@@ -27,9 +28,12 @@ using ScreenRegistry = std::map<std::string, Layout, std::less<>>;
 // Runs the app: one screen at a time, the frame loop, timed sequences, screen switches and the
 // music keeper. Everything happens on the caller's thread.
 //
-// Each frame: per-frame routines of the visible controllers in tree order, then the due
+// Each frame: the back key (a fresh press presses the back button of the topmost modal panel,
+// if it has one), per-frame routines of the visible controllers in tree order, then the due
 // sequences each to its next wait, then the view sync, then the end-of-frame sequences.
 // Input (taps, text edits, focus) is handled between frames, at the current frame time.
+//
+// The screens reach the platform through the host; its key input is the host's BackKey.
 class Host : VisibilityListener {
   public:
     Host(Platform& platform, ScreenRegistry screens);
@@ -110,10 +114,13 @@ class Host : VisibilityListener {
     void becameHidden(Controller& controller) override;
 
     void build(std::string_view screen);
+    // A fresh press of the back key closes the topmost dialog first.
+    void backPressed();
     // Carries out a pending switch; true when the screen changed.
     bool afterStep();
 
-    Platform& platform_;
+    BackKey backKey_;
+    Platform platform_;
     MatchRecord record_;
     // Declared before the scenes, so that screens never outlive what they hold on to.
     std::map<std::type_index, std::shared_ptr<void>> kept_;

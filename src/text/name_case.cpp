@@ -36,6 +36,12 @@ bool layoutControl(UChar32 c) {
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// A control that parts words where it stands: a pasted line break or tab between two words
+// must leave them two words.
+bool wordBreak(UChar32 c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 bool continuationByte(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
@@ -107,8 +113,17 @@ std::size_t utf16Length(std::string_view utf8) {
 std::string cleanName(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
+    // A run of breaks is one blank, and only between two words: none at either end, and none
+    // beside a blank of the name's own.
+    bool broken = false;
     forEachCodePoint(utf8, [&](std::size_t start, std::size_t end, UChar32 c) {
-        if (c < 0 || !layoutControl(c)) out.append(utf8.substr(start, end - start));
+        if (c >= 0 && layoutControl(c)) {
+            broken = broken || wordBreak(c);
+            return true;
+        }
+        if (broken && !out.empty() && out.back() != ' ' && c != ' ') out.push_back(' ');
+        broken = false;
+        out.append(utf8.substr(start, end - start));
         return true;
     });
     return out;

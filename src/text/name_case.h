@@ -20,8 +20,9 @@ std::size_t utf16Length(std::string_view utf8);
 
 // A name without the characters that are never part of one but change how the text around it
 // is laid out: controls (tab, line breaks, NUL, ESC, BEL, DEL, the C1 range), the line and
-// paragraph separators, and the directional embeddings, overrides and isolates. Everything
-// else, ill-formed bytes included, stays as it is.
+// paragraph separators, and the directional embeddings, overrides and isolates. Where line
+// breaks, tabs or separators stood between two words, one blank stands ("LEE\nCHONG" is
+// "LEE CHONG"). Everything else, ill-formed bytes included, stays as it is.
 std::string cleanName(std::string_view utf8);
 
 // What a single-line field with a limit of `units` 16-bit units takes when its text `before`

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <string>
@@ -161,7 +162,7 @@ void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
         now += 1000;
         log.rally(format, c == 'A' ? rules::Side::A : rules::Side::B, clock);
     }
-    log.endMatch(outcome, now);
+    if (outcome != MatchOutcome::InPlay) log.endMatch(outcome, now);
     log.setWallClock([] { return QDateTime::currentMSecsSinceEpoch(); });
 }
 
@@ -195,6 +196,27 @@ void keepTwoMatches(MatchLog& log) {
          "AAB", MatchOutcome::Abandoned);
 }
 
+HarnessOptions leftInPlay() {
+    static QTemporaryDir folder;
+    HarnessOptions options;
+    options.startScreen = "MainMenu";
+    options.matchDatabase = folder.filePath(QStringLiteral("matches.sqlite"));
+    MatchLog log(options.matchDatabase.toStdString());
+    keep(log,
+         {.kind = 2,
+          .sets = 3,
+          .points = 21,
+          .name = {"MARGARETHE", "CHRISTOPHER"},
+          .partner = {"BEA", "DANIELSSON"},
+          .toss = 1,
+          .choice = 1,
+          .position = {1, 2},
+          .firstServer = 1,
+          .startedAt = kKeptSingleStart},
+         "AABAB", MatchOutcome::InPlay);
+    return options;
+}
+
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
         const auto nothing = [](UiHarness&) { return true; };
@@ -215,7 +237,7 @@ const std::vector<Path>& paths() {
                    return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
                           type(ui, menu("editText2"), QStringLiteral("christopher"));
                },
-               {menu("readyBtn")}},
+               {menu("editText1"), menu("editText2"), menu("readyBtn")}},
               // As the set-up screen comes up when the phone has no network.
               {"wizard-offline",
                [](UiHarness& ui) {
@@ -239,41 +261,46 @@ const std::vector<Path>& paths() {
                    back(ui);
                    return press(ui, menu("readyBtn")) && press(ui, menu("doubleMatchBtn"));
                },
-               {menu("matchOkBtn")}},
+               {menu("singleMatchBtn"), menu("doubleMatchBtn"), menu("set1"), menu("set3"),
+                menu("points15"), menu("pointsTo15"), menu("points25"), menu("matchOkBtn")}},
               {"wizard-partners",
                [](UiHarness& ui) {
                    return press(ui, menu("matchOkBtn")) &&
                           type(ui, menu("editTextd1"), QStringLiteral("bea")) &&
                           type(ui, menu("editTextd2"), QStringLiteral("danielsson"));
                },
-               {menu("doublePlayerOkBtn")}},
+               {menu("editTextd1"), menu("editTextd2"), menu("doublePlayerOkBtn")}},
               {"wizard-team1-position",
                [](UiHarness& ui) {
                    return press(ui, menu("doublePlayerOkBtn")) &&
                           press(ui, menu("team1PositionLeftBtn"));
                },
-               {menu("team1PositionOkbtn")}},
+               {menu("team1PositionLeftBtn"), menu("team1PositionRightBtn"),
+                menu("team1PositionOkbtn")}},
               {"wizard-team2-position",
                [](UiHarness& ui) {
                    return press(ui, menu("team1PositionOkbtn")) &&
                           press(ui, menu("team2PositionRightBtn"));
                },
-               {menu("team2PositionOkbtn")}},
+               {menu("team2PositionLeftBtn"), menu("team2PositionRightBtn"),
+                menu("team2PositionOkbtn")}},
               {"wizard-toss",
                [](UiHarness& ui) {
                    return press(ui, menu("team2PositionOkbtn")) && press(ui, menu("team2TossBtn"));
                },
-               {menu("tossOkBtn")}},
+               {menu("team1TossBtn"), menu("team2TossBtn"), menu("tossOkBtn")}},
               {"wizard-choice1",
                [](UiHarness& ui) {
-                   return press(ui, menu("tossOkBtn")) && press(ui, menu("choice1CourtBtn"));
+                   return press(ui, menu("tossOkBtn")) && press(ui, menu("choice1CourtBtn")) &&
+                          press(ui, menu("end1LeftBtn"));
                },
-               {menu("choice1OkBtn")}},
+               {menu("choice1ServeBtn"), menu("choice1ReceiverBtn"), menu("choice1CourtBtn"),
+                menu("end1LeftBtn"), menu("end1RightBtn"), menu("choice1OkBtn")}},
               {"wizard-choice2",
                [](UiHarness& ui) {
                    return press(ui, menu("choice1OkBtn")) && press(ui, menu("choice2ReceiverBtn"));
                },
-               {menu("choice2OkBtn")}},
+               {menu("choice2ServeBtn"), menu("choice2ReceiverBtn"), menu("choice2OkBtn")}},
               {"wizard-leave",
                [](UiHarness& ui) {
                    for (int i = 0; i < 10 && !ui.isShown(menu("confirmationScreen")); ++i) {
@@ -406,6 +433,9 @@ const std::vector<Path>& paths() {
                    return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
+        // The set-up screen of a run after one that was killed during a match.
+        p.push_back(
+            {leftInPlay(), {{"wizard-resume", nothing, {menu("resumeBtn"), menu("newMatchBtn")}}}});
         HarnessOptions history;
         history.startScreen = "History";
         p.push_back({history,

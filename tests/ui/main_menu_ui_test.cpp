@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 
+#include "qt_services.h"
 #include "record/match_record.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -47,6 +48,8 @@ class MainMenuUiTest : public QObject {
     void setsUpASingleMatchAndPlaysItToTheSummary();
     void aLetterTypedInTheMiddleOfANameStaysThere();
     void backClosesTheOpenMenuBeforeItStepsBack();
+    void oneEscapeOnTheHistoryIsOneStep();
+    void aTapWhileTheCardMovesIsPlainlyRefused();
     void hostileNamesArePastedCleanAndShownAsPlainText();
 
   private:
@@ -324,8 +327,9 @@ void MainMenuUiTest::aLetterTypedInTheMiddleOfANameStaysThere() {
     QCOMPARE(ui.host().record().get(key::team1Name), std::string("ABXC"));
 }
 
-// The links menu is the view's own sheet: the back key closes it first, and only the next
-// press reaches the wizard (the leave question on the names card).
+// The links menu is the view's own sheet: the back key closes it first, the next press
+// reaches the wizard (the leave question on the names card), and the one after that closes
+// the question as its No does, without leaving the app.
 void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     UiHarness ui(onTheSetUpScreen());
     QVERIFY(ui.start());
@@ -334,10 +338,68 @@ void MainMenuUiTest::backClosesTheOpenMenuBeforeItStepsBack() {
     ui.advance(0.02);
     back(ui);
     ui.advance(0.1);
+    QVERIFY(!ui.item("linksMenu")->property("open").toBool());
     QVERIFY(!ui.isShown(menu("confirmationScreen")));
     back(ui);
     ui.advance(0.1);
     QVERIFY(ui.isShown(menu("confirmationScreen")));
+    back(ui);
+    ui.advance(0.54);
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QCOMPARE(ui.app().control().quitRequests(), 0);
+}
+
+// One Escape on the history, held as a finger holds a key, goes back to the set-up once: the
+// names card, and no question whether to leave.
+void MainMenuUiTest::oneEscapeOnTheHistoryIsOneStep() {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "History";
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    ui.backDown();
+    ui.advance(0.3);
+    ui.backUp();
+    ui.advance(1.2);
+    QCOMPARE(ui.screen(), QStringLiteral("MainMenu"));
+    QVERIFY(ui.isShown(menu("nameScreen")));
+    QVERIFY(!ui.isShown(menu("confirmationScreen")));
+}
+
+// The trial's lost tap: Double, OK, and Single a moment later while the OK's move waits. The
+// card that is leaving shows it takes no more presses (dimmed, under a shield), Single is not
+// taken, and the wizard goes on as the OK said; back on the card, Single is taken at once.
+void MainMenuUiTest::aTapWhileTheCardMovesIsPlainlyRefused() {
+    UiHarness ui(onTheSetUpScreen());
+    QVERIFY(ui.start());
+    ui.advance(0.02);
+    QVERIFY(press(ui, menu("readyBtn")));
+    QVERIFY(press(ui, menu("doubleMatchBtn")));
+    ui.advance(0.02);
+    ui.settle();
+    QVERIFY(ui.tap(menu("matchOkBtn")));
+    ui.advance(0.1);
+    ui.settle(100);
+    const QQuickItem* shield =
+        ui.item(menu("matchScreen"))->findChild<QQuickItem*>(QStringLiteral("stepShield"));
+    QVERIFY(shield != nullptr && shield->isVisible());
+    const QImage moving = ui.screenshot("mainmenu-card-moving");
+    // Dimmed: the option's words are no longer drawn in the ink of a card that takes presses.
+    CM_SHOWS(ui, coversAtMost(moving, menu("singleMatchBtn"), ui.theme("ink"), 0.0));
+    ui.tap(menu("singleMatchBtn"));
+    ui.advance(0.54);
+    QVERIFY(ui.isShown(menu("doublePlayerNameScreen")));
+    QCOMPARE(ui.host().record().get(key::match), 2);
+    QVERIFY(!shield->isVisible());
+
+    back(ui);
+    QVERIFY(ui.isShown(menu("matchScreen")));
+    ui.settle();
+    QVERIFY(press(ui, menu("singleMatchBtn")));
+    QCOMPARE(ui.host().record().get(key::match), 1);
+    QVERIFY(press(ui, menu("matchOkBtn")));
+    QVERIFY(ui.isShown(menu("tossScreen")));
 }
 
 namespace {
@@ -404,20 +466,26 @@ void MainMenuUiTest::hostileNamesArePastedCleanAndShownAsPlainText() {
 
     QVERIFY(paste(ui, menu("editText1"), QString::fromUtf8("عمر\n")));
     QCOMPARE(shownText(ui, menu("editText1")), QString::fromUtf8("عمر"));
+    // A pasted line break between two words is a blank: "LEE<LF>CHONG" is two words.
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("lee\nchong")));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("LEE CHONG"));
+    QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(ui.window(), Qt::Key_Backspace);
+    ui.advance(0.02);
     QVERIFY(paste(ui, menu("editText2"), QStringLiteral("<b>x</b>\n\t\x1b\u202eend")));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>END"));
-    // 11 units: a family of joined emoji (8 units) pasted after 14 more does not fit, and
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> END"));
+    // 12 units: a family of joined emoji (8 units) pasted after 13 more does not fit, and
     // goes as a whole; a letter with its mark goes with its mark.
     const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
-    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("abcdefghijklmn") + family));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QVERIFY(paste(ui, menu("editText2"), QStringLiteral("abcdefghijklm") + family));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> ENDABCDEFGHIJKLM"));
     // The cursor stays where the paste ended, less what the box could not take.
     QCOMPARE(ui.item(menu("editText2"))->property("cursorPosition").toInt(), 25);
     QVERIFY(paste(ui, menu("editText2"), QStringLiteral("e\u0301")));
-    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QCOMPARE(shownText(ui, menu("editText2")), QStringLiteral("<B>X</B> ENDABCDEFGHIJKLM"));
     QVERIFY(press(ui, menu("readyBtn")));
     QCOMPARE(ui.host().record().get(key::team1Name), std::string("عمر"));
-    QCOMPARE(ui.host().record().get(key::team2Name), std::string("<B>X</B>ENDABCDEFGHIJKLMN"));
+    QCOMPARE(ui.host().record().get(key::team2Name), std::string("<B>X</B> ENDABCDEFGHIJKLM"));
 
     QVERIFY(press(ui, menu("singleMatchBtn")));
     QVERIFY(press(ui, menu("set1")));

@@ -49,8 +49,8 @@ struct HarnessOptions {
     // Keep the record in an INI file (recordFile(), in the test's temporary folder) as the
     // app does, instead of in memory.
     bool diskStore = false;
-    // The rally log's database on disk (the record and the settings then too); empty: in
-    // memory.
+    // The rally log's database on disk, perhaps as an earlier run left it (the record and the
+    // settings are then kept on disk too); empty: a log in memory.
     QString matchDatabase = QString();
 };
 

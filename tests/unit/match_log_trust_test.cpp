@@ -352,6 +352,7 @@ struct OldSchema {
     const char* name;
     const char* downgrade;  // what the earlier version lacked
     bool keepsNotes;        // its umpire's table was there
+    bool keepsCourtEnd;     // and the column of the toss's end
 };
 
 class SchemaVersionFrom : public ::testing::TestWithParam<OldSchema> {};
@@ -364,7 +365,10 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
         MatchLog log(path);
         playThree(log);
         log.endMatch(MatchOutcome::Abandoned, 5);
-        log.beginMatch(single(3000));
+        MatchSetup setup = single(3000);
+        setup.choice = 3;
+        setup.courtEnd = 2;
+        log.beginMatch(setup);
         rules::SetStart start;
         start.server = Side::B;
         log.beginSet(1, start, 21, {0, 0}, 0);
@@ -395,7 +399,8 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
     EXPECT_EQ(kept[1].setsWon, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(kept[1].sets.at(1).score, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(kept[1].ending, (MatchEnding{LogEntry::Kind::Retire, Side::A}));
-    EXPECT_EQ(userVersion(path), 2);
+    EXPECT_EQ(userVersion(path), 3);
+    EXPECT_EQ(log.matches()[1].setup.courtEnd, GetParam().keepsCourtEnd ? 2 : 0);
     const std::vector<LogEntry> entries = log.entries(log.matches()[1].id);
     ASSERT_EQ(entries.back().kind, LogEntry::Kind::Retire);
     EXPECT_EQ(entries.back().note, GetParam().keepsNotes ? "ankle" : "");
@@ -411,17 +416,21 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
 INSTANTIATE_TEST_SUITE_P(
     Table, SchemaVersionFrom,
     ::testing::Values(
-        OldSchema{"before_the_versions", "DROP TABLE summaries; DROP TABLE umpire_entries; "
-                                         "PRAGMA user_version = 0",
-                  false},
-        // A build without the versions that knew the umpire's table.
+        OldSchema{"before_the_versions",
+                  "DROP TABLE summaries; DROP TABLE umpire_entries; "
+                  "ALTER TABLE matches DROP COLUMN court_end; PRAGMA user_version = 0",
+                  false, false},
+        // A build without the versions that knew the umpire's table and the toss's end.
         OldSchema{"before_the_versions_with_the_umpire_table",
-                  "DROP TABLE summaries; PRAGMA user_version = 0", true},
+                  "DROP TABLE summaries; PRAGMA user_version = 0", true, true},
         // Version 1 written to by such a build: its umpire's entries, its summaries without
         // their endings.
-        OldSchema{"version_1", "ALTER TABLE summaries DROP COLUMN ended_by; "
-                               "ALTER TABLE summaries DROP COLUMN winner; PRAGMA user_version = 1",
-                  true}),
+        OldSchema{"version_1",
+                  "ALTER TABLE summaries DROP COLUMN ended_by; "
+                  "ALTER TABLE summaries DROP COLUMN winner; PRAGMA user_version = 1",
+                  true, true},
+        OldSchema{"version_2", "ALTER TABLE matches DROP COLUMN court_end; PRAGMA user_version = 2",
+                  true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The check: only after a run that did not close the log.

@@ -85,5 +85,31 @@ TEST(MatchRecord, PointTrailsOfSlotsOneToFive) {
     EXPECT_FALSE(key::pointTrail(6, key::Trail::A));
 }
 
+// Who stands on the umpire's left at the start: the side that chose "court" (the toss winner,
+// or the other side after the winner's serve or receive) where it took the left end.
+struct EndCase {
+    int toss;
+    int choiceSelected;
+    int courtEnd;
+    int leftSide;
+};
+
+class UmpiresLeft : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(UmpiresLeft, IsTheChoosersEndOrTheOtherSide) {
+    const EndCase& c = GetParam();
+    EXPECT_EQ(sideOnUmpiresLeft(c.toss, c.choiceSelected, c.courtEnd), c.leftSide);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UmpiresLeft,
+    ::testing::Values(
+        // The winner chose the court.
+        EndCase{1, 3, 1, 1}, EndCase{1, 3, 2, 2}, EndCase{2, 3, 1, 2}, EndCase{2, 3, 2, 1},
+        // The winner chose to serve or receive; the other side the court.
+        EndCase{1, 1, 1, 2}, EndCase{1, 2, 2, 1}, EndCase{2, 1, 1, 1}, EndCase{2, 2, 2, 2},
+        // No end chosen, or no toss: team 1 on the left, as ever.
+        EndCase{1, 3, 0, 1}, EndCase{2, 1, 0, 1}, EndCase{0, 3, 2, 1}, EndCase{2, 3, 7, 1}));
+
 }  // namespace
 }  // namespace courtmark

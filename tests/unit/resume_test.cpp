@@ -10,8 +10,11 @@
 #include <memory>
 #include <set>
 
+#include <sqlite3.h>
+
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
+#include "platform/memory_store.h"
 #include "platform/scripted_platform.h"
 #include "record/match_record.h"
 #include "scene/element.h"
@@ -178,6 +181,64 @@ TEST(Resume, AnUnreadableHistoryIsToldOnceAndSetAside) {
     EXPECT_EQ(aside, 1);
     EXPECT_TRUE(run.matches.durable());
     std::filesystem::remove_all(dir);
+}
+
+// The toss's end is part of the match's set-up in the log: a match killed in play comes back
+// with it, and a database made before the log kept it opens with no end for its matches.
+TEST(Resume, KeepsTheEndTheCourtChooserTook) {
+    const std::string path = ::testing::TempDir() + "court_end_" + std::to_string(getpid()) + ".db";
+    std::filesystem::remove(path);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE matches(id INTEGER PRIMARY KEY, started_at INTEGER "
+                               "NOT NULL, ended_at INTEGER NOT NULL DEFAULT 0, outcome INTEGER NOT "
+                               "NULL DEFAULT 0, kind INTEGER NOT NULL, sets INTEGER NOT NULL, "
+                               "points INTEGER NOT NULL, name1 TEXT NOT NULL, partner1 TEXT NOT "
+                               "NULL, name2 TEXT NOT NULL, partner2 TEXT NOT NULL, toss INTEGER "
+                               "NOT NULL, choice INTEGER NOT NULL, position1 INTEGER NOT NULL, "
+                               "position2 INTEGER NOT NULL, first_server INTEGER NOT NULL);"
+                               "INSERT INTO matches VALUES(1, 1000, 2000, 1, 1, 1, 21, 'OLD', '', "
+                               "'ONE', '', 1, 3, 0, 0, 1);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        MatchLog log(path);
+        ASSERT_TRUE(log.problem().empty()) << log.problem();
+        const auto kept = log.matches();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].setup.courtEnd, 0);
+        MatchSetup setup;
+        setup.kind = 1;
+        setup.sets = 1;
+        setup.points = 11;
+        setup.name = {"ANN", "CID"};
+        setup.toss = 2;
+        setup.choice = 1;
+        setup.firstServer = 2;
+        setup.startedAt = 5000;
+        setup.courtEnd = value::kLeftOfUmpire;
+        log.beginMatch(setup);
+        rules::SetStart start;
+        start.server = rules::Side::B;
+        log.beginSet(1, start, 11, {0, 0}, 0);
+        log.rally(*rules::formatFor(11, 1), rules::Side::A, 1000000);
+    }
+    MatchLog again(path);
+    const auto resumed = again.resume();
+    ASSERT_TRUE(resumed.has_value());
+    MemoryStore store;
+    MatchRecord record(store);
+    restoreRecord(record, resumed->match.setup, resumed->play);
+    EXPECT_EQ(record.get(key::courtEnd), value::kLeftOfUmpire);
+    // Team 1 took the court after team 2's serve, and the end on the umpire's left.
+    EXPECT_EQ(sideOnUmpiresLeft(record.get(key::toss), record.get(key::choiceSelected),
+                                record.get(key::courtEnd)),
+              value::kTeam1);
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -83,8 +83,9 @@ TEST_P(HostileNameTest, IsStoredCleanAndIsolatedInEverySentence) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileNameTest,
     ::testing::Values(
-        HostileName{"newline", "ann\nlee", "ANNLEE", false},
-        HostileName{"tab", "ann\tlee", "ANNLEE", false},
+        HostileName{"newline", "ann\nlee", "ANN LEE", false},
+        HostileName{"a pasted line break", "LEE\nCHONG", "LEE CHONG", false},
+        HostileName{"tab", "ann\tlee", "ANN LEE", false},
         HostileName{"NUL", std::string("ann\0lee", 7), "ANNLEE", false},
         HostileName{"ESC sequence", "\x1b[2Jann", "[2JANN", false},
         HostileName{"BEL", "ann\a", "ANN", false},
@@ -97,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         HostileName{"emoji with joiners", "ann \U0001F468\u200D\U0001F469\u200D\U0001F467",
                     "ANN \U0001F468\u200D\U0001F469\u200D\U0001F467", false},
         HostileName{"markup", "<b>x</b>", "<B>X</B>", false},
-        // The limit counts what is left: 25 letters and five tabs are a name of 25.
-        HostileName{"tabs do not count", "abcdefghij\t\t\t\t\tklmnopqrstuvwxy",
-                    "ABCDEFGHIJKLMNOPQRSTUVWXY", false}));
+        // The limit counts what is left: 24 letters and five tabs are a name of 25.
+        HostileName{"tabs count as one blank", "abcdefghij\t\t\t\t\tklmnopqrstuvwx",
+                    "ABCDEFGHIJ KLMNOPQRSTUVWX", false}));
 
 // A paste of nothing but controls leaves an empty field, which stands for the default name.
 TEST_F(HostileNameTest, APasteOfControlsOnlyIsAnEmptyField) {
@@ -110,13 +111,13 @@ TEST_F(HostileNameTest, APasteOfControlsOnlyIsAnEmptyField) {
     EXPECT_EQ(host.record().get(key::team1Name), "TEAM 1");
 }
 
-// A text too long to take keeps its letters as they are, but not its line break.
+// A text too long to take keeps its letters as they are, but its line break is a blank.
 TEST_F(HostileNameTest, ATooLongPasteStillLosesItsControls) {
     host.edit(*m->editText1, "ann");
     host.edit(*m->editText1, "abcdefghijklm\nnopqrstuvwxyz");
-    EXPECT_EQ(m->editText1->text(), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(m->editText1->text(), "abcdefghijklm nopqrstuvwxyz");
     press("OnReadyClick");
-    EXPECT_EQ(host.record().get(key::team1Name), "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(host.record().get(key::team1Name), "abcdefghijklm nopqrstuvwxyz");
 }
 
 }  // namespace

@@ -91,14 +91,18 @@ TEST_P(HostileNames, LoseWhatIsNoPartOfANameAndAreIsolatedWhenRightToLeft) {
 INSTANTIATE_TEST_SUITE_P(
     Table, HostileNames,
     ::testing::Values(
-        HostileName{"newline", "ANN\nLEE", "ANNLEE", false},
-        HostileName{"CR LF and tab", "ANN\r\n\tLEE", "ANNLEE", false},
+        HostileName{"newline", "ANN\nLEE", "ANN LEE", false},
+        HostileName{"CR LF and tab", "ANN\r\n\tLEE", "ANN LEE", false},
+        // A break at either end, or beside a blank, adds no blank of its own.
+        HostileName{"breaks at the ends", "\nLEE CHONG\r\n", "LEE CHONG", false},
+        HostileName{"a break beside a blank", "LEE \nCHONG", "LEE CHONG", false},
+        HostileName{"a break beside an override", "LEE\u202e\nCHONG", "LEE CHONG", false},
         HostileName{"NUL", std::string("AN\0N", 4), "ANN", false},
         HostileName{"ESC sequence", "\x1b[31mRED", "[31mRED", false},
         HostileName{"BEL and DEL", "A\aB\x7f", "AB", false},
         // C1 controls arrive as two bytes each; NEL is one of them.
-        HostileName{"C1 NEL and CSI", "A\u0085B\u009bC", "ABC", false},
-        HostileName{"line and paragraph separators", "A\u2028B\u2029C", "ABC", false},
+        HostileName{"C1 NEL and CSI", "A\u0085B\u009bC", "A BC", false},
+        HostileName{"line and paragraph separators", "A\u2028B\u2029C", "A B C", false},
         HostileName{"right-to-left override", "ABC\u202eDEF", "ABCDEF", false},
         HostileName{"every embedding and override", "\u202aA\u202bB\u202cC\u202dD\u202e", "ABCD",
                     false},
@@ -147,14 +151,15 @@ const std::string flag = "\U0001F1E9\U0001F1EA";                          // 4 u
 INSTANTIATE_TEST_SUITE_P(
     Table, LimitedEdit,
     ::testing::Values(
-        Edit{"fits", "AN", "ANN", 3, "ANN"}, Edit{"no limit", "", "ANN\tLEE", 0, "ANNLEE"},
+        Edit{"fits", "AN", "ANN", 3, "ANN"}, Edit{"no limit", "", "ANN\tLEE", 0, "ANN LEE"},
         Edit{"a paste cut at the limit", "AB", "ABcdef", 4, "ABcd"},
         Edit{"a letter past a full field", "ABC", "ABCD", 3, "ABC"},
         // Typed in the middle of a full field: the typed letter goes, the end stays.
         Edit{"in the middle of a full field", "ABC", "AxBC", 3, "ABC"},
         Edit{"a paste in the middle", "AC", "AxyzC", 4, "AxyC"},
-        // What is no part of a name does not count against the limit.
-        Edit{"a pasted line break", "", "ABC\nD", 4, "ABCD"},
+        // What is no part of a name does not count against the limit; the blank of a line
+        // break does.
+        Edit{"a pasted line break", "", "ABC\nD", 5, "ABC D"},
         Edit{"a pasted override", "ABC", "ABC\u202eD", 4, "ABCD"},
         // A text box cuts after so many 16-bit units; here the cut lies between characters.
         Edit{"half an emoji", "AB", "AB\U0001F600", 3, "AB"},
