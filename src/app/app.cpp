@@ -175,6 +175,8 @@ struct App::Parts {
                 &frames,
                 [this] {
                     matches.setAsideDamaged();
+                    // What became of the history is told anew.
+                    host.navigation().problemTold = false;
                     mirror.sync();
                     frames.wake();
                 },

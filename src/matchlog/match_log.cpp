@@ -584,7 +584,6 @@ void MatchLog::setAside(const std::string& told) {
     if (access_ == Access::Writable)
         problem_ = (told.empty() ? std::string("The match history could not be read") : told) +
                    ". It was moved aside as " + name + ", and new matches will be kept.";
-    problemTold_ = false;
 }
 
 bool MatchLog::checkFile(const std::string& path) {
@@ -638,11 +637,9 @@ void MatchLog::forget() {
     byFault_.clear();
     carried_.clear();
     set_ = 0;
-    rematch_ = false;
     start_ = {};
     rallies_.clear();
     derivedFor_.reset();
-    takeUp_ = false;
     playedAny_ = false;
     breakOn_.reset();
     summary_ = {};
@@ -998,8 +995,6 @@ std::optional<MatchLog::Replayed> MatchLog::resume() {
     setBegunAt_ = last.begunAt;
     breakOn_ = last.breakAt;
     format_ = rules::playableFormat(last.points, found->match.setup.sets);
-    // A decided set is not taken up: the next one begins.
-    takeUp_ = !last.state.winner;
     return found;
 }
 

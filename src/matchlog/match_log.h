@@ -149,11 +149,10 @@ class MatchLog {
     MatchLog& operator=(const MatchLog&) = delete;
     ~MatchLog();
 
-    // Why the database at the path could not be used, if it could not; empty otherwise.
+    // Why the database at the path could not be used, if it could not; empty otherwise (the
+    // host's Navigation keeps whether the user has been told, and a file set aside later in
+    // the run asks for it to be told again).
     const std::string& problem() const { return problem_; }
-    // Whether the user has been told of it in this run.
-    bool problemTold() const { return problemTold_; }
-    void tellProblem() { problemTold_ = true; }
     // Rallies are kept in a file that outlives the run.
     bool durable() const { return access_ == Access::Writable && path_ != ":memory:"; }
     Access access() const { return access_; }
@@ -234,20 +233,10 @@ class MatchLog {
     // What its log tells of it.
     std::optional<Replayed> replayResumable() const;
     // Makes it the match in play here again, at the last set start of its log, with the
-    // rallies that count since; gives what its log told.
+    // rallies that count since; gives what its log told. A set not yet decided is then taken
+    // up where the log left it (see setGoesOn).
     std::optional<Replayed> resume();
-    // Once after resume(): the set in play is taken up where the log left it (the scoreboard
-    // continues it instead of starting it afresh); the break, if one was on, began then.
-    bool takeUpSet() { return std::exchange(takeUp_, false); }
     std::optional<std::int64_t> breakOn() const { return breakOn_; }
-    // A game is over and the match goes on: the next game's screen begins with the break
-    // between games (once).
-    void breakBetweenGames() { gameBreak_ = true; }
-    bool takeGameBreak() { return std::exchange(gameBreak_, false); }
-    // The same sides again: the set-up screen opens at the toss with the match's set-up, until
-    // a match begins or the match record is let go.
-    void askRematch() { rematch_ = true; }
-    bool rematchAsked() const { return rematch_; }
     // When the set in play first began, wall clock (the break between games is counted from
     // it).
     std::int64_t setBegunAt() const { return setBegunAt_; }
@@ -334,7 +323,6 @@ class MatchLog {
     std::string path_;
     Access access_ = Access::Writable;
     std::string problem_;
-    bool problemTold_ = false;
     bool checkDue_ = false;
     bool marked_ = false;  // this run's marker of an open log is down
     std::int64_t nextId_ = 1;
@@ -347,15 +335,12 @@ class MatchLog {
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
-    bool takeUp_ = false;
     bool playedAny_ = false;
     bool ended_ = false;
     // Per point counted in the set in play: whether a fault gave it.
     std::vector<bool> byFault_;
     // Faults given before the next set begins, against these sides.
     std::vector<rules::Side> carried_;
-    bool gameBreak_ = false;
-    bool rematch_ = false;
     std::int64_t setBegunAt_ = 0;
     std::optional<std::int64_t> breakOn_;
     std::int64_t match_ = 0;
@@ -403,6 +388,11 @@ struct MatchReplay {
     int shuttles = 0;
 };
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
+// Whether a resumed match's last set goes on where its log left it: a decided set is not taken
+// up, the next one begins.
+inline bool setGoesOn(const MatchReplay& play) {
+    return !play.sets.empty() && !play.sets.back().state.winner;
+}
 
 // The same, entry by entry, holding only the set in play's strokes.
 class Replayer {

@@ -410,7 +410,7 @@ void gamePlayManager::waitForresultOKBtnClick() {
     // The switch waits for this step to end, so the next screen sees the raised set number.
     session().toNextSet();
     host().requestSwitch("GamePlay");
-    host().platform().matches.breakBetweenGames();
+    host().navigation().gameBreak = true;
 }
 
 void gamePlayManager::fillSummary() {
@@ -467,7 +467,7 @@ void gamePlayManager::waitForrematchBtnClick() {
     log.forget();
     record.reset();
     writeSides(record, setup);
-    log.askRematch();
+    host().navigation().rematch = true;
     host().requestSwitch("MainMenu");
 }
 
@@ -528,9 +528,12 @@ void gamePlayManager::onActivate() {
     finalResultScreen->setText(description->text());
 
     host().keepScreenOn(true);
-    if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
+    Navigation& next = host().navigation();
+    next.rematch = false;
+    if (Navigation::take(next.gameBreak)) beginGameBreak(gameBreak::kBreakSeconds);
     MatchSession& match = session();
-    if (match.open(setClock(), host().platform().clock.nowMillis())) {
+    if (match.open(setClock(), host().platform().clock.nowMillis(),
+                   Navigation::take(next.takeUpSet))) {
         takeUpLoggedSet();
         return;
     }

@@ -141,13 +141,13 @@ void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
     markSeen();
 }
 
-bool MatchSession::open(Micros clock, std::int64_t now) {
+bool MatchSession::open(Micros clock, std::int64_t now, bool takeUp) {
     ++changes_;
     closed_ = false;
     clockBase_ = 0;
     clockRuns_ = false;
     gameBegun_ = false;
-    if (log_.takeUpSet()) {
+    if (takeUp) {
         // A match resumed: what stands, the shuttles and the marks come from its log, and the
         // game's clock goes on from its last entry, counting the time the app was away.
         const MatchReplay play = replay(setup(now), log_.entries(log_.matchId()));

@@ -46,10 +46,10 @@ class MatchSession {
     MatchSetup setup(std::int64_t startedAt) const;
 
     // ---- The set in play.
-    // The scoreboard opens on the set in play. A set the log resumed goes on as it stood (true);
-    // otherwise the record is where the set starts, and a match without a rally yet begins anew
-    // in the log.
-    bool open(Micros clock, std::int64_t now);
+    // The scoreboard opens on the set in play. A set the log resumed (`takeUp`, once after the
+    // resume) goes on as it stood (true); otherwise the record is where the set starts, and a
+    // match without a rally yet begins anew in the log.
+    bool open(Micros clock, std::int64_t now, bool takeUp = false);
     const rules::SetState& state() const { return state_; }
     // Rallies counted since the set's base: none before the first serve.
     std::span<const rules::Side> rallies() const { return log_.rallies(); }

@@ -229,12 +229,13 @@ void manager_mainMenu::onActivate() {
     MatchLog& log = host().platform().matches;
     offerSamePlayers();
     if (log.resumable()) offerResume();
-    if (log.rematchAsked()) openAtToss();
+    Navigation& next = host().navigation();
+    if (next.rematch) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
-    if (!log.problem().empty() && !log.problemTold()) {
+    if (!log.problem().empty() && !next.problemTold) {
         historyNoticeText->setText(log.problem());
         historyNotice->show();
-        log.tellProblem();
+        next.problemTold = true;
     }
 }
 
@@ -327,6 +328,7 @@ void manager_mainMenu::waitForResumeClick() {
         return;
     }
     restoreRecord(host().record(), resumed->match.setup, resumed->play);
+    host().navigation().takeUpSet = setGoesOn(resumed->play);
     host().requestSwitch("GamePlay");
 }
 

@@ -14,6 +14,7 @@
 #include "record/match_record.h"
 #include "scene/scene.h"
 #include "shell/back_key.h"
+#include "shell/navigation.h"
 #include "shell/scheduler.h"
 
 namespace courtmark {
@@ -68,6 +69,7 @@ class Host : VisibilityListener {
     Platform& platform() { return platform_; }
     MatchRecord& record() { return record_; }
     Scheduler& scheduler() { return scheduler_; }
+    Navigation& navigation() { return navigation_; }
 
     Micros time() const { return time_; }
     std::uint64_t frameCount() const { return frame_; }
@@ -120,6 +122,7 @@ class Host : VisibilityListener {
     bool afterStep();
 
     BackKey backKey_;
+    Navigation navigation_;
     Platform platform_;
     MatchRecord record_;
     // Declared before the scenes, so that screens never outlive what they hold on to.

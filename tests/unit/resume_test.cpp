@@ -131,6 +131,8 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
     const auto resumed = second.matches.resume();
     ASSERT_TRUE(resumed);
     restoreRecord(second.host->record(), resumed->match.setup, resumed->play);
+    // As the set-up screen's resume does: the scoreboard takes the set up where it stood.
+    second.host->navigation().takeUpSet = setGoesOn(resumed->play);
     second.host->start("GamePlay");
     expectSameRecord(second.record(), recordAtKill);
     std::map<std::string, std::string> screen = second.screen();
