@@ -602,9 +602,11 @@ class Importer {
         };
         need({"set", "kind", "clock", "at"});
         bool known = false;
-        for (int k = 0; k <= static_cast<int>(LogEntry::Kind::Mark); ++k) {
-            if (kind == logEntryKindName(static_cast<LogEntry::Kind>(k))) {
-                e.kind = static_cast<LogEntry::Kind>(k);
+        // The kinds by how often a log has them: a rally first.
+        for (int k = 0; !known && k <= static_cast<int>(LogEntry::Kind::Mark); ++k) {
+            const auto candidate = static_cast<LogEntry::Kind>(k == 0 ? 1 : k == 1 ? 0 : k);
+            if (kind == logEntryKindName(candidate)) {
+                e.kind = candidate;
                 known = true;
             }
         }

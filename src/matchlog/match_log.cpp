@@ -385,6 +385,7 @@ MatchLog::~MatchLog() {
 
 void MatchLog::close() {
     statements_.reset();
+    umpireTable_.reset();
     if (db_ != nullptr) sqlite3_close(db_);
     db_ = nullptr;
 }
@@ -1223,12 +1224,11 @@ void MatchLog::eachEntry(std::int64_t match,
     readEntries(match, [&](std::int64_t, LogEntry e) { each(e); });
 }
 
-// Three queries: the set starts and the umpire's entries (few, with their texts), then the
-// entries (many, numbers only), each of the few put in its place; a join would carry their
-// columns on every row.
+// Two queries: the set starts (few, with their texts), then the entries (many, numbers only),
+// each start put in its place; a join would carry the starts' columns on every row.
 void MatchLog::readEntries(std::optional<std::int64_t> match,
                            const std::function<void(std::int64_t, LogEntry)>& each) const {
-    std::map<std::int64_t, LogEntry> details;
+    std::map<std::int64_t, LogEntry> starts;
     // One match's entries are found through the index of its matches; a condition that could
     // also take every match would read them all.
     const std::string which = match ? " WHERE e.match = ?1" : "";
@@ -1240,7 +1240,7 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
                     .c_str());
     if (match) s.bind(*match);
     while (s.step()) {
-        LogEntry& e = details[s.integer(0)];
+        LogEntry& e = starts[s.integer(0)];
         e.points = s.number(1);
         e.setsWon = {s.number(2), s.number(3)};
         rules::SetStart& start = e.start;
@@ -1254,33 +1254,31 @@ void MatchLog::readEntries(std::optional<std::int64_t> match,
         }
         start.trail = {s.text(17), s.text(18)};
     }
-    // A database read as it stands may be of a version without the umpire's table: then the
-    // statement is none, and nothing is read from it.
-    Statement u(db_, ("SELECT u.entry, u.player, u.detail, u.note FROM entries e JOIN "
-                      "umpire_entries u ON u.entry = e.id" +
-                      which)
-                         .c_str());
-    if (match) u.bind(*match);
-    while (u.step()) {
-        LogEntry& e = details[u.integer(0)];
-        e.player = u.number(1);
-        e.detail = u.number(2);
-        e.note = u.text(3);
-    }
-    Statement q(db_, ("SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms FROM "
-                      "entries e" +
+    // The umpire's few columns come with the entries they belong to; a database read as it
+    // stands may be of a version without their table, and gives none.
+    if (!umpireTable_) umpireTable_ = hasColumn(db_, "umpire_entries", "note");
+    const bool umpire = *umpireTable_;
+    Statement q(db_, ("SELECT e.id, e.match, e.set_no, e.kind, e.side, e.clock_us, e.at_ms, " +
+                      std::string(umpire ? "u.player, u.detail, u.note FROM entries e LEFT JOIN "
+                                           "umpire_entries u ON u.entry = e.id"
+                                         : "0, 0, NULL FROM entries e") +
                       which + " ORDER BY e.id")
                          .c_str());
     if (match) q.bind(*match);
     while (q.step()) {
         LogEntry e;
-        const auto detail = details.find(q.integer(0));
-        if (detail != details.end()) e = std::move(detail->second);
+        const auto start = starts.find(q.integer(0));
+        if (start != starts.end()) e = std::move(start->second);
         e.set = q.number(2);
         e.kind = static_cast<LogEntry::Kind>(q.number(3));
         e.side = sideOf(q.number(4));
         e.clock = q.integer(5);
         e.at = q.integer(6);
+        if (umpireEntry(e.kind)) {
+            e.player = q.number(7);
+            e.detail = q.number(8);
+            e.note = q.text(9);
+        }
         each(q.integer(1), std::move(e));
     }
 }

@@ -351,6 +351,9 @@ class MatchLog {
     // another format derives it again.
     mutable std::optional<rules::Format> derivedFor_;
     mutable rules::SetState derived_;
+    // Whether the database has the umpire's table, once asked (a database read as it stands
+    // may be of a version without it).
+    mutable std::optional<bool> umpireTable_;
     // Prepared once: the statements of every rally.
     struct Statements;
     std::unique_ptr<Statements> statements_;
