@@ -588,6 +588,8 @@ Item {
     }
 
     SummaryPanel {}
+    // Over the summary: the score sheet's details and the making of it.
+    ScoreSheetDialog {}
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.

@@ -4,10 +4,10 @@ import Courtmark
 // The match history: every kept match, newest first, one card each. A card opens the match as
 // its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
 // out as CSV or JSON (through the share sheet on a phone; on a desktop into the documents
-// folder, with a notice of where that can show the folder), and a JSON export comes back in,
-// each behind a panel with its progress and a cancel. A history that cannot be written says
-// why, above the list. Back (Escape on a desktop) leaves a summary for the list, and the list for the
-// set-up.
+// folder, which the notice of a kept file names and can show), and a JSON export comes back
+// in, each behind a panel with its progress and a cancel. A history that cannot be written
+// says why, above the list. Back (Escape on a desktop) leaves a summary for the list, and the
+// list for the set-up.
 Item {
     id: screen
 
@@ -205,24 +205,9 @@ Item {
         }
     }
 
-    // Where a desktop export was saved: over the foot of the list, by the export's buttons.
-    Item {
-        anchors.top: bar.bottom
-        anchors.bottom: tools.top
-        width: parent.width
-        SavedNotice {
-            key: "savedExport"
-            atFoot: true
-            title: "Saved in your documents folder:"
-            openSays: "Open the documents folder"
-            panel: "matchHistory.savedNotice"
-            detailName: "matchHistory.savedPath"
-            closeName: "matchHistory.savedCloseBtn"
-            openName: "matchHistory.openFolderBtn"
-        }
-    }
-
     HistorySummary {}
+    // Over the summary: the score sheet's details and the making of it.
+    ScoreSheetDialog {}
 
     HistoryWork {}
 

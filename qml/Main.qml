@@ -46,11 +46,7 @@ Window {
         anchors.fill: parent
         z: 90
         active: desktopShare !== null && desktopShare.savedCount > 0
-        Component.onCompleted: setSource(Qt.resolvedUrl("components/SavedNotice.qml"), {
-                                             key: "savedPicture",
-                                             title: "Picture saved in your pictures folder:",
-                                             openSays: "Open the pictures folder",
-                                             sheet: desktopShare
-                                         })
+        Component.onCompleted: setSource(Qt.resolvedUrl("components/SavedPictureNotice.qml"),
+                                         { sheet: desktopShare })
     }
 }

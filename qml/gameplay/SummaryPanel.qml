@@ -20,25 +20,36 @@ Item {
         sourceComponent: SummaryView {
             id: summary
             names: GameSummaryNames {}
-            // On a window on its side the three buttons share one row: two rows of them would
-            // leave the result hardly any height.
+            // The rematch and the score sheet over the way back and the share; on a window on
+            // its side the four share one row: two rows of them would leave the result hardly
+            // any height.
             buttonsHeight: wide ? Theme.touch : 2 * Theme.touch + Theme.spacing
-            readonly property real buttonThird: (width - 2 * Theme.margin - 2 * Theme.spacing) / 3
+            readonly property real buttonQuarter: (width - 2 * Theme.margin - 3 * Theme.spacing) / 4
 
             // The same sides again, over the two buttons (beside them on a wide window); it
             // leaves the picture with them.
             CmButton {
+                id: rematch
                 name: "gamePlayManager.rematchBtn"
-                width: summary.wide ? summary.buttonThird : parent.width
+                width: summary.wide ? summary.buttonQuarter : (parent.width - Theme.spacing) / 2
+                leftPadding: width < 200 ? 10 : 24
+                rightPadding: leftPadding
                 visible: Core.element("shareAppScore.mainMenuBtn").visible
                 variant: "tonal"
                 text: "Rematch"
             }
+            ScoreSheetButton {
+                x: rematch.width + Theme.spacing
+                width: rematch.width
+                variant: "tonal"
+                iconName: ""
+                visible: Core.element("shareAppScore.mainMenuBtn").visible
+            }
 
             SummaryButtons {
                 anchors.bottom: parent.bottom
-                x: summary.wide ? summary.buttonThird + Theme.spacing : 0
-                width: summary.wide ? 2 * summary.buttonThird + Theme.spacing : parent.width
+                x: summary.wide ? 2 * (summary.buttonQuarter + Theme.spacing) : 0
+                width: summary.wide ? 2 * summary.buttonQuarter + Theme.spacing : parent.width
                 backName: "gamePlayManager.mainMenuBtnOnFinal"
                 backText: "Main menu"
                 shareName: "gamePlayManager.shareBtnOnFinal"

@@ -18,10 +18,24 @@ Item {
         anchors.fill: parent
         active: panel.visible
         sourceComponent: SummaryView {
+            id: summary
             names: HistorySummaryNames {}
+            // The score sheet over the way back and the share; beside them on a window on its
+            // side, where two rows would leave the result hardly any height.
+            buttonsHeight: wide ? Theme.touch : 2 * Theme.touch + Theme.spacing
+            readonly property real buttonThird: (width - 2 * Theme.margin - 2 * Theme.spacing) / 3
 
+            ScoreSheetButton {
+                id: sheetButton
+                width: summary.wide ? summary.buttonThird : parent.width
+                variant: "tonal"
+                iconName: ""
+                visible: Core.element("shareAppScore.mainMenuBtn").visible
+            }
             SummaryButtons {
-                anchors.fill: parent
+                anchors.bottom: parent.bottom
+                x: summary.wide ? sheetButton.width + Theme.spacing : 0
+                width: parent.width - x
                 backName: "matchHistory.summaryBackBtn"
                 backText: "History"
                 backAccessibleName: "Back to the history"

@@ -25,6 +25,7 @@
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
+#include "score_sheet_pdf.h"
 #include "screen_wake.h"
 #include "screens/app_screens.h"
 #include "settings_store.h"
@@ -131,10 +132,18 @@ struct App::Parts {
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
           preferenceStore(makePreferenceStore(options)),
           matches(matchDatabase(options), dataLock.taken() ? kAlreadyRunning : ""),
+#ifndef COURTMARK_ANDROID
+          // Off the phone an export is said where, as a shared picture is.
+          files(&shareSheet),
+#endif
           ads(settings.adPlacementId),
+#ifndef COURTMARK_ANDROID
+          // Off the phone a sheet is kept, and said where, as a shared picture is.
+          sheets(&shareSheet),
+#endif
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake,    worker},
+                   speech, wake,    sheets,  worker},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {
@@ -250,6 +259,7 @@ struct App::Parts {
     DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
+    QtScoreSheetWriter sheets;
     Platform platform;
     Host host;
     PreferencesModel preferences;

@@ -1,7 +1,6 @@
 #include "data_services.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 namespace courtmark {
 
@@ -18,10 +17,18 @@ void QtWorker::run(std::function<void()> job) {
 }
 
 std::string QtDataFiles::documentsDirectory() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) return cacheDirectory();
-    QDir().mkpath(folder);
+    const QString folder = QtShareSheet::documentFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return cacheDirectory();
     return folder.toStdString();
+}
+
+bool QtDataFiles::announceKept(std::string_view path, std::string_view headline) {
+    if (keeper_ == nullptr) return false;
+    const auto text = [](std::string_view s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
+    keeper_->tellKept(text(path), text(headline));
+    return true;
 }
 
 }  // namespace courtmark

@@ -21,10 +21,16 @@ class QtWorker final : public Worker {
     QThreadPool pool_;
 };
 
-// The app's files, with the documents folder the user sees for exports.
+// The app's files, with the folder the user keeps documents in (Documents/Courtmark) for
+// exports; off the phone, the share sheet's notice says where one went, as for a picture.
 class QtDataFiles final : public QtFiles {
   public:
+    explicit QtDataFiles(QtShareSheet* keeper = nullptr) : keeper_(keeper) {}
     std::string documentsDirectory() override;
+    bool announceKept(std::string_view path, std::string_view headline) override;
+
+  private:
+    QtShareSheet* keeper_;
 };
 
 }  // namespace courtmark

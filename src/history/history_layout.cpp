@@ -2,6 +2,7 @@
 
 #include "history/match_history_manager.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
@@ -42,12 +43,6 @@ void buildHistory(ScreenBuilder& b) {
     Element* exportJsonBtn = b.button(tools, h, "ExportJsonClick");
     Element* importPath = b.inputField(tools, h, "ImportPathChanged", kPathUnits);
     Element* importBtn = b.button(tools, h, "ImportClick");
-
-    // Where a desktop export was saved, over the list until closed or the folder is shown.
-    Element* saved = b.panel(root, false);
-    Element* savedPath = b.label(*saved);
-    Element* savedClose = b.button(*saved, h, "SavedCloseClick");
-    Element* openFolder = b.button(*saved, h, "OpenFolderClick");
 
     Element* work = modalPanel(b, root);
     Element* workText = b.label(*work);
@@ -103,10 +98,6 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, importPath, importPath);
     CM_FIELD(h, moreBtn, more);
     CM_FIELD(h, historyNotice, notice);
-    CM_FIELD(h, savedNotice, saved);
-    CM_FIELD(h, savedPath, savedPath);
-    CM_FIELD(h, savedCloseBtn, savedClose);
-    CM_FIELD(h, openFolderBtn, openFolder);
     CM_FIELD(h, workPanel, work);
     CM_FIELD(h, workText, workText);
     CM_FIELD(h, workProgress, workProgress);
@@ -153,6 +144,11 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("deleteNoBtn", no);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+    scoreSheetShare& sheet = attachScoreSheet(
+        b, *summary, [&h] { return h.shownMatch(); }, false);
+    // The history closes it at the back key's press, at once, keeping what was typed.
+    sheet.sheetScreen->setBackToScreen(true);
+    h.closeOverSummary = [&sheet] { return sheet.closeSheet(); };
 }
 
 }  // namespace courtmark

@@ -44,8 +44,6 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("SummaryBackClick", &matchHistory::SummaryBackClick);
     handles("ShareClick", &matchHistory::ShareClick);
     handles("WorkCancelClick", &matchHistory::WorkCancelClick);
-    handles("OpenFolderClick", &matchHistory::OpenFolderClick);
-    handles("SavedCloseClick", &matchHistory::SavedCloseClick);
     handles("MoreClick", &matchHistory::MoreClick);
 }
 
@@ -182,6 +180,8 @@ void matchHistory::onFrame(float) {
     if (shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
         deleteConfirmation->hide();
+    } else if (summaryScreen->shown() && closeOverSummary && closeOverSummary()) {
+        // The summary stays.
     } else if (summaryScreen->shown()) {
         summaryScreen->hide();
     } else {
@@ -295,7 +295,6 @@ Sequence matchHistory::waitForExportClick(bool json) {
                                                        : platform.files.documentsDirectory();
     auto work = std::make_shared<Work>();
     work->path = platform.files.join(folder, json ? kJsonExportName : kCsvExportName);
-    work->folder = folder;
     std::shared_ptr<Files::Sink> sink = platform.files.writeStream(work->path);
     if (!sink) {
         historyMessage->setText("Could not save the file");
@@ -337,7 +336,6 @@ Sequence matchHistory::waitForImportClick() {
 void matchHistory::startWork(std::shared_ptr<Work> work, const char* doing,
                              std::function<void()> job) {
     historyMessage->setText("");
-    savedNotice->hide();
     workText->setText(doing);
     workProgress->setText("0");
     workCancelBtn->setText("Cancel");
@@ -388,10 +386,11 @@ void matchHistory::finishWork(const Work& work) {
         historyMessage->setText("");
         platform.shareSheet.share({work.path, "Courtmark matches", "Courtmark match history"});
     } else {
-        historyMessage->setText("");
-        savedPath->setText(work.path);
-        exportFolder_ = work.folder;
-        savedNotice->show();
+        // The notice of a kept file says where it went and shows the folder; where none does,
+        // the screen says it.
+        const bool told =
+            platform.files.announceKept(work.path, "Export saved in your documents folder:");
+        historyMessage->setText(told ? std::string() : "Saved as " + work.path);
     }
 }
 
@@ -407,18 +406,6 @@ void matchHistory::MoreClick() {
     loadMore();
 }
 
-void matchHistory::OpenFolderClick() {
-    playSound(*btnClickSound);
-    if (exportFolder_.empty()) return;
-    if (host().platform().files.showFolder(exportFolder_))
-        savedNotice->hide();
-    else
-        historyMessage->setText("The folder cannot be shown here: it is " + exportFolder_);
-}
 
-void matchHistory::SavedCloseClick() {
-    playSound(*btnClickSound);
-    savedNotice->hide();
-}
 
 }  // namespace courtmark

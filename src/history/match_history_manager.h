@@ -17,8 +17,8 @@ namespace courtmark {
 // The history screen "History": every finished or abandoned match of the log, newest first,
 // one row each, read from the summary rows; a row opens the match as its summary from its
 // own log, read-only, or deletes it after a confirmation. It exports the whole history as CSV
-// or JSON (on a device through the share sheet; on a desktop into the documents folder, with
-// a way to show that folder) and imports a JSON export. Exports and imports run on the
+// or JSON (on a device through the share sheet; on a desktop into the documents folder, which
+// the platform's notice of a kept file names and can show) and imports a JSON export. Exports and imports run on the
 // platform's worker, off the UI thread, behind a panel with their progress and a cancel;
 // nothing else reads the log meanwhile. A history that cannot be written says why, and
 // offers no delete. The record is never touched: leaving goes back to the set-up as it stood.
@@ -48,8 +48,6 @@ class matchHistory : public Controller {
     void SummaryBackClick();
     void ShareClick();
     void WorkCancelClick();
-    void OpenFolderClick();
-    void SavedCloseClick();
     void MoreClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
@@ -66,12 +64,6 @@ class matchHistory : public Controller {
     Element* moreBtn = nullptr;
     // Why the history cannot be written, while it cannot.
     Element* historyNotice = nullptr;
-    // Shows the folder an export went to (desktop).
-    // Where a desktop export was saved: the path, a close and the folder shown.
-    Element* savedNotice = nullptr;
-    Element* savedPath = nullptr;
-    Element* savedCloseBtn = nullptr;
-    Element* openFolderBtn = nullptr;
     // The export or import under way: what it is, how far (a fraction from 0 to 1 as text),
     // and its cancel.
     Element* workPanel = nullptr;
@@ -113,10 +105,19 @@ class matchHistory : public Controller {
     // Carries `shareAppScore`: showing it shares a picture of the summary.
     Element* shareDetails = nullptr;
 
+    // Closes a panel that lies over the summary (the score sheet's), as the back key does
+    // before it leaves the summary; false when none was up.
+    std::function<bool()> closeOverSummary;
+
     // The matches the rows show, in their order.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
     // The match the summary shows while it is up; null otherwise.
     const HistoryEntry* summaryEntry() const;
+    // That match by its id in the log; 0 while the summary is down.
+    std::int64_t shownMatch() const {
+        const HistoryEntry* entry = summaryEntry();
+        return entry != nullptr ? entry->match.id : 0;
+    }
 
   private:
     Sequence waitForBackClick();
@@ -145,7 +146,6 @@ class matchHistory : public Controller {
         bool ok = false;
         ImportResult imported;
         std::string path;
-        std::string folder;
     };
     void startWork(std::shared_ptr<Work> work, const char* doing, std::function<void()> job);
     void pollWork();
@@ -154,7 +154,6 @@ class matchHistory : public Controller {
     std::vector<HistoryEntry> entries_;
     bool more_ = false;
     std::shared_ptr<Work> work_;
-    std::string exportFolder_;
     std::size_t pendingDelete_ = 0;
     // The match the summary shows, read from its own log when it was opened.
     std::optional<HistoryEntry> opened_;

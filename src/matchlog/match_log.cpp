@@ -24,9 +24,10 @@ namespace {
 // 1  the summary rows beside the log, and the indexes the history list reads by;
 // 2  the umpire's entries (cards, endings, play standing, shuttles, marks) with their player,
 //    detail and note, and in the summary rows how the umpire ended a match;
-// 3  the end of the court the toss's winner chose, with the match's set-up.
+// 3  the end of the court the toss's winner chose, with the match's set-up;
+// 4  the score sheet's details of a match (event, court, umpire, service judge).
 // A database of an earlier version is brought up to this one in one transaction.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 constexpr const char* kLogTables = R"sql(
 CREATE TABLE IF NOT EXISTS matches(
@@ -85,6 +86,12 @@ ALTER TABLE summaries ADD COLUMN winner INTEGER NOT NULL DEFAULT 0;
 )sql"},
     {"ALTER TABLE matches ADD COLUMN court_end INTEGER NOT NULL DEFAULT 0", "matches",
      "court_end"},
+    // A build without the versions made this table on the first details kept.
+    {R"sql(
+CREATE TABLE IF NOT EXISTS match_details(
+  match INTEGER PRIMARY KEY REFERENCES matches(id) ON DELETE CASCADE,
+  event TEXT NOT NULL, court TEXT NOT NULL, umpire TEXT NOT NULL, service_judge TEXT NOT NULL);
+)sql"},
 };
 static_assert(std::size(kSteps) == kSchemaVersion);
 
@@ -1019,8 +1026,10 @@ void Replayer::settle() {
         rules::countingStrokes(format, set.start, strokes_, opening, &removed);
     set.rallies.clear();
     set.byFault.clear();
+    set.entries.clear();
     for (std::size_t i : counting) {
         set.rallies.push_back(rules::pointTo(strokes_[i]));
+        set.entries.push_back(entryOf_[i]);
         set.byFault.push_back(strokes_[i].kind == rules::Stroke::Kind::Fault);
     }
     for (std::size_t i : removed)
@@ -1028,12 +1037,15 @@ void Replayer::settle() {
     set.state = rules::playSet(format, set.start, set.rallies);
 }
 
-void Replayer::addStroke(rules::Stroke stroke, std::optional<std::size_t> mark) {
+void Replayer::addStroke(rules::Stroke stroke, std::optional<std::size_t> mark,
+                         std::size_t entry) {
     strokes_.push_back(stroke);
     markOf_.push_back(mark);
+    entryOf_.push_back(entry);
 }
 
 void Replayer::add(const LogEntry& e) {
+    const std::size_t at = at_++;
     if (!out_.sets.empty() && e.set == out_.sets.back().number) {
         out_.sets.back().clock = e.clock;
         out_.sets.back().lastAt = e.at;
@@ -1042,14 +1054,21 @@ void Replayer::add(const LogEntry& e) {
         case LogEntry::Kind::SetStart: {
             settle();
             // A set started anew keeps its place: it replaces the one of the same number, and
-            // keeps when it first began.
+            // keeps when it first began, and what was played before it.
             std::int64_t begunAt = e.at;
+            std::vector<SetReplay::Stretch> before;
             const bool again = !out_.sets.empty() && out_.sets.back().number == e.set;
             if (again) {
-                begunAt = out_.sets.back().begunAt;
+                SetReplay& old = out_.sets.back();
+                begunAt = old.begunAt;
+                before = std::move(old.before);
+                before.push_back({std::move(old.start), std::move(old.rallies),
+                                  std::move(old.entries), old.startEntry});
                 out_.sets.pop_back();
             }
             SetReplay set;
+            set.startEntry = at;
+            set.before = std::move(before);
             set.begunAt = begunAt;
             set.number = e.set;
             set.points = e.points;
@@ -1060,10 +1079,12 @@ void Replayer::add(const LogEntry& e) {
             out_.sets.push_back(std::move(set));
             strokes_.clear();
             markOf_.clear();
+            entryOf_.clear();
             // Faults given before this set began give its first points.
             if (!again) {
                 for (const auto& [against, mark] : std::exchange(out_.carriedMarks, {}))
-                    addStroke({rules::Stroke::Kind::Fault, against}, mark);
+                    addStroke({rules::Stroke::Kind::Fault, against}, mark,
+                              out_.markEntries[mark]);
                 out_.carried.clear();
             }
             break;
@@ -1074,7 +1095,7 @@ void Replayer::add(const LogEntry& e) {
             addStroke({e.kind == LogEntry::Kind::Rally ? rules::Stroke::Kind::Rally
                                                        : rules::Stroke::Kind::TakeBack,
                        e.side},
-                      std::nullopt);
+                      std::nullopt, at);
             break;
         case LogEntry::Kind::Break:
             if (!out_.sets.empty()) out_.sets.back().breakAt = e.at;
@@ -1084,6 +1105,7 @@ void Replayer::add(const LogEntry& e) {
             break;
         default:
             out_.marks.push_back(e);
+            out_.markEntries.push_back(at);
             if (e.kind == LogEntry::Kind::Injury || e.kind == LogEntry::Kind::Suspend)
                 out_.standing = e;
             if (e.kind == LogEntry::Kind::PlayOn) out_.standing.reset();
@@ -1097,7 +1119,7 @@ void Replayer::add(const LogEntry& e) {
                 out_.carriedMarks.push_back({e.side, out_.marks.size() - 1});
                 out_.carried.push_back(e.side);
             } else if (!out_.sets.empty()) {
-                addStroke({rules::Stroke::Kind::Fault, e.side}, out_.marks.size() - 1);
+                addStroke({rules::Stroke::Kind::Fault, e.side}, out_.marks.size() - 1, at);
             }
             break;
     }
@@ -1107,12 +1129,16 @@ MatchReplay Replayer::finish() {
     settle();
     strokes_.clear();
     markOf_.clear();
+    entryOf_.clear();
     // A card whose point was taken back is gone with it.
     std::sort(takenBack_.begin(), takenBack_.end());
     takenBack_.erase(std::unique(takenBack_.begin(), takenBack_.end()), takenBack_.end());
-    for (auto it = takenBack_.rbegin(); it != takenBack_.rend(); ++it)
+    for (auto it = takenBack_.rbegin(); it != takenBack_.rend(); ++it) {
         out_.marks.erase(out_.marks.begin() + static_cast<std::ptrdiff_t>(*it));
+        out_.markEntries.erase(out_.markEntries.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
     takenBack_.clear();
+    at_ = 0;
     return std::move(out_);
 }
 

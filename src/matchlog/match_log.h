@@ -37,6 +37,15 @@ struct MatchSetup {
 
 enum class MatchOutcome : int { InPlay = 0, Finished = 1, Abandoned = 2 };
 
+// What a match's score sheet says beyond the set-up, as the umpire wrote it; all optional.
+struct MatchDetails {
+    std::string event;
+    std::string court;
+    std::string umpire;
+    std::string serviceJudge;
+    bool operator==(const MatchDetails&) const = default;
+};
+
 // One row of a match's log, in order: a set begun (its start position, the format then in
 // force and the set clock's reading), a rally won, a take-back, the interval's break begun
 // and over, and what the umpire records besides: cards, the ways a match ends without being
@@ -301,6 +310,13 @@ class MatchLog {
         bool open_ = false;
     };
 
+    // ---- A match's score sheet details, kept beside it (match_details.cpp); nothing when none
+    // were kept. They go with the match when it is removed. Kept as every write is: waiting
+    // with the others when one fails; false for a match the log does not have, or when the
+    // history cannot be written.
+    std::optional<MatchDetails> details(std::int64_t match) const;
+    bool keepDetails(std::int64_t match, const MatchDetails& details);
+
   private:
     void open(bool afterSetAside);
     void openReadOnly(const std::string& why);
@@ -367,12 +383,24 @@ struct SetReplay {
     std::array<int, 2> setsWonBefore{0, 0};
     rules::SetStart start;
     std::vector<rules::Side> rallies;
-    std::vector<bool> byFault;  // per rally counted: whether a fault gave it
+    std::vector<bool> byFault;         // per rally counted: whether a fault gave it
+    std::vector<std::size_t> entries;  // per rally counted: its entry's position in the log
     rules::SetState state;
     Micros clock = 0;                     // the game's clock at the set's last entry
     std::int64_t lastAt = 0;              // wall clock at the set's last entry
     std::int64_t begunAt = 0;             // wall clock when the set first began
     std::optional<std::int64_t> breakAt;  // the break is on: it began then (wall clock)
+    std::size_t startEntry = 0;           // the position of its (last) start in the log
+    // A set started anew (a service court error corrected, the score set from outside the
+    // rules) counts from there; what was played before each of its later starts is kept
+    // here, oldest first.
+    struct Stretch {
+        rules::SetStart start;
+        std::vector<rules::Side> rallies;
+        std::vector<std::size_t> entries;
+        std::size_t startEntry = 0;
+    };
+    std::vector<Stretch> before;
 };
 struct MatchReplay {
     std::vector<SetReplay> sets;  // in order; the last is the set in play or the last played
@@ -383,6 +411,7 @@ struct MatchReplay {
     std::vector<std::pair<rules::Side, std::size_t>> carriedMarks;
     // The umpire's entries, in order, but those whose point was taken back with its card.
     std::vector<LogEntry> marks;
+    std::vector<std::size_t> markEntries;  // per mark: its entry's position in the log
     // The entry that ended the match without its last rally (retirement, walkover,
     // disqualification), if one did.
     std::optional<LogEntry> ending;
@@ -406,12 +435,15 @@ class Replayer {
 
   private:
     void settle();
-    void addStroke(rules::Stroke stroke, std::optional<std::size_t> mark);
+    void addStroke(rules::Stroke stroke, std::optional<std::size_t> mark, std::size_t entry);
     int sets_;
     MatchReplay out_;
-    // The strokes of the set in play, each with the position of its entry among the marks.
+    std::size_t at_ = 0;  // the position in the log of the entry being added
+    // The strokes of the set in play, each with the position of its entry among the marks and
+    // in the log.
     std::vector<rules::Stroke> strokes_;
     std::vector<std::optional<std::size_t>> markOf_;
+    std::vector<std::size_t> entryOf_;
     // Marks whose point was taken back with its card.
     std::vector<std::size_t> takenBack_;
 };

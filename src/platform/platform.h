@@ -31,6 +31,7 @@ struct Platform {
     PreferenceStore& preferences;
     Speech& speech;
     ScreenWake& wake;
+    ScoreSheetWriter& sheets;
     Worker& worker;
 };
 

@@ -18,7 +18,8 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
     : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
                                                 *this,       *this,   *this, *this, *this,
                                                 *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this, *this} {
+                                                preferences, *this,   *this, *this,
+                                                *this} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 
@@ -71,6 +72,21 @@ std::vector<std::uint8_t> ScriptedPlatform::encode(const RgbImage& image) {
     const std::string header =
         "PNG " + std::to_string(image.width) + "x" + std::to_string(image.height);
     return {header.begin(), header.end()};
+}
+
+// Not a real PDF: a marker and the title, and the sheet kept for a test to read.
+std::vector<std::uint8_t> ScriptedPlatform::pdf(const ScoreSheet& sheet) {
+    record("sheet", sheet.fileName);
+    if (sheetFails_) return {};
+    sheets_.push_back(sheet);
+    const std::string marker = "PDF " + sheet.title;
+    return {marker.begin(), marker.end()};
+}
+
+// In memory as documents/NAME, over an earlier one of that name.
+std::string ScriptedPlatform::keep(std::string_view name, const std::vector<std::uint8_t>& pdf) {
+    std::string path = join("documents", name);
+    return write(path, pdf) ? path : std::string();
 }
 
 std::string ScriptedPlatform::join(std::string_view directory, std::string_view name) const {

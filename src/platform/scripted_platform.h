@@ -16,7 +16,7 @@ namespace courtmark {
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
     std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
-                       // wake, say
+                       // wake, say, sheet, kept
     std::string text;
 };
 
@@ -35,6 +35,7 @@ class ScriptedPlatform final : SoundPlayer,
                                InterstitialAds,
                                Speech,
                                ScreenWake,
+                               ScoreSheetWriter,
                                Worker {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
@@ -64,11 +65,15 @@ class ScriptedPlatform final : SoundPlayer,
     // Failures: the screen cannot be read (an empty picture), or no file can be written.
     void setCaptureFails(bool fails) { captureFails_ = fails; }
     void setWriteFails(bool fails) { writeFails_ = fails; }
+    // The score sheet cannot be drawn.
+    void setSheetFails(bool fails) { sheetFails_ = fails; }
 
     // What was asked.
     const std::vector<PlatformEvent>& events() const { return events_; }
     std::size_t count(std::string_view kind) const;
     const PlatformEvent* last(std::string_view kind) const;
+    // Every score sheet drawn, oldest first.
+    const std::vector<ScoreSheet>& sheets() const { return sheets_; }
     // Every request to the share sheet, oldest first.
     const std::vector<ShareRequest>& shareRequests() const { return shares_; }
     // Files written, by path.
@@ -104,8 +109,8 @@ class ScriptedPlatform final : SoundPlayer,
     std::unique_ptr<Sink> writeStream(std::string_view path) override;
     std::optional<Source> readStream(std::string_view path) override;
     std::string documentsDirectory() override { return "documents"; }
-    bool showFolder(std::string_view folder) override {
-        record("folder", std::string(folder));
+    bool announceKept(std::string_view path, std::string_view) override {
+        record("kept", std::string(path));
         return true;
     }
     // A script waits for nothing: the job runs before run() returns.
@@ -119,6 +124,8 @@ class ScriptedPlatform final : SoundPlayer,
     void startChooser(std::string_view title) override;
     void open(std::string_view url) override { record("url", std::string(url)); }
     void show() override { record("ad"); }
+    std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) override;
+    std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) override;
 
     Settings settings_;
     MemoryStore store_;
@@ -129,6 +136,7 @@ class ScriptedPlatform final : SoundPlayer,
     std::vector<PlatformEvent> events_;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> written_;
     std::vector<ShareRequest> shares_;
+    std::vector<ScoreSheet> sheets_;
     std::string lastCapturePath_;
     bool backHeld_ = false;
     bool reachable_ = true;
@@ -136,6 +144,7 @@ class ScriptedPlatform final : SoundPlayer,
     bool quit_ = false;
     bool captureFails_ = false;
     bool writeFails_ = false;
+    bool sheetFails_ = false;
     LocalDate date_{22, 12, 2026};
     int width_ = 1080;
     int height_ = 2400;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/score_sheet.h"
+
 namespace courtmark {
 
 // Click sounds, the splash sound and the looping background music.
@@ -118,8 +120,12 @@ class Files {
     virtual std::optional<Source> readStream(std::string_view path);
     // Where the files the user keeps go (an export): on a desktop a folder they see.
     virtual std::string documentsDirectory() { return cacheDirectory(); }
-    // Shows the folder in the system's file manager; false where there is none.
-    virtual bool showFolder(std::string_view) { return false; }
+    // Off the phone, the views say where a file written for the user went, headed by
+    // `headline`, and can show its folder (the notice of every file kept); false where
+    // nothing says it.
+    virtual bool announceKept(std::string_view /*path*/, std::string_view /*headline*/) {
+        return false;
+    }
 };
 
 // Work that must not hold up the UI thread (an export, an import of a large file): the app
@@ -171,6 +177,18 @@ class ScreenWake {
   public:
     virtual ~ScreenWake() = default;
     virtual void setKeptOn(bool on) = 0;
+};
+
+// Draws a match's score sheet as a PDF document.
+class ScoreSheetWriter {
+  public:
+    virtual ~ScoreSheetWriter() = default;
+    // The document's bytes; nothing when it could not be drawn.
+    virtual std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) = 0;
+    // Off the phone, where a sheet is kept rather than shared: keeps it among the user's
+    // documents under its name (a new name where the folder has that one already), the views
+    // saying where. The path kept; empty when it could not be.
+    virtual std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) = 0;
 };
 
 }  // namespace courtmark

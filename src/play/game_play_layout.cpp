@@ -8,6 +8,7 @@
 #include "play/save_notice.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 #include "text/app_texts.h"
 
@@ -348,6 +349,9 @@ void buildGamePlay(ScreenBuilder& b) {
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
     attachSaveNotice(b, root);
+    MatchLog& log = b.host().platform().matches;
+    attachScoreSheet(
+        b, *shareScreen, [&log] { return log.matchId(); }, true);
 }
 
 }  // namespace courtmark

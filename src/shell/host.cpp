@@ -30,6 +30,7 @@ Platform withKeys(const Platform& p, KeyInput& keys) {
             .preferences = p.preferences,
             .speech = p.speech,
             .wake = p.wake,
+            .sheets = p.sheets,
             .worker = p.worker};
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "journeys.h"
+#include "share_services.h"
 #include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "shell/host.h"
@@ -241,11 +242,12 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QCOMPARE(ui.screen(), QStringLiteral("History"));
 
     // The CSV export, written on the worker thread: a file in the documents folder, which the
-    // screen's notice names (the same card as a kept picture's, by the export's buttons);
-    // nothing opens the file, and the folder opens only when asked.
+    // notice of a kept file names (the same card as a kept picture's); nothing opens the file,
+    // and the folder opens only when asked.
     const QString message = QStringLiteral("matchHistory.historyMessage");
-    const QString saved = QStringLiteral("matchHistory.savedNotice");
-    const QString savedPath = QStringLiteral("matchHistory.savedPath");
+    const QString notice = QStringLiteral("savedPictureNotice");
+    const QString headline = QStringLiteral("savedFileHeadline");
+    const QString exportSaved = QStringLiteral("Export saved in your documents folder:");
     const auto waitFor = [&](const std::function<bool()>& done) {
         for (int i = 0; i < 500 && !done(); ++i) {
             QTest::qWait(10);
@@ -255,33 +257,26 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     };
     QVERIFY(tap(QStringLiteral("matchHistory.exportCsvBtn")));
     ui.advance(0.6);
-    waitFor([&] { return shown(saved); });
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    waitFor([&] { return shown(notice) && text(headline) == exportSaved; });
+    const QString documents = courtmark::QtShareSheet::documentFolder();
     QVERIFY(!documents.startsWith(QDir::homePath() + QStringLiteral("/Documents")));
     const QString csv = documents + QStringLiteral("/courtmark-matches.csv");
-    QVERIFY(shown(saved));
-    QCOMPARE(text(savedPath), csv);
+    QVERIFY(shown(notice));
+    QCOMPARE(text(headline), exportSaved);
+    QCOMPARE(text(QStringLiteral("savedPictureFolder")), documents);
     QCOMPARE(text(message), QString());
     const QImage savedShot = ui.screenshot(QStringLiteral("history-export-saved"));
-    for (const QString& name : {savedPath, QStringLiteral("matchHistory.openFolderBtn"),
-                                QStringLiteral("matchHistory.savedCloseBtn")}) {
-        QVERIFY2(insideWindow(item(name), ui.window()), qPrintable(name));
-        QVERIFY2(inkDrawnIn(savedShot, item(name)), qPrintable(name));
-    }
-    // Clear of the buttons that made it.
-    const QQuickItem* exportCsv = item(QStringLiteral("matchHistory.exportCsvBtn"));
-    const QQuickItem* openFolder = item(QStringLiteral("matchHistory.openFolderBtn"));
-    QVERIFY(openFolder->mapToScene(QPointF(0, openFolder->height())).y() <=
-            exportCsv->mapToScene(QPointF(0, 0)).y());
+    CM_SHOWS(ui, drawsText(savedShot, headline));
+    CM_SHOWS(ui, drawsText(savedShot, QStringLiteral("savedPictureFolder")));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("started,ended,outcome"));
     QCOMPARE(desktop.urls.size(), 0);
-    QVERIFY(tap(QStringLiteral("matchHistory.openFolderBtn")));
+    QVERIFY(tap(QStringLiteral("savedPictureOpenFolder")));
     ui.advance(0.1);
     ui.settle();
     QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(documents)});
-    QVERIFY(!shown(saved));
+    QVERIFY(!shown(notice));
     desktop.urls.clear();
 
     // Delete the abandoned match: the finished one moves up.
@@ -300,13 +295,13 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     // The JSON export comes back in: deleted, the match is imported again as a new card.
     QVERIFY(tap(QStringLiteral("matchHistory.exportJsonBtn")));
     ui.advance(0.6);
-    waitFor([&] { return shown(saved); });
-    QCOMPARE(text(savedPath), documents + QStringLiteral("/courtmark-matches.json"));
-    QCOMPARE(desktop.urls.size(), 0);
-    QVERIFY(tap(QStringLiteral("matchHistory.savedCloseBtn")));
+    waitFor([&] { return shown(notice); });
+    QVERIFY(QFile::exists(documents + QStringLiteral("/courtmark-matches.json")));
+    QCOMPARE(text(headline), exportSaved);
+    QVERIFY(tap(QStringLiteral("savedPictureClose")));
     ui.advance(0.1);
     ui.settle();
-    QVERIFY(!shown(saved));
+    QVERIFY(!shown(notice));
     QCOMPARE(desktop.urls.size(), 0);
     QVERIFY(tap(row0 + "6"));
     ui.advance(0.6);

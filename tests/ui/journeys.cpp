@@ -446,8 +446,18 @@ const std::vector<Path>& paths() {
                                   ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
                        },
                        {}},
+                      // The score sheet's details over the summary.
+                      {"history-sheet",
+                       [](UiHarness& ui) {
+                           return press(ui, QStringLiteral("scoreSheetShare.scoreSheetBtn")) &&
+                                  ui.isShown(QStringLiteral("scoreSheetShare.sheetScreen"));
+                       },
+                       {"scoreSheetShare.sheetServiceJudge", "scoreSheetShare.sheetMakeBtn",
+                        "scoreSheetShare.sheetCloseBtn"}},
                       {"history-delete",
                        [](UiHarness& ui) {
+                           if (!press(ui, QStringLiteral("scoreSheetShare.sheetCloseBtn")))
+                               return false;
                            back(ui);
                            ui.advance(0.6);
                            return press(ui, QStringLiteral("matchHistory.historyList/0/6"));

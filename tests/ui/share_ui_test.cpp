@@ -136,15 +136,7 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     courtmark::ui::DesktopCatcher desktop;
     const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     QFile::remove(screenshotPath());
-    // One rally from the end of an 11-point single set.
-    UiHarness ui({.startScreen = "GamePlay",
-                  .record = {{"Set", 1},
-                             {"noOfPoints", 11},
-                             {"Team1Name", std::string("REDS")},
-                             {"Team2Name", std::string("BLUES")},
-                             {"TeamAScore", 10},
-                             {"TeamBScore", 4},
-                             {"serve", 1}}});
+    UiHarness ui(courtmark::ui::oneRallyFromTheEnd());
     QVERIFY(ui.start());
     ui.settle(100);
     QVERIFY(ui.tap("gamePlayManager.team1Plus"));

@@ -34,26 +34,39 @@ TestEnvironment::TestEnvironment() {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.variable, path.toLocal8Bit());
     }
-    // The user's folders the app writes to on a desktop, named where the desktop looks them
-    // up: the documents folder an export goes to, the pictures folder a share keeps its
-    // picture in.
-    const QString documents = root_.filePath(QStringLiteral("documents"));
+    // The user's pictures and documents folders, where a desktop keeps a shared picture and a
+    // score sheet, in here too.
     const QString pictures = root_.filePath(QStringLiteral("pictures"));
-    QDir().mkpath(documents);
+    const QString documents = root_.filePath(QStringLiteral("documents"));
     QDir().mkpath(pictures);
+    QDir().mkpath(documents);
     QFile userDirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
-    if (userDirs.open(QIODevice::WriteOnly)) {
-        userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toLocal8Bit() + "\"\n");
-        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\n");
-    }
+    if (userDirs.open(QIODevice::WriteOnly))
+        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\nXDG_DOCUMENTS_DIR=\"" +
+                       documents.toLocal8Bit() + "\"\n");
+}
+
+QStringList keptFiles(const QString& folder, const QString& pattern) {
+    const QDir dir(folder);
+    QStringList kept;
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name))
+        kept.append(dir.filePath(name));
+    return kept;
 }
 
 QStringList keptPictures() {
-    const QDir folder(QtShareSheet::pictureFolder());
-    QStringList kept;
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        kept.append(folder.filePath(name));
-    return kept;
+    return keptFiles(QtShareSheet::pictureFolder(), QStringLiteral("*.png"));
+}
+
+HarnessOptions oneRallyFromTheEnd() {
+    return {.startScreen = "GamePlay",
+            .record = {{"Set", 1},
+                       {"noOfPoints", 11},
+                       {"Team1Name", std::string("REDS")},
+                       {"Team2Name", std::string("BLUES")},
+                       {"TeamAScore", 10},
+                       {"TeamBScore", 4},
+                       {"serve", 1}}};
 }
 
 void UiHarness::AnimationClock::step(qint64 milliseconds) {

@@ -175,8 +175,13 @@ class DesktopCatcher : public QObject {
     void opened(const QUrl& url) { urls.append(url); }
 };
 
+// The files of the folder whose names match the pattern ("*.png"), by name.
+QStringList keptFiles(const QString& folder, const QString& pattern);
 // The pictures a desktop share has kept in the user's pictures folder, oldest first.
 QStringList keptPictures();
+
+// The scoreboard one rally from the end of an 11-point single set, REDS 10 to BLUES 4.
+HarnessOptions oneRallyFromTheEnd();
 
 // Readies the process for a UI test before Qt starts: offscreen platform and temporary
 // folders for everything Qt or the app would keep.

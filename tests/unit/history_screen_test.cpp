@@ -144,8 +144,8 @@ TEST_F(HistoryScreen, TheMatchInPlayIsNoHistoryYet) {
     EXPECT_EQ(text.find("\"MAX\""), std::string::npos);
 }
 
-// On a desktop an export goes to the documents folder and says so, with a way to show the
-// folder, and nothing opens the file; on a device the share sheet takes it from the cache.
+// On a desktop an export goes to the documents folder and the notice of a kept file says so,
+// and nothing opens the file; on a device the share sheet takes it from the cache.
 TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     scripted.setWriteFails(true);
     for (const char* button : {"exportCsvBtn", "exportJsonBtn"}) {
@@ -156,13 +156,9 @@ TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     scripted.setWriteFails(false);
     tap("exportCsvBtn");
     EXPECT_EQ(el("historyMessage").text(), "");
-    ASSERT_TRUE(el("savedNotice").visible());
-    EXPECT_EQ(el("savedPath").text(), "documents/courtmark-matches.csv");
+    ASSERT_NE(scripted.last("kept"), nullptr);
+    EXPECT_EQ(scripted.last("kept")->text, "documents/courtmark-matches.csv");
     EXPECT_EQ(scripted.count("share"), 0u);
-    tap("openFolderBtn");
-    ASSERT_NE(scripted.last("folder"), nullptr);
-    EXPECT_EQ(scripted.last("folder")->text, "documents");
-    EXPECT_FALSE(el("savedNotice").visible());
     EXPECT_FALSE(el("workPanel").visible());
 
     scripted.setOnDevice(true);

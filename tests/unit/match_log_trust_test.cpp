@@ -352,7 +352,8 @@ struct OldSchema {
     const char* name;
     const char* downgrade;  // what the earlier version lacked
     bool keepsNotes;        // its umpire's table was there
-    bool keepsCourtEnd;     // and the column of the toss's end
+    bool keepsCourtEnd;     // the column of the toss's end
+    bool keepsDetails;      // the table of the score sheet's details
 };
 
 class SchemaVersionFrom : public ::testing::TestWithParam<OldSchema> {};
@@ -381,6 +382,7 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
         retires.note = "ankle";
         log.umpire(retires, 10);
         log.endMatch(MatchOutcome::Finished, 11);
+        EXPECT_TRUE(log.keepDetails(log.matchId(), {"Open", "3", "KIM", "LEE"}));
         for (const MatchLog::Listed& row : log.listed()) kept.push_back(row.summary);
     }
     sql(path, GetParam().downgrade);
@@ -399,8 +401,11 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
     EXPECT_EQ(kept[1].setsWon, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(kept[1].sets.at(1).score, (std::array<int, 2>{0, 1}));
     EXPECT_EQ(kept[1].ending, (MatchEnding{LogEntry::Kind::Retire, Side::A}));
-    EXPECT_EQ(userVersion(path), 3);
+    EXPECT_EQ(userVersion(path), 4);
     EXPECT_EQ(log.matches()[1].setup.courtEnd, GetParam().keepsCourtEnd ? 2 : 0);
+    EXPECT_EQ(log.details(log.matches()[1].id),
+              GetParam().keepsDetails ? std::optional(MatchDetails{"Open", "3", "KIM", "LEE"})
+                                      : std::nullopt);
     const std::vector<LogEntry> entries = log.entries(log.matches()[1].id);
     ASSERT_EQ(entries.back().kind, LogEntry::Kind::Retire);
     EXPECT_EQ(entries.back().note, GetParam().keepsNotes ? "ankle" : "");
@@ -409,7 +414,9 @@ TEST_P(SchemaVersionFrom, AnOldDatabaseIsBroughtUpAndGetsItsSummariesFromItsLogs
     log.beginSet(1, rules::SetStart{}, 21, {0, 0}, 0);
     log.umpire({.kind = LogEntry::Kind::Walkover, .side = Side::A}, 0);
     log.endMatch(MatchOutcome::Finished, 12);
+    EXPECT_TRUE(log.keepDetails(log.matchId(), {"Final", "1", "", ""}));
     EXPECT_EQ(log.listed()[0].summary.ending, (MatchEnding{LogEntry::Kind::Walkover, Side::B}));
+    EXPECT_EQ(log.details(log.listed()[0].match.id), (MatchDetails{"Final", "1", "", ""}));
     EXPECT_EQ(log.pendingWrites(), 0u);
 }
 
@@ -417,20 +424,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, SchemaVersionFrom,
     ::testing::Values(
         OldSchema{"before_the_versions",
-                  "DROP TABLE summaries; DROP TABLE umpire_entries; "
+                  "DROP TABLE summaries; DROP TABLE umpire_entries; DROP TABLE match_details; "
                   "ALTER TABLE matches DROP COLUMN court_end; PRAGMA user_version = 0",
-                  false, false},
-        // A build without the versions that knew the umpire's table and the toss's end.
-        OldSchema{"before_the_versions_with_the_umpire_table",
-                  "DROP TABLE summaries; PRAGMA user_version = 0", true, true},
+                  false, false, false},
+        // A build without the versions that knew the umpire's table, the toss's end and the
+        // score sheet's details.
+        OldSchema{"before_the_versions_with_the_later_tables",
+                  "DROP TABLE summaries; PRAGMA user_version = 0", true, true, true},
         // Version 1 written to by such a build: its umpire's entries, its summaries without
         // their endings.
         OldSchema{"version_1",
                   "ALTER TABLE summaries DROP COLUMN ended_by; "
                   "ALTER TABLE summaries DROP COLUMN winner; PRAGMA user_version = 1",
-                  true, true},
-        OldSchema{"version_2", "ALTER TABLE matches DROP COLUMN court_end; PRAGMA user_version = 2",
-                  true, false}),
+                  true, true, true},
+        OldSchema{"version_2",
+                  "ALTER TABLE matches DROP COLUMN court_end; DROP TABLE match_details; "
+                  "PRAGMA user_version = 2",
+                  true, false, false},
+        OldSchema{"version_3", "DROP TABLE match_details; PRAGMA user_version = 3", true, true,
+                  false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The check: only after a run that did not close the log.
@@ -535,6 +547,7 @@ TEST(FailedWrite, WaitsOnAFullDiskAndLandsInOrderOnceThereIsRoom) {
         log.umpire({.kind = LogEntry::Kind::Retire, .side = Side::A}, ++clock);
         played.push_back(clock);
         log.endMatch(MatchOutcome::Finished, 3000);
+        EXPECT_TRUE(log.keepDetails(log.matchId(), {"Club night", "2", "", ""}));
         EXPECT_TRUE(log.unsaved());
         EXPECT_FALSE(log.retry());
         fs::remove(mount / "filler");
@@ -546,6 +559,7 @@ TEST(FailedWrite, WaitsOnAFullDiskAndLandsInOrderOnceThereIsRoom) {
     const auto matches = log.matches();
     ASSERT_EQ(matches.size(), 1u);
     EXPECT_EQ(matches[0].outcome, MatchOutcome::Finished);
+    EXPECT_EQ(log.details(matches[0].id), (MatchDetails{"Club night", "2", "", ""}));
     std::vector<Micros> kept;
     std::string note;
     for (const LogEntry& e : log.entries(matches[0].id)) {

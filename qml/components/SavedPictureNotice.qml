@@ -1,43 +1,23 @@
 import QtQuick
 import Courtmark
 
-// Off the phone, a file the app kept where the user keeps files: this card says where, and
-// opens the folder. It tells of one of two things:
-// - a picture the desktop's share sheet kept (`sheet`: savedFolder, savedCount and
-//   openSavedFolder()): it shows for a while after each picture kept, or until closed;
-// - a file the core kept (an export): `panel` names the core's notice, `detailName` its
-//   path, `closeName` and `openName` its buttons; the core shows it and lets it go.
+// Off the phone a shared picture is kept in the user's pictures folder, and a score sheet in
+// the documents: this card says what and where, and opens the folder. It shows for a while
+// after each file kept, or until closed.
 Item {
     id: notice
 
-    // Names the card's parts for the tests and screen readers: key + "Notice", "Folder",
-    // "Close", "OpenFolder" (the core's names stand instead where it has them).
-    property string key: "saved"
-    property string title: ""
-    // Said of the button that opens the folder ("Open the pictures folder").
-    property string openSays: "Open the folder"
-
-    property QtObject sheet: null
-    property string panel: ""
-    property string detailName: ""
-    property string closeName: ""
-    property string openName: ""
-
-    // The card sits at the top of what it fills, clear of the buttons along the bottom of every
-    // screen; or at its foot, next to the buttons that made the file.
-    property bool atFoot: false
+    // The desktop's share sheet: savedHeadline, savedFolder, savedCount and openSavedFolder().
+    required property QtObject sheet
     property bool showing: true
-    readonly property ElementBinding panelView: ElementBinding { name: notice.panel }
-    readonly property ElementBinding detailView: ElementBinding { name: notice.detailName }
 
-    objectName: panel !== "" ? panel : key + "Notice"
+    objectName: "savedPictureNotice"
     anchors.fill: parent
-    visible: sheet !== null ? showing : panel !== "" && panelView.visible
+    visible: showing
 
     Connections {
         target: notice.sheet
-        ignoreUnknownSignals: true
-        function onPictureSaved() {
+        function onFileSaved() {
             notice.showing = true
             hideLater.restart()
         }
@@ -45,7 +25,7 @@ Item {
     Timer {
         id: hideLater
         interval: 12000
-        running: notice.sheet !== null
+        running: true
         onTriggered: notice.showing = false
     }
 
@@ -54,7 +34,9 @@ Item {
         width: Math.min(parent.width - 2 * Theme.margin, 520)
         height: column.implicitHeight + 2 * Theme.cardPadding
         anchors.horizontalCenter: parent.horizontalCenter
-        y: notice.atFoot ? parent.height - height - Theme.margin : Theme.margin
+        // At the top, clear of the buttons along the bottom of every screen.
+        anchors.top: parent.top
+        anchors.topMargin: Theme.margin
         radius: Theme.radius
         color: Theme.surface
         border.width: 1
@@ -74,8 +56,9 @@ Item {
             spacing: Theme.spacing / 2
 
             Text {
+                objectName: "savedFileHeadline"
                 width: parent.width
-                text: notice.title
+                text: notice.sheet.savedHeadline
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
@@ -86,9 +69,9 @@ Item {
                 Accessible.name: text
             }
             Text {
-                objectName: notice.detailName !== "" ? notice.detailName : notice.key + "Folder"
+                objectName: "savedPictureFolder"
                 width: parent.width
-                text: notice.sheet !== null ? notice.sheet.savedFolder : notice.detailView.text
+                text: notice.sheet.savedFolder
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAnywhere
                 font.family: Theme.fontFamily
@@ -101,24 +84,21 @@ Item {
                 width: parent.width
                 spacing: Theme.spacing / 2
                 CmButton {
-                    name: notice.closeName
-                    objectName: notice.closeName !== "" ? notice.closeName : notice.key + "Close"
+                    objectName: "savedPictureClose"
                     width: (parent.width - parent.spacing) * 0.38
                     variant: "text"
                     text: "Close"
                     Accessible.name: "Close the notice"
-                    onClicked: if (notice.sheet !== null) notice.showing = false
+                    onClicked: notice.showing = false
                 }
                 CmButton {
-                    name: notice.openName
-                    objectName: notice.openName !== "" ? notice.openName : notice.key + "OpenFolder"
+                    objectName: "savedPictureOpenFolder"
                     width: (parent.width - parent.spacing) * 0.62
                     wrap: true
                     variant: "tonal"
                     text: "Open folder"
-                    Accessible.name: notice.openSays
+                    Accessible.name: "Open the folder"
                     onClicked: {
-                        if (notice.sheet === null) return
                         notice.sheet.openSavedFolder()
                         notice.showing = false
                     }
