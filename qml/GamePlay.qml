@@ -406,9 +406,48 @@ Item {
     // The panels, in the order they lie over each other.
 
     CmDialog {
+        id: serveChoice
         name: "gamePlayManager.serveScreen"
-        title: "Who serves first?"
-        message: "Sets are now played to 11 points."
+        // The same panel asks the toss of a match started from the names card, before its first
+        // rally.
+        readonly property bool toss: screen.el("gamePlayManager.serveTossScreen").visible
+        readonly property bool endTaken: screen.el("gamePlayManager.tossTeam1EndImage").enabled
+                                         || screen.el("gamePlayManager.tossTeam2EndImage").enabled
+        title: toss ? "Who won the toss?" : "Who serves first?"
+        message: !toss ? "Sets are now played to 11 points."
+                       : (endTaken ? "An end taken: the other side chooses to serve or to receive."
+                                   : "Tap the winner's choice.")
+        CmPanel {
+            name: "gamePlayManager.serveTossScreen"
+            fade: false
+            width: parent.width
+            height: tossSides.height
+            Grid {
+                id: tossSides
+                width: parent.width
+                columns: serveChoice.wide ? 2 : 1
+                spacing: Theme.spacing + 4
+                readonly property real cell: serveChoice.wide ? (width - spacing) / 2 : width
+                TossChoice {
+                    width: tossSides.cell
+                    labelName: "gamePlayManager.serveTeamAName"
+                    serveName: "gamePlayManager.tossTeam1ServeBtn"
+                    receiveName: "gamePlayManager.tossTeam1ReceiveBtn"
+                    endName: "gamePlayManager.tossTeam1EndBtn"
+                    endToggleName: "gamePlayManager.tossTeam1EndImage"
+                    accent: Theme.team1
+                }
+                TossChoice {
+                    width: tossSides.cell
+                    labelName: "gamePlayManager.serveTeamBName"
+                    serveName: "gamePlayManager.tossTeam2ServeBtn"
+                    receiveName: "gamePlayManager.tossTeam2ReceiveBtn"
+                    endName: "gamePlayManager.tossTeam2EndBtn"
+                    endToggleName: "gamePlayManager.tossTeam2EndImage"
+                    accent: Theme.team2
+                }
+            }
+        }
         ServeChoiceTile {
             width: parent.width
             name: "gamePlayManager.serveTeamA"
@@ -424,6 +463,7 @@ Item {
             accent: Theme.team2
         }
         Item {
+            visible: !serveChoice.toss
             width: parent.width
             height: Theme.touch
             CmButton {

@@ -639,6 +639,12 @@ void MatchLog::beginMatch(const MatchSetup& s) {
     });
 }
 
+void MatchLog::takeToss(int toss, int choice, int firstServer) {
+    if (match_ == 0) return;
+    Statement update(db_, "UPDATE matches SET toss = ?, choice = ?, first_server = ? WHERE id = ?");
+    update.bind(toss).bind(choice).bind(firstServer).bind(match_).run();
+}
+
 void MatchLog::forget() {
     match_ = 0;
     ended_ = false;

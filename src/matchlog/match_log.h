@@ -195,6 +195,9 @@ class MatchLog {
     // Begins a match; one in play here that has no rally yet is replaced (its set-up changed
     // before any play).
     void beginMatch(const MatchSetup& setup);
+    // The toss of the match in play, taken after the match began (on the scoreboard): its
+    // winner, the winner's choice and the first server join its set-up.
+    void takeToss(int toss, int choice, int firstServer);
     // The match is no longer the one in play here (nor a rematch asked); the database keeps its
     // outcome as it is.
     void forget();

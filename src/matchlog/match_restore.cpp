@@ -39,6 +39,8 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
     // Only a set-up that chose an end wrote the key.
     if (setup.courtEnd != 0) record.set(key::courtEnd, setup.courtEnd);
     record.set(key::serve, setup.firstServer);
+    // A match started from the names card and left before its toss: the scoreboard asks it.
+    if (setup.toss == 0 && setup.firstServer == 0) record.set(key::tossOnBoard, 1);
     if (play.sets.empty()) return;
 
     std::array<int, 2> won{0, 0};

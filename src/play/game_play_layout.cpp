@@ -140,6 +140,16 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* serve2Image = b.imageToggle(*serveScreen, false);
     Element* serveTeamBName = b.label(*serveScreen);
     Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
+    // The toss of a match started from the names card: the side that won it and its choice, to
+    // serve, to receive or an end (marked until the other side chooses).
+    Element* serveToss = b.panel(*serveScreen, false);
+    Element* tossEndImages[2] = {};
+    for (int side = 1; side <= 2; ++side) {
+        const std::string team = "tossTeam" + std::to_string(side);
+        for (const char* choice : {"Serve", "Receive", "End"})
+            gp.expose(team + choice + "Btn", b.button(*serveToss, gp, team + choice + "Click"));
+        tossEndImages[side - 1] = b.imageToggle(*gp.field(team + "EndBtn"), false);
+    }
 
     // The break between games: not modal, the first rally ends it.
     Element* gameBreakScreen = b.panel(root, false);
@@ -311,8 +321,11 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
     gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
     gp.expose("mainMenuButton", mainMenuButton);
-    gp.expose("serveTeamA", serveTeamA);
-    gp.expose("serveTeamB", serveTeamB);
+    gp.serveTeamA = gp.expose("serveTeamA", serveTeamA);
+    gp.serveTeamB = gp.expose("serveTeamB", serveTeamB);
+    gp.serveTossScreen = gp.expose("serveTossScreen", serveToss);
+    gp.tossTeam1EndImage = gp.expose("tossTeam1EndImage", tossEndImages[0]);
+    gp.tossTeam2EndImage = gp.expose("tossTeam2EndImage", tossEndImages[1]);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
 

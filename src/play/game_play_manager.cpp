@@ -115,6 +115,18 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitForresultTakeBackBtnClick},
     {"intervalTakeBackBtn", "waitForintervalTakeBackBtnClick", kPressWait,
      &gamePlayManager::waitForintervalTakeBackBtnClick},
+    {"tossTeam1ServeClick", "waitFortossTeam1ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ServeClick},
+    {"tossTeam1ReceiveClick", "waitFortossTeam1ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ReceiveClick},
+    {"tossTeam2ServeClick", "waitFortossTeam2ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ServeClick},
+    {"tossTeam2ReceiveClick", "waitFortossTeam2ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ReceiveClick},
+    {"tossTeam1EndClick", "waitFortossTeam1EndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1EndClick},
+    {"tossTeam2EndClick", "waitFortossTeam2EndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2EndClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -501,6 +513,67 @@ void gamePlayManager::waitForserveOkClick() {
     host().requestSwitch("GamePlay");
 }
 
+// ---- The toss on the scoreboard.
+
+bool gamePlayManager::offerTossOnBoard() {
+    const MatchRecord& record = host().record();
+    if (record.get(key::tossOnBoard) != 1 || record.get(key::toss) != 0) return false;
+    const MatchSession& match = session();
+    if (!match.atStart() || !match.rallies().empty()) return false;
+    serveTeamA->hide();
+    serveTeamB->hide();
+    serveTossScreen->show();
+    serveScreen->show();
+    serveTeamAName->setText(shownName(Side::Team1));
+    serveTeamBName->setText(shownName(Side::Team2));
+    return true;
+}
+
+void gamePlayManager::waitFortossTeam1ServeClick() {
+    takeToss(Side::Team1, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam1ReceiveClick() {
+    takeToss(Side::Team1, value::kChoseReceive);
+}
+void gamePlayManager::waitFortossTeam2ServeClick() {
+    takeToss(Side::Team2, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam2ReceiveClick() {
+    takeToss(Side::Team2, value::kChoseReceive);
+}
+
+void gamePlayManager::waitFortossTeam1EndClick() {
+    markTossEnd(Side::Team1);
+}
+void gamePlayManager::waitFortossTeam2EndClick() {
+    markTossEnd(Side::Team2);
+}
+
+void gamePlayManager::markTossEnd(Side winner) {
+    if (!serveTossScreen->shown()) return;
+    tossTeam1EndImage->setEnabled(winner == Side::Team1);
+    tossTeam2EndImage->setEnabled(winner == Side::Team2);
+}
+
+void gamePlayManager::takeToss(Side side, int choice) {
+    // Two presses within the wait: the later one finds the toss taken.
+    if (!serveTossScreen->shown()) return;
+    const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
+    const bool otherTookEnd =
+        (other == Side::Team1 ? tossTeam1EndImage : tossTeam2EndImage)->enabled();
+    const Side winner = otherTookEnd ? other : side;
+    const Side server = choice == value::kChoseServe ? side : other;
+    MatchSession& match = session();
+    match.takeToss(ruleSide(winner), otherTookEnd ? value::kChoseCourt : choice, ruleSide(server),
+                   setClock());
+    serveTossScreen->hide();
+    serveScreen->hide();
+    serveTeamA->show();
+    serveTeamB->show();
+    showState(match.state());
+    announce(match.state(), match.state(), nullptr);
+}
+
 // ---- The screen's set-up, each time it becomes active.
 
 void gamePlayManager::onActivate() {
@@ -535,12 +608,14 @@ void gamePlayManager::onActivate() {
     if (match.open(setClock(), host().platform().clock.nowMillis(),
                    Navigation::take(next.takeUpSet))) {
         takeUpLoggedSet();
+        offerTossOnBoard();
         return;
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
     endsSwapped->setShown(match.team2OnUmpiresLeft());
-    announce(match.state(), match.state(), nullptr);
+    // A toss still to be taken calls the first serve once it has been.
+    if (!offerTossOnBoard()) announce(match.state(), match.state(), nullptr);
 }
 
 std::string gamePlayManager::dateText() const {

@@ -144,6 +144,14 @@ class gamePlayManager : public Controller {
     Element* endsSwapped = nullptr;
     // "game point" or "match point" with the side, while one stands.
     Element* pointCallTxt = nullptr;
+    // The toss of a match started from the names card, asked on the serve choice's panel before
+    // the first rally: the panel shows the toss (each side's serve, receive or end) instead of
+    // the two sides to pick. An end stays marked until the other side chooses.
+    Element* serveTossScreen = nullptr;
+    Element* serveTeamA = nullptr;
+    Element* serveTeamB = nullptr;
+    Element* tossTeam1EndImage = nullptr;
+    Element* tossTeam2EndImage = nullptr;
 
   private:
     struct SideView;
@@ -167,6 +175,18 @@ class gamePlayManager : public Controller {
     void waitForrematchBtnClick();
     void waitForresultTakeBackBtnClick();
     void waitForintervalTakeBackBtnClick();
+    void waitFortossTeam1ServeClick();
+    void waitFortossTeam1ReceiveClick();
+    void waitFortossTeam2ServeClick();
+    void waitFortossTeam2ReceiveClick();
+    void waitFortossTeam1EndClick();
+    void waitFortossTeam2EndClick();
+    // The toss panel comes up when the record asks for it; false when it does not.
+    bool offerTossOnBoard();
+    // `side` chose to serve or to receive: as the toss's winner, or after the other side won it
+    // and took an end.
+    void takeToss(Side side, int choice);
+    void markTossEnd(Side winner);
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 

@@ -250,6 +250,13 @@ void MatchSession::chooseFirstServer(rules::Side side, Micros clock) {
     takeUpOutsideWrites(clock);
 }
 
+void MatchSession::takeToss(rules::Side winner, int choice, rules::Side server, Micros clock) {
+    record_.set(key::toss, sideValue(winner));
+    record_.set(key::choiceSelected, choice);
+    log_.takeToss(sideValue(winner), choice, sideValue(server));
+    chooseFirstServer(server, clock);
+}
+
 bool MatchSession::changePoints(int points) {
     if (!atStart()) return false;
     record_.set(key::noOfPoints, points);

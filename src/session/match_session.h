@@ -63,6 +63,11 @@ class MatchSession {
     // one, as the first server of a match does, so that a take-back of its first point keeps the
     // serve where it is.
     void chooseFirstServer(rules::Side side, Micros clock);
+    // The toss taken on the scoreboard, before the first rally: `winner` won it and made its
+    // choice (the record's "choiceSelected": serve, receive or the court), and `server` serves
+    // first. The record and the match's set-up in the log take the toss, and the first server
+    // serves on a run of one.
+    void takeToss(rules::Side winner, int choice, rules::Side server, Micros clock);
     // Another number of points per set: only before a point is played, since another target
     // could leave a side already past it.
     bool changePoints(int points);

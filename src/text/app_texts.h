@@ -24,6 +24,8 @@ inline constexpr std::string_view kPartnerJoin = "+";
 inline constexpr std::string_view kOfferServe = "Serve";
 inline constexpr std::string_view kOfferReceive = "Receive";
 inline constexpr std::string_view kOfferCourt = "Court";
+// The names card's line of what its Start plays, before the match's format.
+inline constexpr std::string_view kStartPlays = "Start: ";
 inline constexpr std::string_view kLeaveQuestion = "Leave Courtmark?";
 
 // ---- Interval panel ----
@@ -103,5 +105,7 @@ inline constexpr std::string_view kSuspended = "Play suspended";
 inline constexpr std::string_view kOneSetOf = "1 Set of ";
 inline constexpr std::string_view kThreeSetsOf = "3 Sets of ";
 inline constexpr std::string_view kPointsEnd = " points.";
+// Between the match kind and its description, where one line tells both.
+inline constexpr std::string_view kFormatJoin = " \u00B7 ";
 
 }  // namespace courtmark::texts

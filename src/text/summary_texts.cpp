@@ -54,7 +54,11 @@ std::optional<std::string> matchDescription(int sets, int points) {
     const std::string_view start = sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf;
     if (sets != 1 && sets != 3) return std::nullopt;
     return std::string(start) + std::to_string(points) + std::string(texts::kPointsEnd);
-    return std::nullopt;
+}
+
+std::string matchFormat(int kind, int sets, int points) {
+    return matchKind(kind).value_or(std::string()) + std::string(texts::kFormatJoin) +
+           matchDescription(sets, points).value_or(std::string());
 }
 
 }  // namespace courtmark

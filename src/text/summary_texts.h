@@ -29,5 +29,7 @@ std::optional<std::string> tossLine(const std::string& winner, int choice);
 std::optional<std::string> matchKind(int kind);
 // "3 Sets of 15 points."; nothing for a match length other than 1 or 3.
 std::optional<std::string> matchDescription(int sets, int points);
+// The two together: "Double Match · 3 Sets of 21 points."
+std::string matchFormat(int kind, int sets, int points);
 
 }  // namespace courtmark

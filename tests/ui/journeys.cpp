@@ -132,6 +132,18 @@ HarnessOptions singleOfOneSet() {
     return options;
 }
 
+HarnessOptions quickStarted() {
+    HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 1},
+                      {"Set", 1},
+                      {"noOfPoints", 11},
+                      {"Team1Name", std::string("MARGARETHE")},
+                      {"Team2Name", std::string("CHRISTOPHER")},
+                      {"tossOnBoard", 1}};
+    return options;
+}
+
 void keep(MatchLog& log, const MatchSetup& setup, const std::string& rallies,
           MatchOutcome outcome) {
     std::int64_t now = setup.startedAt;
@@ -237,7 +249,8 @@ const std::vector<Path>& paths() {
                    return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
                           type(ui, menu("editText2"), QStringLiteral("christopher"));
                },
-               {menu("editText1"), menu("editText2"), menu("readyBtn")}},
+               {menu("editText1"), menu("editText2"), menu("startFormat"), menu("startBtn"),
+                menu("readyBtn")}},
               // As the set-up screen comes up when the phone has no network.
               {"wizard-offline",
                [](UiHarness& ui) {
@@ -433,6 +446,34 @@ const std::vector<Path>& paths() {
                    return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
+        // The quick start: two names and Start on the names card, with the last match's sides
+        // offered and its format told.
+        p.push_back({setUp(),
+                     {{"quick-names",
+                       [](UiHarness& ui) {
+                           return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
+                                  type(ui, menu("editText2"), QStringLiteral("christopher"));
+                       },
+                       {menu("editText1"), menu("editText2"), menu("samePlayersBtn"),
+                        menu("startFormat"), menu("startBtn"), menu("readyBtn")}}},
+                     [](UiHarness& ui) { keepTwoMatches(ui.host().platform().matches); }});
+        // The scoreboard as Start leaves it: the toss on its first screen, then the first rally.
+        p.push_back({quickStarted(),
+                     {{"quick-toss",
+                       [](UiHarness& ui) { return ui.isShown(board("serveTossScreen")); },
+                       {board("tossTeam1ServeBtn"), board("tossTeam1ReceiveBtn"),
+                        board("tossTeam1EndBtn"), board("tossTeam2ServeBtn"),
+                        board("tossTeam2ReceiveBtn"), board("tossTeam2EndBtn")}},
+                      // Team 1 took an end: team 2 chooses.
+                      {"quick-toss-end",
+                       [](UiHarness& ui) { return press(ui, board("tossTeam1EndBtn")); },
+                       {board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn")}},
+                      {"quick-board",
+                       [](UiHarness& ui) {
+                           return press(ui, board("tossTeam2ReceiveBtn")) &&
+                                  !ui.isShown(board("serveScreen")) && rally(ui, "team1Plus");
+                       },
+                       {board("team1Plus"), board("team2Plus"), board("team1Minus")}}}});
         // The set-up screen of a run after one that was killed during a match.
         p.push_back(
             {leftInPlay(), {{"wizard-resume", nothing, {menu("resumeBtn"), menu("newMatchBtn")}}}});

@@ -78,9 +78,12 @@ void keepTwoMatches(MatchLog& log);
 HarnessOptions setUp();
 HarnessOptions doubleOfThreeSets();
 HarnessOptions singleOfOneSet();
+// The record as the names card's Start leaves it for a single of one set to 11.
+HarnessOptions quickStarted();
 
 // Every path, in order: the splash, the set-up wizard, a double match of three sets, a single
-// match of one set, the match history.
+// match of one set, the quick start's names card and the scoreboard it leads to, the set-up
+// screen after a match left in play, the match history.
 const std::vector<Path>& paths();
 
 // One run of the app through a path's states. A state is reached by the steps after the
