@@ -641,8 +641,12 @@ void MatchLog::beginMatch(const MatchSetup& s) {
 
 void MatchLog::takeToss(int toss, int choice, int firstServer) {
     if (match_ == 0) return;
-    Statement update(db_, "UPDATE matches SET toss = ?, choice = ?, first_server = ? WHERE id = ?");
-    update.bind(toss).bind(choice).bind(firstServer).bind(match_).run();
+    const std::int64_t id = match_;
+    write([this, id, toss, choice, firstServer] {
+        Statement update(db_,
+                         "UPDATE matches SET toss = ?, choice = ?, first_server = ? WHERE id = ?");
+        return update.bind(toss).bind(choice).bind(firstServer).bind(id).run();
+    });
 }
 
 void MatchLog::forget() {
