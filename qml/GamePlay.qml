@@ -433,8 +433,10 @@ Item {
                     labelName: "gamePlayManager.serveTeamAName"
                     serveName: "gamePlayManager.tossTeam1ServeBtn"
                     receiveName: "gamePlayManager.tossTeam1ReceiveBtn"
-                    endName: "gamePlayManager.tossTeam1EndBtn"
-                    endToggleName: "gamePlayManager.tossTeam1EndImage"
+                    leftEndName: "gamePlayManager.tossTeam1LeftEndBtn"
+                    leftEndToggleName: "gamePlayManager.tossTeam1LeftEndImage"
+                    rightEndName: "gamePlayManager.tossTeam1RightEndBtn"
+                    rightEndToggleName: "gamePlayManager.tossTeam1RightEndImage"
                     accent: Theme.team1
                 }
                 TossChoice {
@@ -442,8 +444,10 @@ Item {
                     labelName: "gamePlayManager.serveTeamBName"
                     serveName: "gamePlayManager.tossTeam2ServeBtn"
                     receiveName: "gamePlayManager.tossTeam2ReceiveBtn"
-                    endName: "gamePlayManager.tossTeam2EndBtn"
-                    endToggleName: "gamePlayManager.tossTeam2EndImage"
+                    leftEndName: "gamePlayManager.tossTeam2LeftEndBtn"
+                    leftEndToggleName: "gamePlayManager.tossTeam2LeftEndImage"
+                    rightEndName: "gamePlayManager.tossTeam2RightEndBtn"
+                    rightEndToggleName: "gamePlayManager.tossTeam2RightEndImage"
                     accent: Theme.team2
                 }
             }

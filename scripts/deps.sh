@@ -12,7 +12,7 @@ COURTMARK_PACKAGES=(
   xdg-utils fonts-dejavu-core python3 poppler-utils
   qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils
   libmosquitto-dev qt6-httpserver-dev qt6-websockets-dev
-  mosquitto mosquitto-clients chromium openssl
+  mosquitto mosquitto-clients chromium openssl xvfb xauth
 )
 
 courtmark_missing_packages() {

@@ -3,15 +3,18 @@ import Courtmark
 
 // One side on the toss asked on the scoreboard's first screen: its name, and what it chose if
 // it won the toss: to serve or to receive (one tap takes the toss and with it the first
-// server), or an end, which stays marked while the other side chooses to serve or to receive.
+// server), or the end left or right of the umpire, which stays marked while the other side
+// chooses to serve or to receive.
 Column {
     id: side
 
     property string labelName
     property string serveName
     property string receiveName
-    property string endName
-    property string endToggleName
+    property string leftEndName
+    property string leftEndToggleName
+    property string rightEndName
+    property string rightEndToggleName
     property color accent: Theme.team1
     readonly property ElementBinding label: ElementBinding { name: side.labelName }
 
@@ -62,14 +65,23 @@ Column {
             Accessible.name: side.label.text + " won the toss and receives"
         }
     }
-    CmChoice {
-        name: side.endName
-        toggleName: side.endToggleName
-        width: parent.width
-        height: Theme.touch
-        tight: true
-        accent: side.accent
-        text: "Chose an end"
-        Accessible.name: side.label.text + " won the toss and chose an end"
+    // The end: a tile each, the width of the card.
+    Repeater {
+        model: [{name: side.leftEndName, toggle: side.leftEndToggleName, text: "Left end",
+                 spoken: "left"},
+                {name: side.rightEndName, toggle: side.rightEndToggleName, text: "Right end",
+                 spoken: "right"}]
+        CmChoice {
+            required property var modelData
+            name: modelData.name
+            toggleName: modelData.toggle
+            width: side.width
+            height: Theme.touch
+            tight: true
+            accent: side.accent
+            text: modelData.text
+            Accessible.name: side.label.text + " won the toss and took the end " + modelData.spoken
+                             + " of the umpire"
+        }
     }
 }

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QTimer>
 #include <thread>
 #include <variant>
 
@@ -325,6 +326,12 @@ bool App::start() {
             p.network.load();
         },
         Qt::QueuedConnection);
+    // A screen switch builds a whole screen and lets the old one go: its script garbage is
+    // collected right after, while the switch's frame is long anyway, not in the middle of
+    // the new screen's first rallies when the engine would get round to it.
+    QObject::connect(&p.mirror, &CoreMirror::switchesChanged, &p.engine, [&p] {
+        QTimer::singleShot(0, &p.engine, [&p] { p.engine.collectGarbage(); });
+    });
     p.window->installEventFilter(&p.keys);
     p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,

@@ -639,13 +639,14 @@ void MatchLog::beginMatch(const MatchSetup& s) {
     });
 }
 
-void MatchLog::takeToss(int toss, int choice, int firstServer) {
+void MatchLog::takeToss(int toss, int choice, int firstServer, int courtEnd) {
     if (match_ == 0) return;
     const std::int64_t id = match_;
-    write([this, id, toss, choice, firstServer] {
+    write([this, id, toss, choice, firstServer, courtEnd] {
         Statement update(db_,
-                         "UPDATE matches SET toss = ?, choice = ?, first_server = ? WHERE id = ?");
-        return update.bind(toss).bind(choice).bind(firstServer).bind(id).run();
+                         "UPDATE matches SET toss = ?, choice = ?, first_server = ?, court_end = ? "
+                         "WHERE id = ?");
+        return update.bind(toss).bind(choice).bind(firstServer).bind(courtEnd).bind(id).run();
     });
 }
 

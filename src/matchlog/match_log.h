@@ -197,7 +197,7 @@ class MatchLog {
     void beginMatch(const MatchSetup& setup);
     // The toss of the match in play, taken after the match began (on the scoreboard): its
     // winner, the winner's choice and the first server join its set-up.
-    void takeToss(int toss, int choice, int firstServer);
+    void takeToss(int toss, int choice, int firstServer, int courtEnd);
     // The match is no longer the one in play here (nor a rematch asked); the database keeps its
     // outcome as it is.
     void forget();

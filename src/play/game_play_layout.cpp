@@ -144,11 +144,15 @@ void buildGamePlay(ScreenBuilder& b) {
     // serve, to receive or an end (marked until the other side chooses).
     Element* serveToss = b.panel(*serveScreen, false);
     Element* tossEndImages[2] = {};
+    Element* tossSideEndImages[2][2] = {};
     for (int side = 1; side <= 2; ++side) {
         const std::string team = "tossTeam" + std::to_string(side);
-        for (const char* choice : {"Serve", "Receive", "End"})
+        for (const char* choice : {"Serve", "Receive", "LeftEnd", "RightEnd"})
             gp.expose(team + choice + "Btn", b.button(*serveToss, gp, team + choice + "Click"));
-        tossEndImages[side - 1] = b.imageToggle(*gp.field(team + "EndBtn"), false);
+        // Marks the side that took an end, whichever it took.
+        tossEndImages[side - 1] = b.imageToggle(*serveToss, false);
+        tossSideEndImages[side - 1][0] = b.imageToggle(*gp.field(team + "LeftEndBtn"), false);
+        tossSideEndImages[side - 1][1] = b.imageToggle(*gp.field(team + "RightEndBtn"), false);
     }
 
     // The break between games: not modal, the first rally ends it.
@@ -326,6 +330,10 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.serveTossScreen = gp.expose("serveTossScreen", serveToss);
     gp.tossTeam1EndImage = gp.expose("tossTeam1EndImage", tossEndImages[0]);
     gp.tossTeam2EndImage = gp.expose("tossTeam2EndImage", tossEndImages[1]);
+    gp.tossTeam1LeftEndImage = gp.expose("tossTeam1LeftEndImage", tossSideEndImages[0][0]);
+    gp.tossTeam1RightEndImage = gp.expose("tossTeam1RightEndImage", tossSideEndImages[0][1]);
+    gp.tossTeam2LeftEndImage = gp.expose("tossTeam2LeftEndImage", tossSideEndImages[1][0]);
+    gp.tossTeam2RightEndImage = gp.expose("tossTeam2RightEndImage", tossSideEndImages[1][1]);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
 

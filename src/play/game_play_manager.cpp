@@ -123,10 +123,14 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitFortossTeam2ServeClick},
     {"tossTeam2ReceiveClick", "waitFortossTeam2ReceiveClick", kPressWait,
      &gamePlayManager::waitFortossTeam2ReceiveClick},
-    {"tossTeam1EndClick", "waitFortossTeam1EndClick", kPressWait,
-     &gamePlayManager::waitFortossTeam1EndClick},
-    {"tossTeam2EndClick", "waitFortossTeam2EndClick", kPressWait,
-     &gamePlayManager::waitFortossTeam2EndClick},
+    {"tossTeam1LeftEndClick", "waitFortossTeam1LeftEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1LeftEndClick},
+    {"tossTeam1RightEndClick", "waitFortossTeam1RightEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1RightEndClick},
+    {"tossTeam2LeftEndClick", "waitFortossTeam2LeftEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2LeftEndClick},
+    {"tossTeam2RightEndClick", "waitFortossTeam2RightEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2RightEndClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -542,17 +546,29 @@ void gamePlayManager::waitFortossTeam2ReceiveClick() {
     takeToss(Side::Team2, value::kChoseReceive);
 }
 
-void gamePlayManager::waitFortossTeam1EndClick() {
-    markTossEnd(Side::Team1);
+void gamePlayManager::waitFortossTeam1LeftEndClick() {
+    markTossEnd(Side::Team1, value::kLeftOfUmpire);
 }
-void gamePlayManager::waitFortossTeam2EndClick() {
-    markTossEnd(Side::Team2);
+void gamePlayManager::waitFortossTeam1RightEndClick() {
+    markTossEnd(Side::Team1, value::kRightOfUmpire);
+}
+void gamePlayManager::waitFortossTeam2LeftEndClick() {
+    markTossEnd(Side::Team2, value::kLeftOfUmpire);
+}
+void gamePlayManager::waitFortossTeam2RightEndClick() {
+    markTossEnd(Side::Team2, value::kRightOfUmpire);
 }
 
-void gamePlayManager::markTossEnd(Side winner) {
+void gamePlayManager::markTossEnd(Side winner, int end) {
     if (!serveTossScreen->shown()) return;
     tossTeam1EndImage->setEnabled(winner == Side::Team1);
     tossTeam2EndImage->setEnabled(winner == Side::Team2);
+    Element* const ends[2][2] = {{tossTeam1LeftEndImage, tossTeam1RightEndImage},
+                                 {tossTeam2LeftEndImage, tossTeam2RightEndImage}};
+    for (int side = 0; side < 2; ++side)
+        for (int e = 0; e < 2; ++e)
+            ends[side][e]->setEnabled((side == 0) == (winner == Side::Team1) && end == e + 1);
+    tossEnd_ = end;
 }
 
 void gamePlayManager::takeToss(Side side, int choice) {
@@ -565,7 +581,7 @@ void gamePlayManager::takeToss(Side side, int choice) {
     const Side server = choice == value::kChoseServe ? side : other;
     MatchSession& match = session();
     match.takeToss(ruleSide(winner), otherTookEnd ? value::kChoseCourt : choice, ruleSide(server),
-                   setClock());
+                   otherTookEnd ? tossEnd_ : 0, setClock());
     serveTossScreen->hide();
     serveScreen->hide();
     serveTeamA->show();

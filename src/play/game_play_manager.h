@@ -152,6 +152,10 @@ class gamePlayManager : public Controller {
     Element* serveTeamB = nullptr;
     Element* tossTeam1EndImage = nullptr;
     Element* tossTeam2EndImage = nullptr;
+    Element* tossTeam1LeftEndImage = nullptr;
+    Element* tossTeam1RightEndImage = nullptr;
+    Element* tossTeam2LeftEndImage = nullptr;
+    Element* tossTeam2RightEndImage = nullptr;
 
   private:
     struct SideView;
@@ -179,14 +183,18 @@ class gamePlayManager : public Controller {
     void waitFortossTeam1ReceiveClick();
     void waitFortossTeam2ServeClick();
     void waitFortossTeam2ReceiveClick();
-    void waitFortossTeam1EndClick();
-    void waitFortossTeam2EndClick();
+    void waitFortossTeam1LeftEndClick();
+    void waitFortossTeam1RightEndClick();
+    void waitFortossTeam2LeftEndClick();
+    void waitFortossTeam2RightEndClick();
     // The toss panel comes up when the record asks for it; false when it does not.
     bool offerTossOnBoard();
     // `side` chose to serve or to receive: as the toss's winner, or after the other side won it
     // and took an end.
     void takeToss(Side side, int choice);
-    void markTossEnd(Side winner);
+    // `winner` took an end: left (1) or right (2) of the umpire.
+    void markTossEnd(Side winner, int end);
+    int tossEnd_ = 0;
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 

@@ -250,10 +250,12 @@ void MatchSession::chooseFirstServer(rules::Side side, Micros clock) {
     takeUpOutsideWrites(clock);
 }
 
-void MatchSession::takeToss(rules::Side winner, int choice, rules::Side server, Micros clock) {
+void MatchSession::takeToss(rules::Side winner, int choice, rules::Side server, int courtEnd,
+                            Micros clock) {
     record_.set(key::toss, sideValue(winner));
     record_.set(key::choiceSelected, choice);
-    log_.takeToss(sideValue(winner), choice, sideValue(server));
+    if (courtEnd != 0) record_.set(key::courtEnd, courtEnd);
+    log_.takeToss(sideValue(winner), choice, sideValue(server), courtEnd);
     chooseFirstServer(server, clock);
 }
 

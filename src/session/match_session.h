@@ -67,7 +67,8 @@ class MatchSession {
     // choice (the record's "choiceSelected": serve, receive or the court), and `server` serves
     // first. The record and the match's set-up in the log take the toss, and the first server
     // serves on a run of one.
-    void takeToss(rules::Side winner, int choice, rules::Side server, Micros clock);
+    // `courtEnd` is the end the side that chose the court took (0 when none was named).
+    void takeToss(rules::Side winner, int choice, rules::Side server, int courtEnd, Micros clock);
     // Another number of points per set: only before a point is played, since another target
     // could leave a side already past it.
     bool changePoints(int points);

@@ -101,7 +101,9 @@ const std::map<QString, QStringList>& expectedNames() {
         {"quick-toss",
          {"Who won the toss?", "MARGARETHE won the toss and serves",
           "MARGARETHE won the toss and receives", "CHRISTOPHER won the toss and serves",
-          "CHRISTOPHER won the toss and receives", "MARGARETHE won the toss and chose an end"}},
+          "CHRISTOPHER won the toss and receives",
+          "MARGARETHE won the toss and took the end left of the umpire",
+          "MARGARETHE won the toss and took the end right of the umpire"}},
         {"wizard-match", {"Single, One player a side", "Double, Two players a side"}},
         {"board-single",
          {"Plus one for REDS", "Plus one for BLUES", "Take back REDS's last point",
@@ -123,8 +125,8 @@ const std::map<QString, std::vector<Choice>>& expectedChoices() {
         {"wizard-team1-position", {{"Left", true}, {"Right", false}}},
         {"serve-choice", {{"CHRISTOPHER / DANIELSSON", true}, {"MARGARETHE / BEA", false}}},
         {"quick-toss-end",
-         {{"MARGARETHE won the toss and chose an end", true},
-          {"CHRISTOPHER won the toss and chose an end", false}}},
+         {{"MARGARETHE won the toss and took the end right of the umpire", true},
+          {"CHRISTOPHER won the toss and took the end right of the umpire", false}}},
     };
     return choices;
 }

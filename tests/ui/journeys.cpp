@@ -462,11 +462,12 @@ const std::vector<Path>& paths() {
                      {{"quick-toss",
                        [](UiHarness& ui) { return ui.isShown(board("serveTossScreen")); },
                        {board("tossTeam1ServeBtn"), board("tossTeam1ReceiveBtn"),
-                        board("tossTeam1EndBtn"), board("tossTeam2ServeBtn"),
-                        board("tossTeam2ReceiveBtn"), board("tossTeam2EndBtn")}},
-                      // Team 1 took an end: team 2 chooses.
+                        board("tossTeam1LeftEndBtn"), board("tossTeam1RightEndBtn"),
+                        board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn"),
+                        board("tossTeam2LeftEndBtn"), board("tossTeam2RightEndBtn")}},
+                      // Team 1 took the end right of the umpire: team 2 chooses.
                       {"quick-toss-end",
-                       [](UiHarness& ui) { return press(ui, board("tossTeam1EndBtn")); },
+                       [](UiHarness& ui) { return press(ui, board("tossTeam1RightEndBtn")); },
                        {board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn")}},
                       {"quick-board",
                        [](UiHarness& ui) {
