@@ -736,4 +736,6 @@ Item {
             }
         }
     }
+
+    SaveNotice {}
 }

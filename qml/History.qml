@@ -2,10 +2,13 @@ import QtQuick
 import Courtmark
 
 // The match history: every kept match, newest first, one card each. A card opens the match as
-// its summary; its bin deletes it after a confirmation. "Players" opens each player's record
-// over the history. At the foot, the whole history goes out as CSV or JSON through the share
-// sheet, and a JSON export comes back in. Back (Escape on a desktop) leaves a summary or the
-// players' records for the list, and the list for the set-up.
+// its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
+// out as CSV or JSON (through the share sheet on a phone; on a desktop into the documents
+// folder, which the notice of a kept file names and can show), and a JSON export comes back
+// in, each behind a panel with its progress and a cancel. A history that cannot be written
+// says why, above the list. "Players" opens each player's record over the history. Back
+// (Escape on a desktop) leaves a summary or the players' records for the list, and the list
+// for the set-up.
 Item {
     id: screen
 
@@ -42,11 +45,31 @@ Item {
         }
     }
 
+    // Why new matches cannot be kept, while they cannot.
+    Rectangle {
+        id: notice
+        anchors.top: bar.bottom
+        width: parent.width
+        readonly property bool shown: screen.el("historyNotice").visible
+        height: shown ? noticeText.implicitHeight + 2 * Theme.spacing : 0
+        visible: shown
+        color: Theme.surface
+        CmLabel {
+            id: noticeText
+            name: "matchHistory.historyNotice"
+            x: Theme.margin / 2
+            y: Theme.spacing
+            width: parent.width - Theme.margin
+            font.pixelSize: Theme.fontSmall + 1
+            color: Theme.danger
+        }
+    }
+
     // Only the cards in view are made: a long history costs what a screenful does.
     CmPanel {
         name: "matchHistory.historyList"
         fade: false
-        anchors.top: bar.bottom
+        anchors.top: notice.bottom
         anchors.bottom: tools.top
         width: parent.width
 
@@ -65,6 +88,19 @@ Item {
                 x: Theme.margin / 2
                 width: ListView.view.width - Theme.margin
                 path: "matchHistory.historyList/" + index
+            }
+            // Older matches come a page at a time.
+            footer: Item {
+                width: ListView.view.width
+                height: moreButton.visible ? moreButton.height + Theme.spacing : 0
+                CmButton {
+                    id: moreButton
+                    name: "matchHistory.moreBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Theme.spacing
+                    variant: "tonal"
+                    text: "Show older matches"
+                }
             }
         }
     }
@@ -154,6 +190,8 @@ Item {
     HistorySummary {}
     // Over the summary: the score sheet's details and the making of it.
     ScoreSheetDialog {}
+
+    HistoryWork {}
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.

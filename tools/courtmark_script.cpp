@@ -19,6 +19,7 @@
 #include "json/json.h"
 #include "live/live_address.h"
 #include "live/live_service.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/file_store.h"
 #include "platform/scripted_platform.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUnreadable = 2;
+constexpr int kDataInUse = 3;
 
 // Ends the run with the line's number and the reason.
 struct Stop {
@@ -434,6 +436,8 @@ int usage(const char* why) {
 }
 
 int play(const Options& options, std::istream& in) {
+    // Held until everything below has let go of the folder.
+    std::unique_ptr<DataLock> lock;
     std::unique_ptr<FileStore> keptRecord;
     std::unique_ptr<FileStore> keptPreferences;
     std::unique_ptr<MatchLog> keptLog;
@@ -441,9 +445,19 @@ int play(const Options& options, std::istream& in) {
     if (options.data.empty()) {
         scripted = std::make_unique<ScriptedPlatform>();
     } else {
+        // One writer a data folder, as in the app: a folder in use is left alone.
+        lock = std::make_unique<DataLock>(options.data);
+        if (lock->taken()) {
+            std::cerr << "courtmark-script: Courtmark is already running on this data ("
+                      << options.data << ")\n";
+            return kDataInUse;
+        }
         keptRecord = std::make_unique<FileStore>(options.data + "/record.txt");
         keptPreferences = std::make_unique<FileStore>(options.data + "/preferences.txt");
         keptLog = std::make_unique<MatchLog>(options.data + "/matches.sqlite");
+        // An integrity check after an unclean end runs here in line; the app runs it aside.
+        if (keptLog->checkDue() && !MatchLog::checkFile(keptLog->path()))
+            keptLog->setAsideDamaged();
         scripted = std::make_unique<ScriptedPlatform>(*keptRecord, *keptLog, *keptPreferences);
     }
     ScriptedPlatform& platform = *scripted;

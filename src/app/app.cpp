@@ -11,12 +11,15 @@
 #include <QSGRendererInterface>
 #include <QStandardPaths>
 #include <QTimer>
+#include <thread>
 #include <variant>
 
 #include "core_mirror.h"
+#include "data_services.h"
 #include "deferred_sound.h"
 #include "frame_driver.h"
 #include "live_score_model.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
@@ -66,8 +69,16 @@ std::string matchDatabase(const AppOptions& options) {
     return path.toStdString();
 }
 
-std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
-    if (options.memoryStore) return std::make_unique<MemoryStore>();
+// The data folder is the match database's: its lock makes one run its writer.
+std::string dataFolder(const AppOptions& options) {
+    const std::string database = matchDatabase(options);
+    if (database == ":memory:") return {};
+    return QFileInfo(QString::fromStdString(database)).absolutePath().toStdString();
+}
+
+std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options, const DataLock& lock) {
+    // A second run on the same data keeps its record to itself.
+    if (options.memoryStore || lock.taken()) return std::make_unique<MemoryStore>();
     const QString path = options.recordFile.isEmpty() ? defaultRecordFile() : options.recordFile;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return std::make_unique<SettingsStore>(path);
@@ -117,11 +128,16 @@ void prepareApplication() {
 
 struct App::Parts {
     explicit Parts(const AppOptions& options)
-        : settings(loadSettings()),
-          store(makeStore(options)),
+        : dataLock(dataFolder(options)),
+          settings(loadSettings()),
+          store(makeStore(options, dataLock)),
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
           preferenceStore(makePreferenceStore(options)),
-          matches(matchDatabase(options)),
+          matches(matchDatabase(options), dataLock.taken() ? kAlreadyRunning : ""),
+#ifndef COURTMARK_ANDROID
+          // Off the phone an export is said where, as a shared picture is.
+          files(&shareSheet),
+#endif
           ads(settings.adPlacementId),
 #ifndef COURTMARK_ANDROID
           // Off the phone a sheet is kept, and said where, as a shared picture is.
@@ -129,7 +145,7 @@ struct App::Parts {
 #endif
           platform{*store, matches, sound,      keys,    clock, network, control,  capture,
                    png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake,    sheets},
+                   speech, wake,    sheets,  worker},
           host(platform, appScreens()),
           preferences(*preferenceStore,
                       [this] {
@@ -160,6 +176,26 @@ struct App::Parts {
         network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
+        checkLogAside();
+    }
+
+    // After a run that did not close the log: its check, on a thread of its own; a file
+    // that fails it is set aside on this thread.
+    void checkLogAside() {
+        if (!matches.checkDue()) return;
+        logCheck = std::thread([this, path = matches.path()] {
+            if (MatchLog::checkFile(path)) return;
+            QMetaObject::invokeMethod(
+                &frames,
+                [this] {
+                    matches.setAsideDamaged();
+                    // What became of the history is told anew.
+                    host.navigation().problemTold = false;
+                    mirror.sync();
+                    frames.wake();
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     // The volume keys are the scoreboard's while the user asks for it.
@@ -210,12 +246,16 @@ struct App::Parts {
         frames.wake();
     }
 
+    DataLock dataLock;
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
     std::unique_ptr<PreferenceStore> preferenceStore;
     QElapsedTimer sinceFlush;
     MatchLog matches;
+    // After the log: a job under way is waited for before the log goes.
+    QtWorker worker;
+    std::thread logCheck;
     DeferredSoundPlayer sound;
     QtSpeech speech;
     DeviceScreenWake wake;
@@ -225,7 +265,7 @@ struct App::Parts {
     QtAppControl control;
     QtScreenCapture capture{nullptr};
     QtPngEncoder png;
-    QtFiles files;
+    QtDataFiles files;
     DeviceShareSheet shareSheet;
     DeviceAndroidBridge android;
     QtUrlOpener urls;
@@ -249,6 +289,7 @@ App::App(AppOptions options)
     : options_(std::move(options)), parts_(std::make_unique<Parts>(options_)) {}
 
 App::~App() {
+    if (parts_->logCheck.joinable()) parts_->logCheck.join();
     parts_->frames.stop();
     parts_->flushRecord();
     if (auto* disk = dynamic_cast<SettingsStore*>(parts_->preferenceStore.get())) disk->flush();

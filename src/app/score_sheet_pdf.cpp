@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStandardPaths>
 #include <algorithm>
 
 #include "share_services.h"
@@ -275,17 +274,12 @@ std::vector<std::uint8_t> QtScoreSheetWriter::pdf(const ScoreSheet& sheet) {
     return {bytes.begin(), bytes.end()};
 }
 
-QString QtScoreSheetWriter::documentFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documents.isEmpty() ? QString() : documents + QStringLiteral("/Courtmark");
-}
-
 std::string QtScoreSheetWriter::keep(std::string_view name, const std::vector<std::uint8_t>& pdf) {
     if (keeper_ == nullptr) return {};
     const QByteArray bytes(reinterpret_cast<const char*>(pdf.data()),
                            static_cast<qsizetype>(pdf.size()));
     return keeper_
-        ->keepFile(documentFolder(),
+        ->keepFile(QtShareSheet::documentFolder(),
                    QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), bytes,
                    QStringLiteral("Score sheet saved in your documents folder:"))
         .toStdString();

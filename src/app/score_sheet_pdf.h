@@ -21,9 +21,6 @@ class QtScoreSheetWriter final : public ScoreSheetWriter {
     std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) override;
     std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) override;
 
-    // Where sheets are kept: Documents/Courtmark in the user's standard locations.
-    static QString documentFolder();
-
   private:
     QtShareSheet* keeper_;
 };

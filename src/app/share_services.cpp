@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -130,6 +131,11 @@ QString QtShareSheet::pictureFolder() {
            QStringLiteral("/Courtmark");
 }
 
+QString QtShareSheet::documentFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QString() : documents + QStringLiteral("/Courtmark");
+}
+
 QString QtShareSheet::keepFile(const QString& folder, const QString& name, const QByteArray& bytes,
                                const QString& headline) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
@@ -142,12 +148,16 @@ QString QtShareSheet::keepFile(const QString& folder, const QString& name, const
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {};
-    savedFile_ = target;
-    savedFolder_ = folder;
+    tellKept(target, headline);
+    return target;
+}
+
+void QtShareSheet::tellKept(const QString& path, const QString& headline) {
+    savedFile_ = path;
+    savedFolder_ = QFileInfo(path).absolutePath();
     savedHeadline_ = headline;
     ++savedCount_;
     emit fileSaved();
-    return target;
 }
 
 // The name says when, to the second; a second share in the same second takes a number.

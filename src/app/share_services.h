@@ -51,8 +51,9 @@ class QtFiles : public Files {
 // folder; any other file opens with the desktop's handler. The text waits on the clipboard.
 // A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
 //
-// Whatever else the app keeps for the user off the phone (a score sheet) goes through the same
-// keepFile, so that the same notice says where it went.
+// Whatever else the app keeps for the user off the phone goes through the same keepFile (a
+// score sheet), or, written already as it was made, through tellKept (an export of the
+// history), so that the same notice says where it went and opens its folder.
 //
 // A phone's share sheet always takes the focus and gives it back, which is what closes the
 // share panels. On a desktop nothing may take it (no picture viewer, no window manager), so
@@ -84,6 +85,8 @@ class QtShareSheet : public QObject, public ShareSheet {
     // empty when nothing could be.
     QString keepFile(const QString& folder, const QString& name, const QByteArray& bytes,
                      const QString& headline);
+    // A file written for the user by other means: the views say so as for one kept here.
+    void tellKept(const QString& path, const QString& headline);
 
     QString savedFile() const { return savedFile_; }
     QString savedFolder() const { return savedFolder_; }
@@ -94,6 +97,9 @@ class QtShareSheet : public QObject, public ShareSheet {
 
     // Where pictures are kept: Pictures/Courtmark in the user's standard locations.
     static QString pictureFolder();
+    // Where documents are kept (a score sheet, an export of the history): Documents/Courtmark;
+    // empty where the system has no documents folder.
+    static QString documentFolder();
 
   signals:
     void fileSaved();

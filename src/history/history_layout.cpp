@@ -34,14 +34,22 @@ void buildHistory(ScreenBuilder& b) {
     Element* playersBtn = b.button(bar, h, "PlayersClick");
 
     Element* list = b.panel(root);
+    Element* more = b.button(root, h, "MoreClick");
+    more->hide();
     Element* empty = b.label(root, "No matches kept yet.");
     Element* message = b.label(root);
+    Element* notice = b.label(root);
 
     Element& tools = *b.panel(root);
     Element* exportCsvBtn = b.button(tools, h, "ExportCsvClick");
     Element* exportJsonBtn = b.button(tools, h, "ExportJsonClick");
     Element* importPath = b.inputField(tools, h, "ImportPathChanged", kPathUnits);
     Element* importBtn = b.button(tools, h, "ImportClick");
+
+    Element* work = modalPanel(b, root);
+    Element* workText = b.label(*work);
+    Element* workProgress = b.label(*work, "0");
+    Element* workCancel = b.button(*work, h, "WorkCancelClick");
 
     Element* confirmation = modalPanel(b, root);
     Element* confirmationText = b.label(*confirmation, "Delete this match?");
@@ -88,12 +96,20 @@ void buildHistory(ScreenBuilder& b) {
     confirmation->setBackToScreen(true);
     summary->setBackToScreen(true);
     players->setBackToScreen(true);
+    // The back key stops an export or import under way, as the panel's cancel does.
+    work->setBackToScreen(true);
 
     CM_FIELD(h, btnClickSound, clickSound);
     CM_FIELD(h, historyList, list);
     CM_FIELD(h, emptyText, empty);
     CM_FIELD(h, historyMessage, message);
     CM_FIELD(h, importPath, importPath);
+    CM_FIELD(h, moreBtn, more);
+    CM_FIELD(h, historyNotice, notice);
+    CM_FIELD(h, workPanel, work);
+    CM_FIELD(h, workText, workText);
+    CM_FIELD(h, workProgress, workProgress);
+    CM_FIELD(h, workCancelBtn, workCancel);
     CM_FIELD(h, deleteConfirmation, confirmation);
     CM_FIELD(h, deleteText, confirmationText);
     CM_FIELD(h, summaryScreen, summary);

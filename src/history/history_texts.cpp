@@ -52,15 +52,21 @@ std::string sidesText(const MatchSetup& setup) {
 }
 
 std::optional<int> matchWinner(const HistoryEntry& entry) {
-    if (entry.match.outcome != MatchOutcome::Finished || !entry.winner) return std::nullopt;
-    return *entry.winner == rules::Side::A ? 1 : 2;
+    const std::optional<rules::Side> winner = winnerOf(entry);
+    if (!winner) return std::nullopt;
+    return *winner == rules::Side::A ? 1 : 2;
 }
 
 std::string resultText(const HistoryEntry& entry) {
     if (entry.match.outcome != MatchOutcome::Finished) return kAbandonedResult;
     const auto winner = matchWinner(entry);
     if (!winner) return {};
-    return resultMessage(entry.match.setup.kind, sideText(entry.match.setup, *winner), true);
+    const MatchSetup& setup = entry.match.setup;
+    if (!entry.ending) return resultMessage(setup.kind, sideText(setup, *winner), true);
+    const EndedBy how = entry.ending->kind == LogEntry::Kind::Retire     ? EndedBy::Retirement
+                        : entry.ending->kind == LogEntry::Kind::Walkover ? EndedBy::Walkover
+                                                                         : EndedBy::Disqualification;
+    return endedMessage(setup.kind, sideText(setup, *winner), sideText(setup, 3 - *winner), how);
 }
 
 }  // namespace courtmark

@@ -12,6 +12,10 @@ namespace courtmark {
 namespace {
 
 constexpr double kPressWait = 0.5;
+// Matches a page of the list holds: more than a screen scrolls through at once.
+constexpr std::int64_t kPage = 100;
+// How often the progress of an export or import under way is looked at.
+constexpr Micros kWorkPoll = 100000;
 
 // Where each label and button sits in a row.
 enum RowPart : std::size_t {
@@ -24,8 +28,8 @@ enum RowPart : std::size_t {
     kDelete = 6
 };
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
+std::string percent(double fraction) {
+    return std::to_string(static_cast<int>(fraction * 100 + 0.5)) + " %";
 }
 
 }  // namespace
@@ -43,6 +47,8 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("PlayersClick", &matchHistory::PlayersClick);
     handles("PlayersBackClick", &matchHistory::PlayersBackClick);
     handles("RematchClick", &matchHistory::RematchClick);
+    handles("WorkCancelClick", &matchHistory::WorkCancelClick);
+    handles("MoreClick", &matchHistory::MoreClick);
 }
 
 void matchHistory::onActivate() {
@@ -51,16 +57,29 @@ void matchHistory::onActivate() {
     built_ = true;
     Files& files = host().platform().files;
     // An import reads the JSON export unless told another file: a round trip needs no typing.
-    importPath->setText(files.join(files.cacheDirectory(), kJsonExportName));
+    const std::string folder =
+        host().platform().app.onDevice() ? files.cacheDirectory() : files.documentsDirectory();
+    importPath->setText(files.join(folder, kJsonExportName));
     load();
 }
 
 void matchHistory::load() {
+    const MatchLog& log = host().platform().matches;
+    historyNotice->setText(log.writable() && log.access() != MatchLog::Access::InMemory
+                               ? std::string()
+                               : log.problem());
+    historyNotice->setShown(!historyNotice->text().empty());
     entries_.clear();
-    for (HistoryEntry& entry : history(host().platform().matches)) {
-        // The match in play (here, or left by a run that was stopped) is no history yet.
-        if (entry.match.outcome != MatchOutcome::InPlay) entries_.push_back(std::move(entry));
-    }
+    loadMore();
+}
+
+void matchHistory::loadMore() {
+    // One more than a page: whether there are older ones still.
+    std::vector<HistoryEntry> page = keptHistory(
+        host().platform().matches, static_cast<std::int64_t>(entries_.size()), kPage + 1);
+    more_ = static_cast<std::int64_t>(page.size()) > kPage;
+    if (more_) page.pop_back();
+    for (HistoryEntry& entry : page) entries_.push_back(std::move(entry));
     showRows();
 }
 
@@ -97,9 +116,12 @@ void matchHistory::showRows() {
         row.child(kScores)->setText(setScoresText(entry));
         row.child(kDuration)->setText(durationText(entry.duration));
         row.child(kOutcome)->setShown(entry.match.outcome == MatchOutcome::Abandoned);
+        // A history read as it stands keeps every match it has.
+        row.child(kDelete)->setShown(host().platform().matches.writable());
         row.show();
     }
     emptyText->setShown(entries_.empty());
+    moreBtn->setShown(more_);
 }
 
 void matchHistory::fillSummary(const HistoryEntry& entry) {
@@ -141,8 +163,8 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
 }
 
 const HistoryEntry* matchHistory::summaryEntry() const {
-    if (!summaryScreen->shown() || summaryRow_ >= entries_.size()) return nullptr;
-    return &entries_[summaryRow_];
+    if (!summaryScreen->shown() || !opened_) return nullptr;
+    return &*opened_;
 }
 
 const stats::MatchStats* matchHistory::summaryStatistics() const {
@@ -156,10 +178,16 @@ const std::vector<stats::PlayerRecord>* matchHistory::players() const {
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
+    pollWork();
     const bool held = host().platform().keys.backHeld();
     const bool pressed = held && !backWasHeld_;
     backWasHeld_ = held;
     if (!pressed) return;
+    // The back key stops an export or import under way, as its cancel does.
+    if (work_) {
+        work_->progress.cancel = true;
+        return;
+    }
     // The share is over only when its panel closes itself.
     if (shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
@@ -194,12 +222,14 @@ void matchHistory::OpenClick(std::size_t row) {
 Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
-    fillSummary(entries_[row]);
-    summaryRow_ = row;
-    // One match's log, read as its summary opens.
+    // The list knows only the summary row: the summary reads the match's own log, once, for
+    // its sets and its statistics.
     const MatchLog& log = host().platform().matches;
     const MatchLog::StoredMatch& match = entries_[row].match;
-    summaryStats_ = stats::matchStats(match.setup, log.entries(match.id));
+    const std::vector<LogEntry> entries = log.entries(match.id);
+    opened_ = summarize(MatchLog::StoredLog{match, entries});
+    summaryStats_ = stats::matchStats(match.setup, entries);
+    fillSummary(*opened_);
     summaryScreen->show();
 }
 
@@ -232,7 +262,8 @@ void matchHistory::PlayersClick() {
 // From the matches the list holds: nothing more is read.
 Sequence matchHistory::waitForPlayersClick() {
     co_await seconds(kPressWait);
-    players_ = stats::playerRecords(entries_);
+    // Over the whole history, from its summary rows (the list may hold only its first page).
+    players_ = stats::playerRecords(history(host().platform().matches));
     ++playersRevision_;
     playersEmpty->setShown(players_.empty());
     playersScreen->show();
@@ -285,7 +316,9 @@ Sequence matchHistory::waitForDeleteYesClick() {
     if (!deleteConfirmation->shown()) co_return;
     deleteConfirmation->hide();
     if (pendingDelete_ >= entries_.size()) co_return;
-    host().platform().matches.remove(entries_[pendingDelete_].match.id);
+    MatchLog& log = host().platform().matches;
+    if (!log.writable()) co_return;
+    log.remove(entries_[pendingDelete_].match.id);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pendingDelete_));
     historyMessage->setText("");
     showRows();
@@ -312,26 +345,27 @@ void matchHistory::ExportJsonClick() {
 }
 Sequence matchHistory::waitForExportClick(bool json) {
     co_await seconds(kPressWait);
-    if (json) {
-        std::vector<MatchLog::StoredLog> logs = host().platform().matches.everything();
-        std::erase_if(logs, [](const MatchLog::StoredLog& l) {
-            return l.match.outcome == MatchOutcome::InPlay;
-        });
-        exportFile(kJsonExportName, exportJson(logs));
-    } else {
-        exportFile(kCsvExportName, exportCsv(entries_));
-    }
-}
-
-void matchHistory::exportFile(const char* name, const std::string& text) {
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const std::string path = platform.files.join(platform.files.cacheDirectory(), name);
-    if (!platform.files.write(path, bytesOf(text))) {
+    // On a device the share sheet takes the file on; on a desktop it goes where the user
+    // keeps files, and is not opened.
+    const std::string folder = platform.app.onDevice() ? platform.files.cacheDirectory()
+                                                       : platform.files.documentsDirectory();
+    auto work = std::make_shared<Work>();
+    work->path = platform.files.join(folder, json ? kJsonExportName : kCsvExportName);
+    std::shared_ptr<Files::Sink> sink = platform.files.writeStream(work->path);
+    if (!sink) {
         historyMessage->setText("Could not save the file");
-        return;
+        co_return;
     }
-    historyMessage->setText("");
-    platform.shareSheet.share({path, "Courtmark matches", "Courtmark match history"});
+    const MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), json ? "Exporting the history" : "Exporting the list",
+              [&w, &log, sink, json] {
+                  w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
+                               : exportCsv(log, sink->stream(), &w.progress)) &&
+                         sink->commit();
+              });
 }
 
 void matchHistory::ImportClick() {
@@ -340,22 +374,96 @@ void matchHistory::ImportClick() {
 }
 Sequence matchHistory::waitForImportClick() {
     co_await seconds(kPressWait);
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const auto bytes = platform.files.read(importPath->text());
-    if (!bytes) {
+    std::optional<Files::Source> source = platform.files.readStream(importPath->text());
+    if (!source) {
         historyMessage->setText("Could not read the file");
         co_return;
     }
-    const ImportResult result =
-        importJson(platform.matches,
-                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!result.error.empty()) {
-        historyMessage->setText(result.error);
-        co_return;
-    }
-    historyMessage->setText("Added " + std::to_string(result.added) +
-                            (result.added == 1 ? " match" : " matches"));
-    load();
+    auto work = std::make_shared<Work>();
+    work->import = true;
+    auto in = std::make_shared<Files::Source>(std::move(*source));
+    MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), "Importing",
+              [&w, &log, in] { w.imported = importJson(log, *in->stream, &w.progress, in->size); });
 }
+
+// The job holds the work it reports to: the screen may let go of it first.
+void matchHistory::startWork(std::shared_ptr<Work> work, const char* doing,
+                             std::function<void()> job) {
+    historyMessage->setText("");
+    workText->setText(doing);
+    workProgress->setText("0");
+    workCancelBtn->setText("Cancel");
+    workPanel->show();
+    work_ = work;
+    host().platform().worker.run([work, job = std::move(job)] {
+        job();
+        work->finished.store(true, std::memory_order_release);
+    });
+    pollWork();
+}
+
+void matchHistory::pollWork() {
+    if (!work_) return;
+    if (!work_->finished.load(std::memory_order_acquire)) {
+        // The worker tells nobody: frames follow it while it runs.
+        host().frameDueIn(kWorkPoll);
+        const double done = work_->progress.done.load(std::memory_order_relaxed);
+        workProgress->setText(std::to_string(done));
+        workCancelBtn->setText("Cancel (" + percent(done) + ")");
+        return;
+    }
+    const std::shared_ptr<Work> work = std::move(work_);
+    workPanel->hide();
+    finishWork(*work);
+}
+
+void matchHistory::finishWork(const Work& work) {
+    Platform& platform = host().platform();
+    if (work.import) {
+        const ImportResult& result = work.imported;
+        if (result.cancelled) {
+            historyMessage->setText("Import cancelled: nothing was added");
+        } else if (!result.error.empty()) {
+            historyMessage->setText(result.error);
+        } else {
+            historyMessage->setText("Added " + std::to_string(result.added) +
+                                    (result.added == 1 ? " match" : " matches"));
+            load();
+        }
+        return;
+    }
+    if (work.progress.cancelled()) {
+        historyMessage->setText("Export cancelled");
+    } else if (!work.ok) {
+        historyMessage->setText("Could not save the file");
+    } else if (platform.app.onDevice()) {
+        historyMessage->setText("");
+        platform.shareSheet.share({work.path, "Courtmark matches", "Courtmark match history"});
+    } else {
+        // The notice of a kept file says where it went and shows the folder; where none does,
+        // the screen says it.
+        const bool told =
+            platform.files.announceKept(work.path, "Export saved in your documents folder:");
+        historyMessage->setText(told ? std::string() : "Saved as " + work.path);
+    }
+}
+
+void matchHistory::WorkCancelClick() {
+    playSound(*btnClickSound);
+    // At once: the job looks at it between matches, or every few thousand tokens.
+    if (work_) work_->progress.cancel = true;
+}
+
+void matchHistory::MoreClick() {
+    playSound(*btnClickSound);
+    if (work_) return;
+    loadMore();
+}
+
+
 
 }  // namespace courtmark

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +18,17 @@
 namespace courtmark {
 
 // The history screen "History": every finished or abandoned match of the log, newest first,
-// one row each; a row opens the match as its summary, read-only, or deletes it after a
-// confirmation. It exports the whole history as CSV or JSON through the share sheet and
-// imports a JSON export, and shows each player's record over it ("Players"). The record is
-// never touched: leaving goes back to the set-up as it stood.
+// one row each, read from the summary rows; a row opens the match as its summary from its
+// own log, read-only, or deletes it after a confirmation. It exports the whole history as CSV
+// or JSON (on a device through the share sheet; on a desktop into the documents folder, which
+// the platform's notice of a kept file names and can show) and imports a JSON export. Exports and imports run on the
+// platform's worker, off the UI thread, behind a panel with their progress and a cancel;
+// nothing else reads the log meanwhile. A history that cannot be written says why, and
+// offers no delete. "Players" shows each player's record over the whole history. The record
+// is never touched: leaving goes back to the set-up as it stood.
+//
+// The list reads its matches a page at a time (the newest first, then older ones when asked),
+// so a history of any length opens as fast as a short one.
 //
 // The rows are built when the screen starts, as children of `historyList`, each a panel of
 // labels (0 date, 1 sides, 2 set scores, 3 duration, 4 "abandoned") and two buttons (5 open,
@@ -46,6 +55,8 @@ class matchHistory : public Controller {
     void PlayersBackClick();
     // The opened match's sides and format again, as a new match: the set-up at the toss.
     void RematchClick();
+    void WorkCancelClick();
+    void MoreClick();
     // What the row buttons run.
     void OpenClick(std::size_t row);
     void DeleteClick(std::size_t row);
@@ -57,6 +68,16 @@ class matchHistory : public Controller {
     Element* emptyText = nullptr;
     Element* historyMessage = nullptr;
     Element* importPath = nullptr;
+    // Shown under the list while older matches are not in it yet.
+    Element* moreBtn = nullptr;
+    // Why the history cannot be written, while it cannot.
+    Element* historyNotice = nullptr;
+    // The export or import under way: what it is, how far (a fraction from 0 to 1 as text),
+    // and its cancel.
+    Element* workPanel = nullptr;
+    Element* workText = nullptr;
+    Element* workProgress = nullptr;
+    Element* workCancelBtn = nullptr;
     Element* deleteConfirmation = nullptr;
     Element* deleteText = nullptr;
     // The summary of one match, as the scoreboard shows it when a match ends.
@@ -132,19 +153,35 @@ class matchHistory : public Controller {
     Sequence waitForDeleteClick(std::size_t row);
 
     void load();
+    // The next page of older matches, after those the rows show.
+    void loadMore();
     void showRows();
     Element& addRow();
     void fillSummary(const HistoryEntry& entry);
-    // Writes the text to NAME in the cache directory and hands the file to the share sheet.
-    void exportFile(const char* name, const std::string& text);
     int utcOffset(std::int64_t millis) const;
 
+    // One export or import on the worker; `finished` is set last, once the rest is written.
+    struct Work {
+        WorkProgress progress;
+        std::atomic<bool> finished{false};
+        bool import = false;
+        bool ok = false;
+        ImportResult imported;
+        std::string path;
+    };
+    void startWork(std::shared_ptr<Work> work, const char* doing, std::function<void()> job);
+    void pollWork();
+    void finishWork(const Work& work);
+
     std::vector<HistoryEntry> entries_;
+    bool more_ = false;
+    std::shared_ptr<Work> work_;
     std::size_t pendingDelete_ = 0;
-    std::size_t summaryRow_ = 0;
     std::optional<stats::MatchStats> summaryStats_;
     std::vector<stats::PlayerRecord> players_;
     std::uint64_t playersRevision_ = 0;
+    // The match the summary shows, read from its own log when it was opened.
+    std::optional<HistoryEntry> opened_;
     bool built_ = false;
     // The back key acts once per press: held over frames it must not leave the summary and
     // then the screen.

@@ -2,19 +2,12 @@
 
 #include "matchlog/match_log.h"
 
-// The score sheet's details of a match live in a table of their own beside the match, made
-// when the first details are kept: a database of an older version gains it then, and reading
-// one that lacks it finds no details.
+// The score sheet's details of a match live in a table of their own beside the match (the
+// schema's version 4); reading a database of an older version, as it stands, finds none.
 
 namespace courtmark {
 
 namespace {
-
-constexpr const char* kDetailsTable =
-    "CREATE TABLE IF NOT EXISTS match_details("
-    "match INTEGER PRIMARY KEY REFERENCES matches(id) ON DELETE CASCADE, "
-    "event TEXT NOT NULL, court TEXT NOT NULL, umpire TEXT NOT NULL, "
-    "service_judge TEXT NOT NULL)";
 
 std::string column(sqlite3_stmt* stmt, int i) {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
@@ -46,23 +39,27 @@ std::optional<MatchDetails> MatchLog::details(std::int64_t match) const {
 }
 
 bool MatchLog::keepDetails(std::int64_t match, const MatchDetails& d) {
-    if (sqlite3_exec(db_, kDetailsTable, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    sqlite3_stmt* q = nullptr;
-    if (sqlite3_prepare_v2(db_,
-                           "INSERT OR REPLACE INTO match_details(match, event, court, umpire, "
-                           "service_judge) VALUES(?, ?, ?, ?, ?)",
-                           -1, &q, nullptr) != SQLITE_OK) {
+    if (access_ == Access::ReadOnly) return false;
+    if (match != match_ && !this->match(match)) return false;
+    write([this, match, d] {
+        sqlite3_stmt* q = nullptr;
+        if (sqlite3_prepare_v2(db_,
+                               "INSERT OR REPLACE INTO match_details(match, event, court, umpire, "
+                               "service_judge) VALUES(?, ?, ?, ?, ?)",
+                               -1, &q, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(q);
+            return false;
+        }
+        sqlite3_bind_int64(q, 1, match);
+        bindText(q, 2, d.event);
+        bindText(q, 3, d.court);
+        bindText(q, 4, d.umpire);
+        bindText(q, 5, d.serviceJudge);
+        const bool ok = sqlite3_step(q) == SQLITE_DONE;
         sqlite3_finalize(q);
-        return false;
-    }
-    sqlite3_bind_int64(q, 1, match);
-    bindText(q, 2, d.event);
-    bindText(q, 3, d.court);
-    bindText(q, 4, d.umpire);
-    bindText(q, 5, d.serviceJudge);
-    const bool ok = sqlite3_step(q) == SQLITE_DONE;
-    sqlite3_finalize(q);
-    return ok;
+        return ok;
+    });
+    return true;
 }
 
 }  // namespace courtmark

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,19 +92,64 @@ struct LogEntry {
 // Whether the entry is one of the umpire's, kept with its player, detail and note.
 bool umpireEntry(LogEntry::Kind kind);
 
-// The rally log: every match's set-up, and every set start, rally and take-back as they
-// happen, in an SQLite database with a write-ahead log. Each entry is one small transaction,
-// so a kill at any instant keeps every entry that was appended. It also holds the set in play
-// in memory: its start and the rallies that count, which the scoreboard derives its state
-// from.
+// One set as the history list shows it: its score, how long it took, who won it.
+struct SetSummary {
+    int number = 1;
+    std::array<int, 2> score{0, 0};
+    Micros duration = 0;  // the set clock at its last entry
+    std::optional<rules::Side> winner;
+    bool operator==(const SetSummary&) const = default;
+};
+// A match the umpire ended without its last rally: how (a retirement, a walkover, a
+// disqualification: the kind of the entry that ended it) and who won by it.
+struct MatchEnding {
+    LogEntry::Kind kind = LogEntry::Kind::Retire;
+    rules::Side winner = rules::Side::A;
+    bool operator==(const MatchEnding&) const = default;
+};
+struct MatchSummary {
+    std::vector<SetSummary> sets;
+    std::array<int, 2> setsWon{0, 0};
+    Micros duration = 0;  // the sets' durations together
+    std::optional<MatchEnding> ending;
+    bool operator==(const MatchSummary&) const = default;
+};
+
+// Shared by the rally log and its readers: what happened to a piece of work that runs off
+// the UI thread (an export, an import), and the user's wish to stop it. Written by the
+// worker, read by the screen; `cancel` the other way round.
+struct WorkProgress {
+    std::atomic<double> done{0};  // 0 to 1
+    std::atomic<bool> cancel{false};
+    bool cancelled() const { return cancel.load(std::memory_order_relaxed); }
+};
+
+// The rally log: every match's set-up, and every set start, rally, take-back and entry of the
+// umpire's as they happen, in an SQLite database with a write-ahead log. Each entry is one
+// small transaction, so a kill at any instant keeps every entry that was appended. Beside the
+// log, one summary row per match (its set scores, durations, sets won and how the umpire
+// ended it, if the umpire did), written with each entry, is what the history list reads. It also holds the set in play in memory: its start and the rallies
+// that count, which the scoreboard derives its state from.
 //
-// A database that cannot be opened or read does not stop the app: the bad file is moved aside
-// under a dated name and a new one is started (or, where even that fails, the log lives in
-// memory); problem() then says what happened, once.
+// Opening tells a damaged file from one that is only busy, read-only or newer. Only a file
+// that SQLite finds is no database, or malformed, or that fails its check, is moved aside
+// (under a name of its own, never over another) and a new one started. A busy or locked one
+// is waited for, then shown read-only (or, when even reading is refused, not at all); so is
+// one that cannot be written, or that a newer version wrote. problem() says which, once.
+//
+// A write that fails (a full disk, an I/O error) is kept in memory, in order, and tried again
+// with the next one or by retry(); unsaved() says so until one succeeds.
 class MatchLog {
   public:
-    // ":memory:" keeps everything in memory.
-    explicit MatchLog(const std::string& path);
+    enum class Access {
+        Writable,  // on disk, or ":memory:" as asked
+        ReadOnly,  // the history is read; nothing is written
+        InMemory,  // the file could not be used at all: this run's matches live in memory
+    };
+
+    // ":memory:" keeps everything in memory. With `readOnlyBecause`, the database is opened
+    // for reading only and that is the problem told (another instance writes it).
+    explicit MatchLog(const std::string& path, std::string readOnlyBecause = {});
     // Where the wall-clock time of each entry comes from (milliseconds since 1970).
     void setWallClock(std::function<std::int64_t()> now) { wallClock_ = std::move(now); }
     // The wall clock's time now, as entries are stamped with it.
@@ -111,10 +158,31 @@ class MatchLog {
     MatchLog& operator=(const MatchLog&) = delete;
     ~MatchLog();
 
-    // Why the database at the path could not be used, if it could not; empty otherwise.
+    // Why the database at the path could not be used, if it could not; empty otherwise (the
+    // host's Navigation keeps whether the user has been told, and a file set aside later in
+    // the run asks for it to be told again).
     const std::string& problem() const { return problem_; }
-    // Whether the user has been told of it in this run.
-    bool durable() const { return durable_; }
+    // Rallies are kept in a file that outlives the run.
+    bool durable() const { return access_ == Access::Writable && path_ != ":memory:"; }
+    Access access() const { return access_; }
+    bool writable() const { return access_ != Access::ReadOnly; }
+    const std::string& path() const { return path_; }
+
+    // Something played is not kept: a write failed and waits for its retry, or the history
+    // cannot be written at all (read-only, or only in memory when a file was wanted).
+    bool unsaved() const { return (access_ != Access::Writable) || !pending_.empty(); }
+    std::size_t pendingWrites() const { return pending_.size(); }
+    // Why the last write failed ("the disk is full"), while one waits.
+    const std::string& writeError() const { return writeError_; }
+    // Writes what waits; true when nothing is left waiting.
+    bool retry();
+
+    // The last run did not close the log (it was killed, or the device lost power): its
+    // check is due. checkFile() runs it on a connection of its own, on any thread; a file
+    // that fails it is set aside with setAsideDamaged(), on the log's own thread.
+    bool checkDue() const { return checkDue_; }
+    static bool checkFile(const std::string& path);
+    void setAsideDamaged();
 
     // ---- The match in play in this run.
     bool inMatch() const { return match_ != 0 && !ended_; }
@@ -196,6 +264,22 @@ class MatchLog {
     };
     // Every match, newest first.
     std::vector<StoredMatch> matches() const;
+    std::optional<StoredMatch> match(std::int64_t id) const;
+    // Matches with their summary rows, newest first: one row a match, `count` of them from
+    // the `from`th; with `keptOnly`, none in play.
+    struct Listed {
+        StoredMatch match;
+        MatchSummary summary;
+    };
+    struct ListPage {
+        std::int64_t from = 0;
+        std::int64_t count = -1;  // all
+        bool keptOnly = false;
+    };
+    std::vector<Listed> listed(const ListPage& page) const;
+    std::vector<Listed> listed() const { return listed(ListPage{}); }
+    // A match's log, entry by entry, without holding it whole.
+    void eachEntry(std::int64_t match, const std::function<void(const LogEntry&)>& each) const;
     std::vector<LogEntry> entries(std::int64_t match) const;
     std::int64_t entryCount() const;
     // Every match with its whole log, newest first, read in two queries.
@@ -208,23 +292,65 @@ class MatchLog {
     bool insert(std::span<const StoredLog> logs);
     void remove(std::int64_t match);
 
+    // Matches added in one transaction, a log entry at a time: all of them, once commit()
+    // succeeds, or none. Nothing else writes the log while it is open.
+    class Bulk {
+      public:
+        explicit Bulk(MatchLog& log);
+        Bulk(const Bulk&) = delete;
+        Bulk& operator=(const Bulk&) = delete;
+        ~Bulk();
+        bool ok() const { return ok_; }
+        // A match whose set-up is filled in later by finishMatch(); 0 when it failed.
+        std::int64_t beginMatch();
+        bool entry(std::int64_t match, const LogEntry& entry);
+        bool finishMatch(std::int64_t id, const StoredMatch& match, const MatchSummary& summary);
+        bool commit();
+
+      private:
+        MatchLog& log_;
+        bool ok_ = false;
+        bool open_ = false;
+    };
+
     // ---- A match's score sheet details, kept beside it (match_details.cpp); nothing when none
-    // were kept. They go with the match when it is removed.
+    // were kept. They go with the match when it is removed. Kept as every write is: waiting
+    // with the others when one fails; false for a match the log does not have, or when the
+    // history cannot be written.
     std::optional<MatchDetails> details(std::int64_t match) const;
     bool keepDetails(std::int64_t match, const MatchDetails& details);
 
   private:
-    bool openAt(const std::string& path);
+    void open(bool afterSetAside);
+    void openReadOnly(const std::string& why);
+    void openInMemory(const std::string& why);
+    void setAside(const std::string& told);
+    bool prepare();
+    void close();
     void append(const LogEntry& entry);
+    void write(std::function<bool()> step);
+    void keepSummary();
     bool insertEntry(std::int64_t match, const LogEntry& entry);
-    std::int64_t insertMatch(const MatchSetup& setup, MatchOutcome outcome, std::int64_t endedAt);
+    bool insertMatch(std::int64_t id, const MatchSetup& setup, MatchOutcome outcome,
+                     std::int64_t endedAt);
+    bool writeSummary(std::int64_t match, const MatchSummary& summary);
     void readEntries(std::optional<std::int64_t> match,
                      const std::function<void(std::int64_t, LogEntry)>& each) const;
     rules::SetState& derived(const rules::Format& format) const;
 
     sqlite3* db_ = nullptr;
+    std::string path_;
+    Access access_ = Access::Writable;
     std::string problem_;
-    bool durable_ = false;
+    bool checkDue_ = false;
+    bool marked_ = false;  // this run's marker of an open log is down
+    std::int64_t nextId_ = 1;
+    // Writes that failed, in order, with those made since: tried again together.
+    std::vector<std::function<bool()>> pending_;
+    std::string writeError_;
+    // The match in play's summary, grown with each entry, and the format of its last point.
+    MatchSummary summary_;
+    std::optional<rules::Format> format_;
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> resumable_;
     Micros lastClock_ = 0;
@@ -244,6 +370,9 @@ class MatchLog {
     // another format derives it again.
     mutable std::optional<rules::Format> derivedFor_;
     mutable rules::SetState derived_;
+    // Whether the database has the umpire's table, once asked (a database read as it stands
+    // may be of a version without it).
+    mutable std::optional<bool> umpireTable_;
     // Prepared once: the statements of every rally.
     struct Statements;
     std::unique_ptr<Statements> statements_;
@@ -300,6 +429,31 @@ MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
 inline bool setGoesOn(const MatchReplay& play) {
     return !play.sets.empty() && !play.sets.back().state.winner;
 }
+
+// The same, entry by entry, holding only the set in play's strokes.
+class Replayer {
+  public:
+    explicit Replayer(const MatchSetup& setup) : sets_(setup.sets) {}
+    void add(const LogEntry& entry);
+    MatchReplay finish();
+
+  private:
+    void settle();
+    void addStroke(rules::Stroke stroke, std::optional<std::size_t> mark, std::size_t entry);
+    int sets_;
+    MatchReplay out_;
+    std::size_t at_ = 0;  // the position in the log of the entry being added
+    // The strokes of the set in play, each with the position of its entry among the marks and
+    // in the log.
+    std::vector<rules::Stroke> strokes_;
+    std::vector<std::optional<std::size_t>> markOf_;
+    std::vector<std::size_t> entryOf_;
+    // Marks whose point was taken back with its card.
+    std::vector<std::size_t> takenBack_;
+};
+
+// What the history list shows of a replayed match.
+MatchSummary summaryOf(const MatchReplay& play);
 
 struct MatchLog::Replayed {
     StoredMatch match;

@@ -32,6 +32,7 @@ struct Platform {
     Speech& speech;
     ScreenWake& wake;
     ScoreSheetWriter& sheets;
+    Worker& worker;
 };
 
 }  // namespace courtmark

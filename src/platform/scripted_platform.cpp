@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace courtmark {
 
@@ -17,7 +18,8 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
     : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
                                                 *this,       *this,   *this, *this, *this,
                                                 *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this, *this} {
+                                                preferences, *this,   *this, *this,
+                                                *this} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 
@@ -107,6 +109,40 @@ std::optional<std::vector<std::uint8_t>> ScriptedPlatform::read(std::string_view
                                     std::istreambuf_iterator<char>()};
     if (file.bad()) return std::nullopt;
     return bytes;
+}
+
+namespace {
+
+// Kept in memory, and handed to the files written once whole.
+class MemorySink final : public Files::Sink {
+  public:
+    explicit MemorySink(std::function<void(std::string)> keep) : keep_(std::move(keep)) {}
+    std::ostream& stream() override { return out_; }
+    bool commit() override {
+        keep_(out_.str());
+        return true;
+    }
+
+  private:
+    std::function<void(std::string)> keep_;
+    std::ostringstream out_;
+};
+
+}  // namespace
+
+std::unique_ptr<Files::Sink> ScriptedPlatform::writeStream(std::string_view path) {
+    if (writeFails_) return nullptr;
+    return std::make_unique<MemorySink>([this, name = std::string(path)](std::string text) {
+        write(name, {text.begin(), text.end()});
+    });
+}
+
+std::optional<Files::Source> ScriptedPlatform::readStream(std::string_view path) {
+    if (const auto it = written_.find(path); it != written_.end())
+        return Source{
+            std::make_unique<std::istringstream>(std::string(it->second.begin(), it->second.end())),
+            it->second.size()};
+    return Files::readStream(path);
 }
 
 void ScriptedPlatform::share(const ShareRequest& request) {

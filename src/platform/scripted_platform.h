@@ -17,7 +17,7 @@ namespace courtmark {
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
     std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
-                       // wake, say, sheet
+                       // wake, say, sheet, kept
     std::string text;
 };
 
@@ -36,7 +36,8 @@ class ScriptedPlatform final : SoundPlayer,
                                InterstitialAds,
                                Speech,
                                ScreenWake,
-                               ScoreSheetWriter {
+                               ScoreSheetWriter,
+                               Worker {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
@@ -110,6 +111,15 @@ class ScriptedPlatform final : SoundPlayer,
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
     // A file this run wrote, else the file on disk.
     std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
+    std::unique_ptr<Sink> writeStream(std::string_view path) override;
+    std::optional<Source> readStream(std::string_view path) override;
+    std::string documentsDirectory() override { return "documents"; }
+    bool announceKept(std::string_view path, std::string_view) override {
+        record("kept", std::string(path));
+        return true;
+    }
+    // A script waits for nothing: the job runs before run() returns.
+    void run(std::function<void()> job) override { job(); }
     void share(const ShareRequest& request) override;
     void newIntent() override;
     void setAction(std::string_view intentField) override;

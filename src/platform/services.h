@@ -4,7 +4,11 @@
 // a scripted one (scripted_platform.h) that records what was asked of it.
 
 #include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +123,38 @@ class Files {
     virtual bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) = 0;
     // The whole file; nothing when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> read(std::string_view path) = 0;
+
+    // A file written piece by piece: commit() puts it in place whole; a sink let go without
+    // it leaves whatever was there before.
+    class Sink {
+      public:
+        virtual ~Sink() = default;
+        virtual std::ostream& stream() = 0;
+        virtual bool commit() = 0;
+    };
+    virtual std::unique_ptr<Sink> writeStream(std::string_view path);
+    // A file read piece by piece, and its size in bytes; nothing when it cannot be read.
+    struct Source {
+        std::unique_ptr<std::istream> stream;
+        std::uint64_t size = 0;
+    };
+    virtual std::optional<Source> readStream(std::string_view path);
+    // Where the files the user keeps go (an export): on a desktop a folder they see.
+    virtual std::string documentsDirectory() { return cacheDirectory(); }
+    // Off the phone, the views say where a file written for the user went, headed by
+    // `headline`, and can show its folder (the notice of every file kept); false where
+    // nothing says it.
+    virtual bool announceKept(std::string_view /*path*/, std::string_view /*headline*/) {
+        return false;
+    }
+};
+
+// Work that must not hold up the UI thread (an export, an import of a large file): the app
+// runs it on a thread of its own, a script at once. The job tells its end itself.
+class Worker {
+  public:
+    virtual ~Worker() = default;
+    virtual void run(std::function<void()> job) = 0;
 };
 
 struct ShareRequest {

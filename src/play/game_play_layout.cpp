@@ -6,6 +6,7 @@
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
 #include "play/rally_guard.h"
+#include "play/save_notice.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
 #include "sheet/sheet_layout.h"
@@ -388,6 +389,7 @@ void buildGamePlay(ScreenBuilder& b) {
     desk.board = &gp;
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
+    attachSaveNotice(b, root);
     MatchLog& log = b.host().platform().matches;
     attachScoreSheet(
         b, *shareScreen, [&log] { return log.matchId(); }, true);

@@ -238,7 +238,7 @@ void manager_mainMenu::onActivate() {
     if (next.rematch) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !next.problemTold) {
-        historyNoticeText->setText(std::string(texts::kHistoryUnreadable));
+        historyNoticeText->setText(log.problem());
         historyNotice->show();
         next.problemTold = true;
     }

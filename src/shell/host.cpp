@@ -30,7 +30,8 @@ Platform withKeys(const Platform& p, KeyInput& keys) {
             .preferences = p.preferences,
             .speech = p.speech,
             .wake = p.wake,
-            .sheets = p.sheets};
+            .sheets = p.sheets,
+            .worker = p.worker};
 }
 
 }  // namespace

@@ -27,9 +27,6 @@ inline constexpr std::string_view kOfferCourt = "Court";
 // The names card's line of what its Start plays, before the match's format.
 inline constexpr std::string_view kStartPlays = "Start: ";
 inline constexpr std::string_view kLeaveQuestion = "Leave Courtmark?";
-// Said once, when the match history could not be read at start-up.
-inline constexpr std::string_view kHistoryUnreadable =
-    "The match history could not be read. It was set aside, and new matches will be kept.";
 
 // ---- Interval panel ----
 // Its countdown, in numbers, and the change of ends in the deciding set before the format's

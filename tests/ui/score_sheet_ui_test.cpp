@@ -8,16 +8,16 @@
 #include <QTest>
 
 #include "journeys.h"
-#include "score_sheet_pdf.h"
+#include "share_services.h"
 #include "ui_harness.h"
 
 namespace {
 
-using courtmark::QtScoreSheetWriter;
+using courtmark::QtShareSheet;
 using courtmark::ui::UiHarness;
 
 QStringList keptSheets() {
-    return courtmark::ui::keptFiles(QtScoreSheetWriter::documentFolder(), QStringLiteral("*.pdf"));
+    return courtmark::ui::keptFiles(QtShareSheet::documentFolder(), QStringLiteral("*.pdf"));
 }
 
 QString textOf(UiHarness& ui, const char* name) {
@@ -53,7 +53,7 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     // A real PDF in Documents/Courtmark; the panel and the notice say where.
     const QStringList kept = keptSheets();
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(kept.first().startsWith(QtScoreSheetWriter::documentFolder() +
+    QVERIFY2(kept.first().startsWith(QtShareSheet::documentFolder() +
                                      QStringLiteral("/courtmark-sheet-")),
              qPrintable(kept.first()));
     QFile pdf(kept.first());
@@ -67,7 +67,7 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     QVERIFY(ui.isShown("savedPictureNotice"));
     QCOMPARE(textOf(ui, "savedFileHeadline"),
              QStringLiteral("Score sheet saved in your documents folder:"));
-    QCOMPARE(textOf(ui, "savedPictureFolder"), QtScoreSheetWriter::documentFolder());
+    QCOMPARE(textOf(ui, "savedPictureFolder"), QtShareSheet::documentFolder());
     const QImage shot = ui.screenshot("sheet-saved-notice");
     CM_SHOWS(ui, drawsText(shot, QStringLiteral("savedFileHeadline")));
     CM_SHOWS(ui, drawsText(shot, QStringLiteral("savedPictureFolder")));
@@ -88,7 +88,7 @@ void ScoreSheetUiTest::aDesktopKeepsTheSheetAmongTheDocuments() {
     QVERIFY(desktop.urls.isEmpty());
     QVERIFY(ui.tap("savedPictureOpenFolder"));
     ui.settle();
-    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(QtScoreSheetWriter::documentFolder())});
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(QtShareSheet::documentFolder())});
     QVERIFY(!ui.isShown("savedPictureNotice"));
 }
 

@@ -78,14 +78,11 @@ UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
     animations_.install();
     AppOptions app;
     app.manualFrames = true;
-    app.memoryStore = !options_.diskStore;
+    app.memoryStore = !options_.diskStore && options_.matchDatabase.isEmpty();
+    app.matchDatabase = options_.matchDatabase;
     app.recordFile = recordFile();
     app.startScreen = options_.startScreen;
     app.preparedRecord = options_.record;
-    if (!options_.matchDatabase.isEmpty()) {
-        app.memoryStore = false;
-        app.matchDatabase = options_.matchDatabase;
-    }
     app_ = std::make_unique<App>(std::move(app));
     // A test never ends the process; it reads the request from control().quitRequests().
     app_->control().setQuitHandler([] {});

@@ -49,9 +49,9 @@ struct HarnessOptions {
     // Keep the record in an INI file (recordFile(), in the test's temporary folder) as the
     // app does, instead of in memory.
     bool diskStore = false;
-    // The rally log's database file, as an earlier run left it; empty: a log in memory. The
-    // record is then kept on disk as well.
-    QString matchDatabase{};
+    // The rally log's database on disk, perhaps as an earlier run left it (the record and the
+    // settings are then kept on disk too); empty: a log in memory.
+    QString matchDatabase = QString();
 };
 
 class UiHarness {

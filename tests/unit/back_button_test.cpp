@@ -47,6 +47,7 @@ const std::map<std::string, std::string> kAnswers = {
     {"matchHistory.summaryScreen", ""},
     {"matchHistory.playersScreen", ""},
     {"matchHistory.shareDetails", ""},
+    {"matchHistory.workPanel", ""},
     // On the scoreboard's summary the sheet's panel closes with its Close; the history closes
     // it itself, at once. (A name that differs by screen is written "Screen:name".)
     {"GamePlay:scoreSheetShare.sheetScreen", "scoreSheetShare.sheetClose"},
