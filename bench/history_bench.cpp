@@ -1,14 +1,12 @@
-// Opening the match history: every match of a database holding a hundred thousand rallies
-// read and derived into its list (names, set scores, durations). Goal: under 100 ms. Beside
-// it, reading the same rows without deriving anything, the floor the database sets; and the
-// whole history screen started on that database (its layout, a row of texts a match), whose
-// cost beyond the derived list is the screen's own.
+// Opening the match history, against its budget: the list in at most 20 ms at 10^5 rallies
+// and 50 ms at 10^6, a summary in at most 20 ms. The list reads one summary row a match; a
+// summary reads its own match's log. Each beside the empty database in the same run (rallies
+// 0), the floor of the database itself; and the whole history screen started on each, its
+// rows built as the views see them.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "big_history.h"
 #include "history/history_layout.h"
 #include "matchlog/match_history.h"
 #include "platform/memory_store.h"
@@ -18,79 +16,31 @@
 namespace courtmark {
 namespace {
 
-// 2000 three-set matches of 50 rallies each (21-15, 15-21, a third set in play), with a few
-// take-backs, on disk.
-struct BigHistory {
-    BigHistory() {
-        path = std::filesystem::temp_directory_path().string() + "/courtmark-history-" +
-               std::to_string(getpid()) + ".sqlite";
-        std::filesystem::remove(path);
-        MatchLog log(path);
-        std::vector<MatchLog::StoredLog> logs;
-        for (int m = 0; m < 2000; ++m) {
-            MatchLog::StoredLog stored;
-            stored.match.setup = {.kind = 1 + m % 2,
-                                  .sets = 3,
-                                  .points = 21,
-                                  .name = {"PLAYER " + std::to_string(m), "RIVAL"},
-                                  .partner = {"", ""},
-                                  .firstServer = 1,
-                                  .startedAt = 1798000000000 + m * 3600000LL};
-            stored.match.outcome = MatchOutcome::Abandoned;
-            Micros clock = 0;
-            for (int set = 1; set <= 3; ++set) {
-                LogEntry start;
-                start.kind = LogEntry::Kind::SetStart;
-                start.set = set;
-                start.points = 21;
-                start.start.server = rules::Side::A;
-                stored.entries.push_back(start);
-                for (int r = 0; r < (set < 3 ? 18 : 14); ++r) {
-                    const auto side = (r % 3 == 0) == (set == 2) ? rules::Side::A : rules::Side::B;
-                    stored.entries.push_back({.kind = LogEntry::Kind::Rally,
-                                              .set = set,
-                                              .side = side,
-                                              .clock = clock += 20000000,
-                                              .start = {}});
-                }
-            }
-            logs.push_back(std::move(stored));
-        }
-        log.insert(logs);
-    }
-    ~BigHistory() {
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
-    }
-    std::string path;
-};
+using bench::BigHistory;
 
-BigHistory& big() {
-    static BigHistory h;
-    return h;
-}
-
-void BM_OpenHistory(benchmark::State& state) {
-    const MatchLog log(big().path);
-    std::size_t sets = 0;
+void BM_OpenHistoryList(benchmark::State& state) {
+    const MatchLog log(BigHistory::path(static_cast<int>(state.range(0))));
+    std::size_t rows = 0;
     for (auto _ : state) {
         const std::vector<HistoryEntry> list = history(log);
-        sets = 0;
-        for (const HistoryEntry& e : list) sets += e.sets.size();
-        benchmark::DoNotOptimize(sets);
+        rows = list.size();
+        benchmark::DoNotOptimize(rows);
     }
     state.counters["rallies"] = static_cast<double>(log.entryCount());
-    state.counters["sets"] = static_cast<double>(sets);
+    state.counters["matches"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_OpenHistory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHistoryList)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadRowsOnly(benchmark::State& state) {
-    const MatchLog log(big().path);
-    for (auto _ : state) benchmark::DoNotOptimize(log.everything());
+void BM_OpenSummary(benchmark::State& state) {
+    const MatchLog log(BigHistory::path(static_cast<int>(state.range(0))));
+    const std::int64_t newest = log.matches().front().id;
+    for (auto _ : state) benchmark::DoNotOptimize(summarize(log, newest));
+    state.counters["rallies"] = static_cast<double>(log.entryCount());
 }
-BENCHMARK(BM_ReadRowsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSummary)->Arg(50)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BM_StartHistoryScreen(benchmark::State& state) {
-    MatchLog log(big().path);
+    MatchLog log(BigHistory::path(static_cast<int>(state.range(0))));
     MemoryStore store;
     ScriptedPlatform platform(store, log);
     Host host(platform.platform(), {{"History", buildHistory}});
@@ -103,7 +53,7 @@ void BM_StartHistoryScreen(benchmark::State& state) {
     const Controller* screen = host.scene().findController("matchHistory");
     state.counters["rows"] = static_cast<double>(screen->field("historyList")->children().size());
 }
-BENCHMARK(BM_StartHistoryScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartHistoryScreen)->Arg(0)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace courtmark

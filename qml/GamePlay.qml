@@ -252,7 +252,7 @@ Item {
         // The sets of the match: one slot for a one-set match, three for best of three.
         Row {
             id: slots
-            visible: !gameBreak.visible
+            visible: !gameBreak.visible && !undoBar.visible
             x: court.x
             y: screen.landscape ? court.y + court.height + board.gap
                                 : team2.y + team2.height + board.gap
@@ -286,6 +286,55 @@ Item {
                 name: "gamePlayManager.scoreDisplay4"
                 captionName: "gamePlayManager.scoreDisplay4Caption"
                 scoreName: "gamePlayManager.scoreDisplay4Score"
+            }
+        }
+
+        // A rally tapped twice: for a few seconds the second can be undone, from a bar in the
+        // sets' place, clear of everything one taps to score.
+        Rectangle {
+            id: undoBar
+            objectName: "rallyGuard.undoBar"
+            readonly property ElementBinding view: ElementBinding { name: "rallyGuard.undoBar" }
+            visible: view.visible
+            x: slots.x
+            y: slots.y
+            width: slots.width
+            height: slots.height
+            radius: Theme.radiusSmall
+            color: Theme.courtDark
+            CmLabel {
+                name: "rallyGuard.undoTxt"
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.right: undo.left
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                // Two lines where the bar is narrow (beside the sides, on a window on its side).
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.pixelSize: Theme.fontSmall
+                color: Theme.inkOnCourt
+            }
+            CmButton {
+                id: undo
+                name: "rallyGuard.undoBtn"
+                anchors.right: parent.right
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
+                height: Math.min(Theme.touch, parent.height)
+                // As wide as its word, in any language.
+                implicitWidth: Math.max(84, Math.ceil(undoWord.advanceWidth) + leftPadding
+                                        + rightPadding + 2)
+                leftPadding: 12
+                rightPadding: 12
+                variant: "text"
+                fill: Theme.shuttle
+                text: qsTr("Undo")
+                TextMetrics {
+                    id: undoWord
+                    font: undo.font
+                    text: undo.text
+                }
             }
         }
 
@@ -406,9 +455,52 @@ Item {
     // The panels, in the order they lie over each other.
 
     CmDialog {
+        id: serveChoice
         name: "gamePlayManager.serveScreen"
-        title: qsTr("Who serves first?")
-        message: qsTr("Sets are now played to 11 points.")
+        // The same panel asks the toss of a match started from the names card, before its first
+        // rally.
+        readonly property bool toss: screen.el("gamePlayManager.serveTossScreen").visible
+        readonly property bool endTaken: screen.el("gamePlayManager.tossTeam1EndImage").enabled
+                                         || screen.el("gamePlayManager.tossTeam2EndImage").enabled
+        title: toss ? qsTr("Who won the toss?") : qsTr("Who serves first?")
+        message: !toss ? qsTr("Sets are now played to 11 points.")
+                       : (endTaken ? qsTr("An end taken: the other side chooses to serve or to receive.")
+                                   : qsTr("Tap the winner's choice."))
+        CmPanel {
+            name: "gamePlayManager.serveTossScreen"
+            fade: false
+            width: parent.width
+            height: tossSides.height
+            Grid {
+                id: tossSides
+                width: parent.width
+                columns: serveChoice.wide ? 2 : 1
+                spacing: Theme.spacing + 4
+                readonly property real cell: serveChoice.wide ? (width - spacing) / 2 : width
+                TossChoice {
+                    width: tossSides.cell
+                    labelName: "gamePlayManager.serveTeamAName"
+                    serveName: "gamePlayManager.tossTeam1ServeBtn"
+                    receiveName: "gamePlayManager.tossTeam1ReceiveBtn"
+                    leftEndName: "gamePlayManager.tossTeam1LeftEndBtn"
+                    leftEndToggleName: "gamePlayManager.tossTeam1LeftEndImage"
+                    rightEndName: "gamePlayManager.tossTeam1RightEndBtn"
+                    rightEndToggleName: "gamePlayManager.tossTeam1RightEndImage"
+                    accent: Theme.team1
+                }
+                TossChoice {
+                    width: tossSides.cell
+                    labelName: "gamePlayManager.serveTeamBName"
+                    serveName: "gamePlayManager.tossTeam2ServeBtn"
+                    receiveName: "gamePlayManager.tossTeam2ReceiveBtn"
+                    leftEndName: "gamePlayManager.tossTeam2LeftEndBtn"
+                    leftEndToggleName: "gamePlayManager.tossTeam2LeftEndImage"
+                    rightEndName: "gamePlayManager.tossTeam2RightEndBtn"
+                    rightEndToggleName: "gamePlayManager.tossTeam2RightEndImage"
+                    accent: Theme.team2
+                }
+            }
+        }
         ServeChoiceTile {
             width: parent.width
             name: "gamePlayManager.serveTeamA"
@@ -424,6 +516,7 @@ Item {
             accent: Theme.team2
         }
         Item {
+            visible: !serveChoice.toss
             width: parent.width
             height: Theme.touch
             CmButton {
@@ -496,7 +589,8 @@ Item {
             Column {
                 width: parent.cell
                 spacing: Theme.spacing
-                // Offered once the time is up, in the countdown's place.
+                // One way out at a time: the cancel while the break counts down, the OK once the
+                // time is up, in the countdown's place.
                 CmButton {
                     name: "intervalScript.okBtn"
                     width: parent.width
@@ -522,7 +616,13 @@ Item {
     CmDialog {
         name: "intervalScript.interChangeScreen"
         title: qsTr("Change ends")
-        message: qsTr("In the deciding set the players change ends at 11 points.")
+        // The sentence names the format's interval point.
+        CmLabel {
+            name: "intervalScript.interChangeTxt"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.inkSoft
+        }
         Item {
             width: parent.width
             height: Theme.touch
@@ -558,13 +658,12 @@ Item {
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
         }
-        Text {
+        // The games so far: "1-1 (21-19, 17-21)".
+        CmLabel {
+            name: "gamePlayManager.resultGames"
             width: parent.width
-            text: screen.scoreboard.scoreA + " : " + screen.scoreboard.scoreB
-            textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontDisplay
+            font.pixelSize: Theme.fontHeadline
             font.weight: Font.Black
             color: Theme.courtInk
         }
@@ -588,6 +687,8 @@ Item {
     }
 
     SummaryPanel {}
+    // Over the summary: the score sheet's details and the making of it.
+    ScoreSheetDialog {}
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.
@@ -642,4 +743,6 @@ Item {
             }
         }
     }
+
+    SaveNotice {}
 }

@@ -3,8 +3,12 @@ import Courtmark
 
 // The match history: every kept match, newest first, one card each. A card opens the match as
 // its summary; its bin deletes it after a confirmation. At the foot, the whole history goes
-// out as CSV or JSON through the share sheet, and a JSON export comes back in. Back (Escape
-// on a desktop) leaves a summary for the list, and the list for the set-up.
+// out as CSV or JSON (through the share sheet on a phone; on a desktop into the documents
+// folder, which the notice of a kept file names and can show), and a JSON export comes back
+// in, each behind a panel with its progress and a cancel. A history that cannot be written
+// says why, above the list. qsTr("Players") opens each player's record over the history. Back
+// (Escape on a desktop) leaves a summary or the players' records for the list, and the list
+// for the set-up.
 Item {
     id: screen
 
@@ -16,49 +20,48 @@ Item {
         color: Theme.background
     }
 
-    Rectangle {
+    HistoryBar {
         id: bar
-        width: parent.width
-        height: 64
-        color: Theme.court
+        backName: "matchHistory.backBtn"
+        title: qsTr("Match history")
 
         CmButton {
-            name: "matchHistory.backBtn"
-            x: 4
-            anchors.verticalCenter: parent.verticalCenter
-            width: Theme.touch
+            id: playersButton
+            name: "matchHistory.playersBtn"
+            // As wide as its word: the title keeps the room.
+            width: Math.max(Theme.touch, Math.ceil(playersWord.advanceWidth) + leftPadding
+                            + rightPadding + 2)
             height: Theme.touch
-            leftPadding: 0
-            rightPadding: 0
+            leftPadding: 14
+            rightPadding: 14
             variant: "text"
             fill: Theme.inkOnCourt
-            Accessible.name: qsTr("Back")
-            // A chevron in the bar's ink.
-            Item {
-                anchors.centerIn: parent
-                width: 16
-                height: 20
-                Rectangle {
-                    x: 2; y: 5; width: 13; height: 3; radius: 1.5
-                    color: Theme.inkOnCourt
-                    rotation: -45
-                }
-                Rectangle {
-                    x: 2; y: 12; width: 13; height: 3; radius: 1.5
-                    color: Theme.inkOnCourt
-                    rotation: 45
-                }
+            text: qsTr("Players")
+            TextMetrics {
+                id: playersWord
+                font: playersButton.font
+                text: playersButton.text
             }
         }
-        Text {
-            x: Theme.touch + 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("Match history")
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontTitle
-            font.weight: Font.Bold
-            color: Theme.inkOnCourt
+    }
+
+    // Why new matches cannot be kept, while they cannot.
+    Rectangle {
+        id: notice
+        anchors.top: bar.bottom
+        width: parent.width
+        readonly property bool shown: screen.el("historyNotice").visible
+        height: shown ? noticeText.implicitHeight + 2 * Theme.spacing : 0
+        visible: shown
+        color: Theme.surface
+        CmLabel {
+            id: noticeText
+            name: "matchHistory.historyNotice"
+            x: Theme.margin / 2
+            y: Theme.spacing
+            width: parent.width - Theme.margin
+            font.pixelSize: Theme.fontSmall + 1
+            color: Theme.danger
         }
     }
 
@@ -66,7 +69,7 @@ Item {
     CmPanel {
         name: "matchHistory.historyList"
         fade: false
-        anchors.top: bar.bottom
+        anchors.top: notice.bottom
         anchors.bottom: tools.top
         width: parent.width
 
@@ -85,6 +88,19 @@ Item {
                 x: Theme.margin / 2
                 width: ListView.view.width - Theme.margin
                 path: "matchHistory.historyList/" + index
+            }
+            // Older matches come a page at a time.
+            footer: Item {
+                width: ListView.view.width
+                height: moreButton.visible ? moreButton.height + Theme.spacing : 0
+                CmButton {
+                    id: moreButton
+                    name: "matchHistory.moreBtn"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: Theme.spacing
+                    variant: "tonal"
+                    text: qsTr("Show older matches")
+                }
             }
         }
     }
@@ -169,7 +185,13 @@ Item {
         }
     }
 
+    HistoryPlayers {}
+
     HistorySummary {}
+    // Over the summary: the score sheet's details and the making of it.
+    ScoreSheetDialog {}
+
+    HistoryWork {}
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.

@@ -164,7 +164,14 @@ Item {
             anchors.fill: parent
             title: qsTr("Who is playing?")
             okName: "manager_mainMenu.readyBtn"
-            hint: qsTr("Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.")
+            okText: qsTr("More choices")
+            startName: "manager_mainMenu.startBtn"
+            startText: qsTr("Start")
+            // What Start plays: the last match's format, or the default one.
+            startNoteName: "manager_mainMenu.startFormat"
+            // "Start: Single Match · 3 Sets of 21 points."
+            startAccessibleName: screen.el("startFormat").text
+            hint: qsTr("Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.")
             NameField {
                 name: "manager_mainMenu.editText1"
                 caption: qsTr("TEAM 1")

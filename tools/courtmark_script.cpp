@@ -15,13 +15,16 @@
 #include <string_view>
 #include <vector>
 
+#include "session/host_session.h"
 #include "json/json.h"
 #include "live/live_address.h"
 #include "live/live_service.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/file_store.h"
 #include "platform/scripted_platform.h"
 #include "platform/user_preferences.h"
+#include "play/board_keys.h"
 #include "scene/element_path.h"
 #include "screens/app_screens.h"
 #include "shell/host.h"
@@ -31,6 +34,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kUnreadable = 2;
+constexpr int kDataInUse = 3;
 
 // Ends the run with the line's number and the reason.
 struct Stop {
@@ -202,6 +206,11 @@ void Runner::run(std::string_view line) {
         const std::string_view state = trimmed(rest);
         if (state != "down" && state != "up") unreadable("back down or back up");
         platform_.setBackHeld(state == "down");
+    } else if (command == "key") {
+        const std::string_view name = trimmed(rest);
+        const auto key = keyNamed(name);
+        if (!key) unreadable("no key " + std::string(name));
+        platform_.pressKey(*key);
     } else if (command == "focus") {
         const std::string_view state = trimmed(rest);
         if (state != "lost" && state != "gained") unreadable("focus lost or focus gained");
@@ -255,8 +264,7 @@ void Runner::run(std::string_view line) {
 // has not written, a kill loses (the rally log keeps the rallies).
 void Runner::frame(Micros dt) {
     host_.frame(dt);
-    live_.update(host_.record(), platform_.platform().matches,
-                 platform_.platform().clock.nowMillis());
+    live_.update(matchSession(host_), platform_.platform().clock.nowMillis());
     if (kept_ != nullptr &&
         (platform_.quitRequested() || host_.time() - keptAt_ >= kRecordFlushInterval))
         flushKept();
@@ -428,6 +436,8 @@ int usage(const char* why) {
 }
 
 int play(const Options& options, std::istream& in) {
+    // Held until everything below has let go of the folder.
+    std::unique_ptr<DataLock> lock;
     std::unique_ptr<FileStore> keptRecord;
     std::unique_ptr<FileStore> keptPreferences;
     std::unique_ptr<MatchLog> keptLog;
@@ -435,9 +445,19 @@ int play(const Options& options, std::istream& in) {
     if (options.data.empty()) {
         scripted = std::make_unique<ScriptedPlatform>();
     } else {
+        // One writer a data folder, as in the app: a folder in use is left alone.
+        lock = std::make_unique<DataLock>(options.data);
+        if (lock->taken()) {
+            std::cerr << "courtmark-script: Courtmark is already running on this data ("
+                      << options.data << ")\n";
+            return kDataInUse;
+        }
         keptRecord = std::make_unique<FileStore>(options.data + "/record.txt");
         keptPreferences = std::make_unique<FileStore>(options.data + "/preferences.txt");
         keptLog = std::make_unique<MatchLog>(options.data + "/matches.sqlite");
+        // An integrity check after an unclean end runs here in line; the app runs it aside.
+        if (keptLog->checkDue() && !MatchLog::checkFile(keptLog->path()))
+            keptLog->setAsideDamaged();
         scripted = std::make_unique<ScriptedPlatform>(*keptRecord, *keptLog, *keptPreferences);
     }
     ScriptedPlatform& platform = *scripted;

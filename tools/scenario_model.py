@@ -279,9 +279,8 @@ class Model:
             sc["leave"] = True
         elif kind == "stay":
             sc["leave"] = False
-        elif kind == "intervalcancel":
-            self.hide_interval()
-        elif kind == "intervalok":
+        elif kind in ("intervalcancel", "intervalok"):
+            # either way out of the break changes ends in the deciding set
             if self.ri("CurrentSet") == self.ri("Set"):
                 sc["change"] = True
             else:
@@ -417,7 +416,13 @@ class Model:
         e("expect visible shareScreen %s" % js(sc["summary"]))
         e("expect visible intervalScreen %s" % js(sc["interval"]))
         if sc["interval"] and not sc["change"]:
+            # one way out at a time: the cancel while the break counts, the OK once it is up
             e("expect visible intervalScript.okBtn %s" % js(self.interval_ok_shown()))
+            e("expect visible intervalScript.intervalCancel %s" % js(not self.interval_ok_shown()))
+        if sc["interval"] and sc["change"]:
+            e("expect text intervalScript.interChangeTxt %s" % json.dumps(
+                "In the deciding set the players change ends at %d points."
+                % FORMATS[sc["fmt"]][2]))
         e("expect visible intervalScript.interChangeScreen %s" % js(sc["interval"] and sc["change"]))
         e("expect visible serveScreen %s" % js(sc["serve_panel"]))
         e("expect visible confirmationScreen %s" % js(sc["leave"]))
@@ -589,10 +594,11 @@ def generate(seed, lean=False):
             expect_all()
             continue
         if sc["interval"]:
-            if rnd.random() < 0.08 and m.quiet():
-                # sit the break out and take its OK
-                wait_frames(-(-61_000_000 // dt))
-                expect_all()
+            if m.interval_ok_shown() or (rnd.random() < 0.08 and m.quiet()):
+                # sit the break out (or it is out already) and take its OK
+                if not m.interval_ok_shown():
+                    wait_frames(-(-61_000_000 // dt))
+                    expect_all()
                 L("tap intervalScript.okBtn")
                 m.press("interval", "intervalok", wait=INTERVAL_WAIT)
             else:

@@ -320,10 +320,6 @@
         <translation>Sideskift</translation>
     </message>
     <message>
-        <source>In the deciding set the players change ends at 11 points.</source>
-        <translation>I det afgørende sæt skifter spillerne side ved 11 point.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -347,6 +343,22 @@
         <source>Leave</source>
         <translation>Forlad</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Fortryd</translation>
+    </message>
+    <message>
+        <source>Who won the toss?</source>
+        <translation>Hvem vandt lodtrækningen?</translation>
+    </message>
+    <message>
+        <source>An end taken: the other side chooses to serve or to receive.</source>
+        <translation>Banehalvdel valgt: Den anden side vælger at serve eller modtage.</translation>
+    </message>
+    <message>
+        <source>Tap the winner&apos;s choice.</source>
+        <translation>Tryk på vinderens valg.</translation>
+    </message>
 </context>
 <context>
     <name>GameSummaryNames</name>
@@ -369,10 +381,6 @@
 </context>
 <context>
     <name>History</name>
-    <message>
-        <source>Back</source>
-        <translation>Tilbage</translation>
-    </message>
     <message>
         <source>Match history</source>
         <translation>Kamphistorik</translation>
@@ -446,6 +454,121 @@
         <source>Courtmark match history</source>
         <translation>Courtmark-kamphistorik</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spillere</translation>
+    </message>
+    <message>
+        <source>Show older matches</source>
+        <translation>Vis ældre kampe</translation>
+    </message>
+    <message>
+        <source>No match has a winner yet.</source>
+        <translation>Ingen kamp har en vinder endnu.</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was added</source>
+        <translation>Import annulleret: intet blev tilføjet</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Eksport annulleret</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gemt som %1</translation>
+    </message>
+    <message>
+        <source>Export saved in your documents folder:</source>
+        <translation>Eksporten er gemt i din dokumentmappe:</translation>
+    </message>
+    <message>
+        <source>Exporting the history</source>
+        <translation>Eksporterer historikken</translation>
+    </message>
+    <message>
+        <source>Exporting the list</source>
+        <translation>Eksporterer listen</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Importerer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annullér</translation>
+    </message>
+    <message>
+        <source>Cancel (%1 %)</source>
+        <translation>Annullér (%1 %)</translation>
+    </message>
+    <message>
+        <source>Courtmark is already running on this data. This window shows the match history read-only, and new matches cannot be kept.</source>
+        <translation>Courtmark kører allerede med disse data. Dette vindue viser kamphistorikken skrivebeskyttet, og nye kampe kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Historikken vises skrivebeskyttet: Et andet program bruger kamphistorikken. Nye kampe kan først gemmes, når det slipper den.</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Historikken kan ikke vises: Et andet program bruger kamphistorikken. Nye kampe kan først gemmes, når det slipper den.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: its file or folder cannot be written. New matches cannot be kept.</source>
+        <translation>Historikken vises skrivebeskyttet: Dens fil eller mappe kan ikke skrives. Nye kampe kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read or kept: its file or folder cannot be used. New matches cannot be kept.</source>
+        <translation>Historikken kan hverken læses eller gemmes: Dens fil eller mappe kan ikke bruges. Nye kampe kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer version of Courtmark, so it is shown read-only. New matches cannot be kept.</source>
+        <translation>Historikken er skrevet af en nyere version af Courtmark og vises derfor skrivebeskyttet. Nye kampe kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read, nor moved aside. New matches cannot be kept.</source>
+        <translation>Kamphistorikken kunne hverken læses eller flyttes til side. Nye kampe kan ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Kamphistorikken kunne ikke læses. Den er flyttet til side som %1, og nye kampe gemmes.</translation>
+    </message>
+    <message>
+        <source>The match history was damaged. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Kamphistorikken var beskadiget. Den er flyttet til side som %1, og nye kampe gemmes.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a write failed, after &quot;Kept on screen until it can be written:&quot;.</extracomment>
+        <translation>disken er fuld</translation>
+    </message>
+    <message>
+        <source>another program is using the match history</source>
+        <translation>et andet program bruger kamphistorikken</translation>
+    </message>
+    <message>
+        <source>the match history cannot be written</source>
+        <translation>kamphistorikken kan ikke skrives</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>disken kunne ikke skrives</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Spillere</translation>
+    </message>
 </context>
 <context>
     <name>HistoryRow</name>
@@ -478,6 +601,79 @@
     <message>
         <source>Set 3</source>
         <translation>Sæt 3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWork</name>
+    <message>
+        <source>Progress %1 %</source>
+        <translation>Fremskridt %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Interval</name>
+    <message>
+        <source>In the deciding set the players change ends at %1 points.</source>
+        <translation>I det afgørende sæt skifter spillerne side ved %1 point.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left arrow</source>
+        <translation>Venstre pil</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Pil op</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Side op</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Forrige nummer</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Lydstyrke op</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Højre pil</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pil ned</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Side ned</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Næste nummer</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Lydstyrke ned</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Tilbagetast</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the left of the court drawing</source>
+        <translation>%1: en duel til siden til venstre på banetegningen</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the right of the court drawing</source>
+        <translation>%1: en duel til siden til højre på banetegningen</translation>
+    </message>
+    <message>
+        <source>%1: takes back the last rally</source>
+        <translation>%1: fortryder den sidste duel</translation>
     </message>
 </context>
 <context>
@@ -567,10 +763,6 @@
     <message>
         <source>Who is playing?</source>
         <translation>Hvem spiller?</translation>
-    </message>
-    <message>
-        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.</source>
-        <translation>Skriv et navn for hver side, eller lad et felt stå tomt for Hold 1 og Hold 2. I double én spiller pr. side her; makkerne kommer senere.</translation>
     </message>
     <message>
         <source>TEAM 1</source>
@@ -740,6 +932,18 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>More choices</source>
+        <translation>Flere valg</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.</source>
+        <translation>Skriv et navn for hver side, eller lad et felt stå tomt for at spille som Hold 1 og Hold 2. Start spiller straks og spørger om lodtrækningen på resultattavlen; Flere valg indstiller format, double og lodtrækning.</translation>
+    </message>
 </context>
 <context>
     <name>OfflineNotice</name>
@@ -854,8 +1058,12 @@
         <translation>Åbn mappe</translation>
     </message>
     <message>
-        <source>Open the pictures folder</source>
-        <translation>Åbn billedmappen</translation>
+        <source>Open the folder</source>
+        <translation>Åbn mappen</translation>
+    </message>
+    <message>
+        <source>Score sheet saved in your documents folder:</source>
+        <translation>Dommersedlen er gemt i din dokumentmappe:</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1106,60 @@
     <message>
         <source>Leave the match</source>
         <translation>Forlad kampen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetButton</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Dommerseddel</translation>
+    </message>
+    <message>
+        <source>Score sheet of the match</source>
+        <translation>Kampens dommerseddel</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetDialog</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Dommerseddel</translation>
+    </message>
+    <message>
+        <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
+        <translation>Turnering, bane og officials er valgfrie: Det, der står tomt, bliver en linje at skrive på.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnering</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Bane</translation>
+    </message>
+    <message>
+        <source>Umpire</source>
+        <translation>Dommer</translation>
+    </message>
+    <message>
+        <source>Service judge</source>
+        <translation>Servedommer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Close the score sheet</source>
+        <translation>Luk dommersedlen</translation>
+    </message>
+    <message>
+        <source>Make sheet</source>
+        <translation>Lav seddel</translation>
+    </message>
+    <message>
+        <source>Make the score sheet</source>
+        <translation>Lav dommersedlen</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1211,22 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Kept on screen until it can be written: %1.</source>
+        <translation>Holdes på skærmen, til den kan gemmes: %1.</translation>
+    </message>
+    <message>
+        <source>This match is not kept: the history cannot be written.</source>
+        <translation>Denne kamp gemmes ikke: Historikken kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>ikke gemt</translation>
+    </message>
+    <message>
+        <source>Two quick rallies to %1</source>
+        <translation>To hurtige dueller til %1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1345,18 @@
         <source>Off: the calls keep the English of the Laws of Badminton.</source>
         <translation>Fra: opråbene bliver på badmintonreglernes engelsk.</translation>
     </message>
+    <message>
+        <source>Volume keys score rallies</source>
+        <translation>Lydstyrketaster giver point</translation>
+    </message>
+    <message>
+        <source>On the scoreboard, as listed below. Off: they set the volume.</source>
+        <translation>På resultattavlen, som vist nedenfor. Fra: De styrer lydstyrken.</translation>
+    </message>
+    <message>
+        <source>Keys on the scoreboard</source>
+        <translation>Taster på resultattavlen</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -1103,10 +1393,6 @@
         <translation>Forlad Courtmark?</translation>
     </message>
     <message>
-        <source>The match history could not be read. It was set aside, and new matches will be kept.</source>
-        <translation>Kamphistorikken kunne ikke læses. Den er lagt til side, og nye kampe gemmes.</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -1117,6 +1403,10 @@
     <message>
         <source>Sets won: %1 - %2</source>
         <translation>Vundne sæt: %1-%2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1436,29 @@ Hent appen &apos;Courtmark&apos; i Play Butik:
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>The score sheet could not be made.</source>
+        <translation>Dommersedlen kunne ikke laves.</translation>
+    </message>
+    <message>
+        <source>The score sheet could not be saved.</source>
+        <translation>Dommersedlen kunne ikke gemmes.</translation>
+    </message>
+    <message>
+        <source>The score sheet is in the share sheet.</source>
+        <translation>Dommersedlen er klar til deling.</translation>
+    </message>
+    <message>
+        <source>Score sheet saved to %1</source>
+        <translation>Dommersedlen er gemt i %1</translation>
+    </message>
+    <message>
+        <source>Courtmark score sheet</source>
+        <translation>Courtmark-dommerseddel</translation>
+    </message>
+</context>
+<context>
     <name>SplashScene</name>
     <message>
         <source>COURT-SIDE SCORING</source>
@@ -1154,6 +1467,72 @@ Hent appen &apos;Courtmark&apos; i Play Butik:
     <message>
         <source>One tap a rally. Singles and doubles.</source>
         <translation>Ét tryk pr. duel. Single og double.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Points won on serve</source>
+        <translation>Point vundet på egen serv</translation>
+    </message>
+    <message>
+        <source>Points won on receive</source>
+        <translation>Point vundet i modtagning</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Længste stime</translation>
+    </message>
+    <message>
+        <source>Largest lead</source>
+        <translation>Største føring</translation>
+    </message>
+    <message>
+        <source>Game points saved</source>
+        <translation>Afværgede sætbolde</translation>
+    </message>
+    <message>
+        <source>Rallies</source>
+        <translation>Dueller</translation>
+    </message>
+    <message>
+        <source>Shortest rally</source>
+        <translation>Korteste duel</translation>
+    </message>
+    <message>
+        <source>Longest rally</source>
+        <translation>Længste duel</translation>
+    </message>
+    <message>
+        <source>Mean time between rallies</source>
+        <translation>Gennemsnitlig tid mellem dueller</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>1 match, %2 won</source>
+        <translation>1 kamp, %2 vundet</translation>
+    </message>
+    <message>
+        <source>%1 matches, %2 won</source>
+        <translation>%1 kampe, %2 vundet</translation>
+    </message>
+    <message>
+        <source>v/s %1</source>
+        <translation>mod %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryActions</name>
+    <message>
+        <source>Rematch</source>
+        <translation>Omkamp</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1559,15 @@ Hent appen &apos;Courtmark&apos; i Play Butik:
 <context>
     <name>SummaryPanel</name>
     <message>
-        <source>Rematch</source>
-        <translation>Omkamp</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Hovedmenu</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1587,41 @@ Hent appen &apos;Courtmark&apos; i Play Butik:
     <message>
         <source>Take back %1&apos;s last point</source>
         <translation>Fortryd %1s sidste point</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoice</name>
+    <message>
+        <source>Serve</source>
+        <translation>Serv</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and serves</source>
+        <translation>%1 vandt lodtrækningen og server</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Modtagning</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and receives</source>
+        <translation>%1 vandt lodtrækningen og modtager</translation>
+    </message>
+    <message>
+        <source>Left end</source>
+        <translation>Venstre side</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end left of the umpire</source>
+        <translation>%1 vandt lodtrækningen og valgte siden til venstre for dommeren</translation>
+    </message>
+    <message>
+        <source>Right end</source>
+        <translation>Højre side</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end right of the umpire</source>
+        <translation>%1 vandt lodtrækningen og valgte siden til højre for dommeren</translation>
     </message>
 </context>
 <context>

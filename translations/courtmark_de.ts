@@ -320,10 +320,6 @@
         <translation>Seitenwechsel</translation>
     </message>
     <message>
-        <source>In the deciding set the players change ends at 11 points.</source>
-        <translation>Im Entscheidungssatz wechseln die Spieler bei 11 Punkten die Seiten.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -347,6 +343,22 @@
         <source>Leave</source>
         <translation>Verlassen</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Who won the toss?</source>
+        <translation>Wer hat das Losen gewonnen?</translation>
+    </message>
+    <message>
+        <source>An end taken: the other side chooses to serve or to receive.</source>
+        <translation>Seite gewählt: Die andere Seite wählt Aufschlag oder Rückschlag.</translation>
+    </message>
+    <message>
+        <source>Tap the winner&apos;s choice.</source>
+        <translation>Tippe die Wahl des Gewinners an.</translation>
+    </message>
 </context>
 <context>
     <name>GameSummaryNames</name>
@@ -369,10 +381,6 @@
 </context>
 <context>
     <name>History</name>
-    <message>
-        <source>Back</source>
-        <translation>Zurück</translation>
-    </message>
     <message>
         <source>Match history</source>
         <translation>Spielverlauf</translation>
@@ -446,6 +454,121 @@
         <source>Courtmark match history</source>
         <translation>Courtmark-Spielverlauf</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Show older matches</source>
+        <translation>Ältere Spiele zeigen</translation>
+    </message>
+    <message>
+        <source>No match has a winner yet.</source>
+        <translation>Noch kein Spiel hat einen Sieger.</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was added</source>
+        <translation>Import abgebrochen: nichts hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export abgebrochen</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Export saved in your documents folder:</source>
+        <translation>Export in deinem Dokumentenordner gespeichert:</translation>
+    </message>
+    <message>
+        <source>Exporting the history</source>
+        <translation>Verlauf wird exportiert</translation>
+    </message>
+    <message>
+        <source>Exporting the list</source>
+        <translation>Liste wird exportiert</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Import läuft</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel (%1 %)</source>
+        <translation>Abbrechen (%1 %)</translation>
+    </message>
+    <message>
+        <source>Courtmark is already running on this data. This window shows the match history read-only, and new matches cannot be kept.</source>
+        <translation>Courtmark läuft bereits mit diesen Daten. Dieses Fenster zeigt den Spielverlauf nur zum Lesen; neue Spiele können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Der Verlauf ist nur lesbar: Ein anderes Programm nutzt den Spielverlauf. Neue Spiele werden erst gespeichert, wenn es ihn freigibt.</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Der Verlauf kann nicht angezeigt werden: Ein anderes Programm nutzt den Spielverlauf. Neue Spiele werden erst gespeichert, wenn es ihn freigibt.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: its file or folder cannot be written. New matches cannot be kept.</source>
+        <translation>Der Verlauf ist nur lesbar: Seine Datei oder sein Ordner ist schreibgeschützt. Neue Spiele können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read or kept: its file or folder cannot be used. New matches cannot be kept.</source>
+        <translation>Der Verlauf kann weder gelesen noch gespeichert werden: Seine Datei oder sein Ordner ist nicht nutzbar. Neue Spiele können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer version of Courtmark, so it is shown read-only. New matches cannot be kept.</source>
+        <translation>Der Verlauf stammt von einer neueren Courtmark-Version und ist daher nur lesbar. Neue Spiele können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read, nor moved aside. New matches cannot be kept.</source>
+        <translation>Der Spielverlauf konnte weder gelesen noch beiseitegelegt werden. Neue Spiele können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Der Spielverlauf konnte nicht gelesen werden. Er wurde als %1 beiseitegelegt; neue Spiele werden gespeichert.</translation>
+    </message>
+    <message>
+        <source>The match history was damaged. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Der Spielverlauf war beschädigt. Er wurde als %1 beiseitegelegt; neue Spiele werden gespeichert.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a write failed, after &quot;Kept on screen until it can be written:&quot;.</extracomment>
+        <translation>der Speicher ist voll</translation>
+    </message>
+    <message>
+        <source>another program is using the match history</source>
+        <translation>ein anderes Programm nutzt den Spielverlauf</translation>
+    </message>
+    <message>
+        <source>the match history cannot be written</source>
+        <translation>der Spielverlauf ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>der Speicher konnte nicht beschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
 </context>
 <context>
     <name>HistoryRow</name>
@@ -478,6 +601,79 @@
     <message>
         <source>Set 3</source>
         <translation>Satz 3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWork</name>
+    <message>
+        <source>Progress %1 %</source>
+        <translation>Fortschritt %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Interval</name>
+    <message>
+        <source>In the deciding set the players change ends at %1 points.</source>
+        <translation>Im Entscheidungssatz wechseln die Spieler bei %1 Punkten die Seiten.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Pfeil oben</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Vorheriger Titel</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Pfeil unten</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Nächster Titel</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the left of the court drawing</source>
+        <translation>%1: Ballwechsel für die Seite links in der Feldskizze</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the right of the court drawing</source>
+        <translation>%1: Ballwechsel für die Seite rechts in der Feldskizze</translation>
+    </message>
+    <message>
+        <source>%1: takes back the last rally</source>
+        <translation>%1: nimmt den letzten Ballwechsel zurück</translation>
     </message>
 </context>
 <context>
@@ -567,10 +763,6 @@
     <message>
         <source>Who is playing?</source>
         <translation>Wer spielt?</translation>
-    </message>
-    <message>
-        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.</source>
-        <translation>Gib für jede Seite einen Namen ein oder lass ein Feld leer für Team 1 und Team 2. Im Doppel hier einen Spieler je Seite; die Partner folgen.</translation>
     </message>
     <message>
         <source>TEAM 1</source>
@@ -740,6 +932,18 @@
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
+    <message>
+        <source>More choices</source>
+        <translation>Mehr Optionen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.</source>
+        <translation>Gib für jede Seite einen Namen ein oder lass ein Feld leer für Team 1 und Team 2. Start beginnt sofort und fragt das Losen auf der Anzeigetafel ab; Mehr Optionen richtet Modus, Doppel und Losen ein.</translation>
+    </message>
 </context>
 <context>
     <name>OfflineNotice</name>
@@ -854,8 +1058,12 @@
         <translation>Ordner öffnen</translation>
     </message>
     <message>
-        <source>Open the pictures folder</source>
-        <translation>Bilderordner öffnen</translation>
+        <source>Open the folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Score sheet saved in your documents folder:</source>
+        <translation>Zählzettel in deinem Dokumentenordner gespeichert:</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1106,60 @@
     <message>
         <source>Leave the match</source>
         <translation>Spiel verlassen</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetButton</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Zählzettel</translation>
+    </message>
+    <message>
+        <source>Score sheet of the match</source>
+        <translation>Zählzettel des Spiels</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetDialog</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Zählzettel</translation>
+    </message>
+    <message>
+        <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
+        <translation>Turnier, Feld und Offizielle sind freiwillig: Leeres bleibt eine Linie zum Ausfüllen.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnier</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Umpire</source>
+        <translation>Schiedsrichter</translation>
+    </message>
+    <message>
+        <source>Service judge</source>
+        <translation>Aufschlagrichter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close the score sheet</source>
+        <translation>Zählzettel schließen</translation>
+    </message>
+    <message>
+        <source>Make sheet</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Make the score sheet</source>
+        <translation>Zählzettel erstellen</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1211,22 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Kept on screen until it can be written: %1.</source>
+        <translation>Bleibt auf dem Bildschirm, bis es gespeichert werden kann: %1.</translation>
+    </message>
+    <message>
+        <source>This match is not kept: the history cannot be written.</source>
+        <translation>Dieses Spiel wird nicht gespeichert: Der Verlauf ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Two quick rallies to %1</source>
+        <translation>Zwei schnelle Ballwechsel für %1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1345,18 @@
         <source>Off: the calls keep the English of the Laws of Badminton.</source>
         <translation>Aus: Die Ansagen bleiben im Englisch der Badmintonregeln.</translation>
     </message>
+    <message>
+        <source>Volume keys score rallies</source>
+        <translation>Lautstärketasten zählen Ballwechsel</translation>
+    </message>
+    <message>
+        <source>On the scoreboard, as listed below. Off: they set the volume.</source>
+        <translation>Auf der Anzeigetafel, wie unten aufgeführt. Aus: Sie regeln die Lautstärke.</translation>
+    </message>
+    <message>
+        <source>Keys on the scoreboard</source>
+        <translation>Tasten auf der Anzeigetafel</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -1103,10 +1393,6 @@
         <translation>Courtmark verlassen?</translation>
     </message>
     <message>
-        <source>The match history could not be read. It was set aside, and new matches will be kept.</source>
-        <translation>Der Spielverlauf war nicht lesbar. Er wurde beiseitegelegt; neue Spiele werden gespeichert.</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -1117,6 +1403,10 @@
     <message>
         <source>Sets won: %1 - %2</source>
         <translation>Gewonnene Sätze: %1:%2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Start: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1436,29 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>The score sheet could not be made.</source>
+        <translation>Der Zählzettel konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>The score sheet could not be saved.</source>
+        <translation>Der Zählzettel konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The score sheet is in the share sheet.</source>
+        <translation>Der Zählzettel liegt zum Teilen bereit.</translation>
+    </message>
+    <message>
+        <source>Score sheet saved to %1</source>
+        <translation>Zählzettel gespeichert unter %1</translation>
+    </message>
+    <message>
+        <source>Courtmark score sheet</source>
+        <translation>Courtmark-Zählzettel</translation>
+    </message>
+</context>
+<context>
     <name>SplashScene</name>
     <message>
         <source>COURT-SIDE SCORING</source>
@@ -1154,6 +1467,72 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     <message>
         <source>One tap a rally. Singles and doubles.</source>
         <translation>Ein Tipp je Ballwechsel. Einzel und Doppel.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Points won on serve</source>
+        <translation>Punkte bei eigenem Aufschlag</translation>
+    </message>
+    <message>
+        <source>Points won on receive</source>
+        <translation>Punkte bei Rückschlag</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Längste Punkteserie</translation>
+    </message>
+    <message>
+        <source>Largest lead</source>
+        <translation>Größter Vorsprung</translation>
+    </message>
+    <message>
+        <source>Game points saved</source>
+        <translation>Abgewehrte Satzbälle</translation>
+    </message>
+    <message>
+        <source>Rallies</source>
+        <translation>Ballwechsel</translation>
+    </message>
+    <message>
+        <source>Shortest rally</source>
+        <translation>Kürzester Ballwechsel</translation>
+    </message>
+    <message>
+        <source>Longest rally</source>
+        <translation>Längster Ballwechsel</translation>
+    </message>
+    <message>
+        <source>Mean time between rallies</source>
+        <translation>Mittlere Zeit zwischen Ballwechseln</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>1 match, %2 won</source>
+        <translation>1 Spiel, %2 gewonnen</translation>
+    </message>
+    <message>
+        <source>%1 matches, %2 won</source>
+        <translation>%1 Spiele, %2 gewonnen</translation>
+    </message>
+    <message>
+        <source>v/s %1</source>
+        <translation>gegen %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryActions</name>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1559,15 @@ Lade die App &apos;Courtmark&apos; im Play Store:
 <context>
     <name>SummaryPanel</name>
     <message>
-        <source>Rematch</source>
-        <translation>Revanche</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Hauptmenü</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1587,41 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     <message>
         <source>Take back %1&apos;s last point</source>
         <translation>Letzten Punkt von %1 zurücknehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoice</name>
+    <message>
+        <source>Serve</source>
+        <translation>Aufschlag</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and serves</source>
+        <translation>%1 hat das Losen gewonnen und schlägt auf</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Rückschlag</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and receives</source>
+        <translation>%1 hat das Losen gewonnen und nimmt an</translation>
+    </message>
+    <message>
+        <source>Left end</source>
+        <translation>Linke Seite</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end left of the umpire</source>
+        <translation>%1 hat das Losen gewonnen und die Seite links vom Schiedsrichter gewählt</translation>
+    </message>
+    <message>
+        <source>Right end</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end right of the umpire</source>
+        <translation>%1 hat das Losen gewonnen und die Seite rechts vom Schiedsrichter gewählt</translation>
     </message>
 </context>
 <context>

@@ -320,10 +320,6 @@
         <translation>Cambio de campo</translation>
     </message>
     <message>
-        <source>In the deciding set the players change ends at 11 points.</source>
-        <translation>En el juego decisivo los jugadores cambian de campo a los 11 puntos.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -347,6 +343,22 @@
         <source>Leave</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Who won the toss?</source>
+        <translation>¿Quién ganó el sorteo?</translation>
+    </message>
+    <message>
+        <source>An end taken: the other side chooses to serve or to receive.</source>
+        <translation>Lado elegido: el otro bando elige sacar o restar.</translation>
+    </message>
+    <message>
+        <source>Tap the winner&apos;s choice.</source>
+        <translation>Toca la elección del ganador.</translation>
+    </message>
 </context>
 <context>
     <name>GameSummaryNames</name>
@@ -369,10 +381,6 @@
 </context>
 <context>
     <name>History</name>
-    <message>
-        <source>Back</source>
-        <translation>Atrás</translation>
-    </message>
     <message>
         <source>Match history</source>
         <translation>Historial</translation>
@@ -446,6 +454,121 @@
         <source>Courtmark match history</source>
         <translation>Historial de partidos de Courtmark</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Show older matches</source>
+        <translation>Partidos anteriores</translation>
+    </message>
+    <message>
+        <source>No match has a winner yet.</source>
+        <translation>Aún ningún partido tiene ganador.</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was added</source>
+        <translation>Importación cancelada: no se añadió nada</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Exportación cancelada</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Guardado como %1</translation>
+    </message>
+    <message>
+        <source>Export saved in your documents folder:</source>
+        <translation>Exportación guardada en tu carpeta de documentos:</translation>
+    </message>
+    <message>
+        <source>Exporting the history</source>
+        <translation>Exportando el historial</translation>
+    </message>
+    <message>
+        <source>Exporting the list</source>
+        <translation>Exportando la lista</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Importando</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel (%1 %)</source>
+        <translation>Cancelar (%1 %)</translation>
+    </message>
+    <message>
+        <source>Courtmark is already running on this data. This window shows the match history read-only, and new matches cannot be kept.</source>
+        <translation>Courtmark ya está abierto con estos datos. Esta ventana muestra el historial solo para lectura y no se pueden guardar partidos nuevos.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>El historial es solo de lectura: otro programa lo está usando. No se guardarán partidos nuevos hasta que lo libere.</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>No se puede mostrar el historial: otro programa lo está usando. No se guardarán partidos nuevos hasta que lo libere.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: its file or folder cannot be written. New matches cannot be kept.</source>
+        <translation>El historial es solo de lectura: no se puede escribir en su archivo o carpeta. No se pueden guardar partidos nuevos.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read or kept: its file or folder cannot be used. New matches cannot be kept.</source>
+        <translation>No se puede leer ni guardar el historial: su archivo o carpeta no se puede usar. No se pueden guardar partidos nuevos.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer version of Courtmark, so it is shown read-only. New matches cannot be kept.</source>
+        <translation>El historial es de una versión más reciente de Courtmark, así que es solo de lectura. No se pueden guardar partidos nuevos.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read, nor moved aside. New matches cannot be kept.</source>
+        <translation>No se pudo leer ni apartar el historial. No se pueden guardar partidos nuevos.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>No se pudo leer el historial. Se apartó como %1 y los partidos nuevos se guardarán.</translation>
+    </message>
+    <message>
+        <source>The match history was damaged. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>El historial estaba dañado. Se apartó como %1 y los partidos nuevos se guardarán.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a write failed, after &quot;Kept on screen until it can be written:&quot;.</extracomment>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>another program is using the match history</source>
+        <translation>otro programa está usando el historial</translation>
+    </message>
+    <message>
+        <source>the match history cannot be written</source>
+        <translation>no se puede escribir en el historial</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>no se pudo escribir en el disco</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
 </context>
 <context>
     <name>HistoryRow</name>
@@ -478,6 +601,79 @@
     <message>
         <source>Set 3</source>
         <translation>Juego 3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWork</name>
+    <message>
+        <source>Progress %1 %</source>
+        <translation>Progreso %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Interval</name>
+    <message>
+        <source>In the deciding set the players change ends at %1 points.</source>
+        <translation>En el juego decisivo los jugadores cambian de campo a los %1 puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Pista anterior</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Subir volumen</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Pista siguiente</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Bajar volumen</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the left of the court drawing</source>
+        <translation>%1: peloteo para el lado izquierdo del dibujo de la pista</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the right of the court drawing</source>
+        <translation>%1: peloteo para el lado derecho del dibujo de la pista</translation>
+    </message>
+    <message>
+        <source>%1: takes back the last rally</source>
+        <translation>%1: anula el último peloteo</translation>
     </message>
 </context>
 <context>
@@ -567,10 +763,6 @@
     <message>
         <source>Who is playing?</source>
         <translation>¿Quién juega?</translation>
-    </message>
-    <message>
-        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.</source>
-        <translation>Escribe un nombre por lado o deja un campo vacío para Equipo 1 y Equipo 2. En dobles, un jugador por lado aquí; las parejas después.</translation>
     </message>
     <message>
         <source>TEAM 1</source>
@@ -740,6 +932,18 @@
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
+    <message>
+        <source>More choices</source>
+        <translation>Más opciones</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.</source>
+        <translation>Escribe un nombre por lado, o deja una casilla vacía para jugar como Equipo 1 y Equipo 2. Empezar juega ya y pide el sorteo en el marcador; Más opciones prepara el formato, el dobles y el sorteo.</translation>
+    </message>
 </context>
 <context>
     <name>OfflineNotice</name>
@@ -854,8 +1058,12 @@
         <translation>Abrir carpeta</translation>
     </message>
     <message>
-        <source>Open the pictures folder</source>
-        <translation>Abrir la carpeta de imágenes</translation>
+        <source>Open the folder</source>
+        <translation>Abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>Score sheet saved in your documents folder:</source>
+        <translation>Acta guardada en tu carpeta de documentos:</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1106,60 @@
     <message>
         <source>Leave the match</source>
         <translation>Salir del partido</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetButton</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Acta del partido</translation>
+    </message>
+    <message>
+        <source>Score sheet of the match</source>
+        <translation>Acta del partido</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetDialog</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Acta del partido</translation>
+    </message>
+    <message>
+        <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
+        <translation>Torneo, pista y oficiales son opcionales: lo que quede vacío será una línea para rellenar.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Torneo</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Umpire</source>
+        <translation>Árbitro</translation>
+    </message>
+    <message>
+        <source>Service judge</source>
+        <translation>Juez de servicio</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the score sheet</source>
+        <translation>Cerrar el acta</translation>
+    </message>
+    <message>
+        <source>Make sheet</source>
+        <translation>Crear acta</translation>
+    </message>
+    <message>
+        <source>Make the score sheet</source>
+        <translation>Crear el acta del partido</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1211,22 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Kept on screen until it can be written: %1.</source>
+        <translation>Se mantiene en pantalla hasta poder guardarse: %1.</translation>
+    </message>
+    <message>
+        <source>This match is not kept: the history cannot be written.</source>
+        <translation>Este partido no se guarda: no se puede escribir en el historial.</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>sin guardar</translation>
+    </message>
+    <message>
+        <source>Two quick rallies to %1</source>
+        <translation>Dos peloteos rápidos para %1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1345,18 @@
         <source>Off: the calls keep the English of the Laws of Badminton.</source>
         <translation>Apagado: los anuncios siguen en el inglés de las Reglas del bádminton.</translation>
     </message>
+    <message>
+        <source>Volume keys score rallies</source>
+        <translation>Las teclas de volumen puntúan</translation>
+    </message>
+    <message>
+        <source>On the scoreboard, as listed below. Off: they set the volume.</source>
+        <translation>En el marcador, como se indica abajo. Desactivado: ajustan el volumen.</translation>
+    </message>
+    <message>
+        <source>Keys on the scoreboard</source>
+        <translation>Teclas en el marcador</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -1103,10 +1393,6 @@
         <translation>¿Salir de Courtmark?</translation>
     </message>
     <message>
-        <source>The match history could not be read. It was set aside, and new matches will be kept.</source>
-        <translation>No se pudo leer el historial. Se ha apartado y los partidos nuevos se guardarán.</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -1117,6 +1403,10 @@
     <message>
         <source>Sets won: %1 - %2</source>
         <translation>Juegos ganados: %1-%2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Empezar: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1436,29 @@ Descarga la app &apos;Courtmark&apos; en Play Store:
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>The score sheet could not be made.</source>
+        <translation>No se pudo crear el acta.</translation>
+    </message>
+    <message>
+        <source>The score sheet could not be saved.</source>
+        <translation>No se pudo guardar el acta.</translation>
+    </message>
+    <message>
+        <source>The score sheet is in the share sheet.</source>
+        <translation>El acta está lista para compartir.</translation>
+    </message>
+    <message>
+        <source>Score sheet saved to %1</source>
+        <translation>Acta guardada en %1</translation>
+    </message>
+    <message>
+        <source>Courtmark score sheet</source>
+        <translation>Acta de Courtmark</translation>
+    </message>
+</context>
+<context>
     <name>SplashScene</name>
     <message>
         <source>COURT-SIDE SCORING</source>
@@ -1154,6 +1467,72 @@ Descarga la app &apos;Courtmark&apos; en Play Store:
     <message>
         <source>One tap a rally. Singles and doubles.</source>
         <translation>Un toque por peloteo. Individual y dobles.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Points won on serve</source>
+        <translation>Puntos ganados con saque</translation>
+    </message>
+    <message>
+        <source>Points won on receive</source>
+        <translation>Puntos ganados al resto</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Racha más larga</translation>
+    </message>
+    <message>
+        <source>Largest lead</source>
+        <translation>Mayor ventaja</translation>
+    </message>
+    <message>
+        <source>Game points saved</source>
+        <translation>Puntos de juego salvados</translation>
+    </message>
+    <message>
+        <source>Rallies</source>
+        <translation>Peloteos</translation>
+    </message>
+    <message>
+        <source>Shortest rally</source>
+        <translation>Peloteo más corto</translation>
+    </message>
+    <message>
+        <source>Longest rally</source>
+        <translation>Peloteo más largo</translation>
+    </message>
+    <message>
+        <source>Mean time between rallies</source>
+        <translation>Tiempo medio entre peloteos</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>1 match, %2 won</source>
+        <translation>1 partido, ganados: %2</translation>
+    </message>
+    <message>
+        <source>%1 matches, %2 won</source>
+        <translation>%1 partidos, ganados: %2</translation>
+    </message>
+    <message>
+        <source>v/s %1</source>
+        <translation>contra %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryActions</name>
+    <message>
+        <source>Rematch</source>
+        <translation>Revancha</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1559,15 @@ Descarga la app &apos;Courtmark&apos; en Play Store:
 <context>
     <name>SummaryPanel</name>
     <message>
-        <source>Rematch</source>
-        <translation>Revancha</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menú principal</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1587,41 @@ Descarga la app &apos;Courtmark&apos; en Play Store:
     <message>
         <source>Take back %1&apos;s last point</source>
         <translation>Anular el último punto de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoice</name>
+    <message>
+        <source>Serve</source>
+        <translation>Saque</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and serves</source>
+        <translation>%1 ganó el sorteo y saca</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and receives</source>
+        <translation>%1 ganó el sorteo y resta</translation>
+    </message>
+    <message>
+        <source>Left end</source>
+        <translation>Lado izquierdo</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end left of the umpire</source>
+        <translation>%1 ganó el sorteo y eligió el lado a la izquierda del árbitro</translation>
+    </message>
+    <message>
+        <source>Right end</source>
+        <translation>Lado derecho</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end right of the umpire</source>
+        <translation>%1 ganó el sorteo y eligió el lado a la derecha del árbitro</translation>
     </message>
 </context>
 <context>

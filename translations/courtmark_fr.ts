@@ -320,10 +320,6 @@
         <translation>Changement de côté</translation>
     </message>
     <message>
-        <source>In the deciding set the players change ends at 11 points.</source>
-        <translation>Dans le set décisif, les joueurs changent de côté à 11 points.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -347,6 +343,22 @@
         <source>Leave</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Who won the toss?</source>
+        <translation>Qui a gagné le tirage au sort ?</translation>
+    </message>
+    <message>
+        <source>An end taken: the other side chooses to serve or to receive.</source>
+        <translation>Côté choisi : l&apos;autre camp choisit de servir ou de recevoir.</translation>
+    </message>
+    <message>
+        <source>Tap the winner&apos;s choice.</source>
+        <translation>Touchez le choix du gagnant.</translation>
+    </message>
 </context>
 <context>
     <name>GameSummaryNames</name>
@@ -369,10 +381,6 @@
 </context>
 <context>
     <name>History</name>
-    <message>
-        <source>Back</source>
-        <translation>Retour</translation>
-    </message>
     <message>
         <source>Match history</source>
         <translation>Historique</translation>
@@ -446,6 +454,121 @@
         <source>Courtmark match history</source>
         <translation>Historique des matchs Courtmark</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Show older matches</source>
+        <translation>Matchs plus anciens</translation>
+    </message>
+    <message>
+        <source>No match has a winner yet.</source>
+        <translation>Aucun match n&apos;a encore de vainqueur.</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was added</source>
+        <translation>Import annulé : rien n&apos;a été ajouté</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Export annulé</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Enregistré sous %1</translation>
+    </message>
+    <message>
+        <source>Export saved in your documents folder:</source>
+        <translation>Export enregistré dans votre dossier Documents :</translation>
+    </message>
+    <message>
+        <source>Exporting the history</source>
+        <translation>Export de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Exporting the list</source>
+        <translation>Export de la liste</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Import en cours</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel (%1 %)</source>
+        <translation>Annuler (%1 %)</translation>
+    </message>
+    <message>
+        <source>Courtmark is already running on this data. This window shows the match history read-only, and new matches cannot be kept.</source>
+        <translation>Courtmark tourne déjà sur ces données. Cette fenêtre affiche l&apos;historique en lecture seule, et les nouveaux matchs ne peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>L&apos;historique est en lecture seule : un autre programme l&apos;utilise. Les nouveaux matchs ne seront enregistrés qu&apos;une fois libéré.</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>L&apos;historique ne peut être affiché : un autre programme l&apos;utilise. Les nouveaux matchs ne seront enregistrés qu&apos;une fois libéré.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: its file or folder cannot be written. New matches cannot be kept.</source>
+        <translation>L&apos;historique est en lecture seule : son fichier ou son dossier n&apos;est pas modifiable. Les nouveaux matchs ne peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read or kept: its file or folder cannot be used. New matches cannot be kept.</source>
+        <translation>L&apos;historique ne peut être lu ni enregistré : son fichier ou son dossier est inutilisable. Les nouveaux matchs ne peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer version of Courtmark, so it is shown read-only. New matches cannot be kept.</source>
+        <translation>L&apos;historique vient d&apos;une version plus récente de Courtmark : il est en lecture seule. Les nouveaux matchs ne peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read, nor moved aside. New matches cannot be kept.</source>
+        <translation>L&apos;historique n&apos;a pu être lu ni mis de côté. Les nouveaux matchs ne peuvent être enregistrés.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>L&apos;historique n&apos;a pu être lu. Il a été mis de côté sous %1 ; les nouveaux matchs seront enregistrés.</translation>
+    </message>
+    <message>
+        <source>The match history was damaged. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>L&apos;historique était endommagé. Il a été mis de côté sous %1 ; les nouveaux matchs seront enregistrés.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a write failed, after &quot;Kept on screen until it can be written:&quot;.</extracomment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>another program is using the match history</source>
+        <translation>un autre programme utilise l&apos;historique</translation>
+    </message>
+    <message>
+        <source>the match history cannot be written</source>
+        <translation>l&apos;historique n&apos;est pas modifiable</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>l&apos;écriture sur le disque a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
 </context>
 <context>
     <name>HistoryRow</name>
@@ -478,6 +601,79 @@
     <message>
         <source>Set 3</source>
         <translation>Set 3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWork</name>
+    <message>
+        <source>Progress %1 %</source>
+        <translation>Progression %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Interval</name>
+    <message>
+        <source>In the deciding set the players change ends at %1 points.</source>
+        <translation>Au set décisif, les joueurs changent de côté à %1 points.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Piste précédente</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Volume +</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Piste suivante</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Volume −</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the left of the court drawing</source>
+        <translation>%1 : échange au camp de gauche sur le schéma du terrain</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the right of the court drawing</source>
+        <translation>%1 : échange au camp de droite sur le schéma du terrain</translation>
+    </message>
+    <message>
+        <source>%1: takes back the last rally</source>
+        <translation>%1 : annule le dernier échange</translation>
     </message>
 </context>
 <context>
@@ -567,10 +763,6 @@
     <message>
         <source>Who is playing?</source>
         <translation>Qui joue ?</translation>
-    </message>
-    <message>
-        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.</source>
-        <translation>Saisissez un nom par camp, ou laissez vide pour Équipe 1 et Équipe 2. En double, un joueur par camp ici ; les partenaires suivent.</translation>
     </message>
     <message>
         <source>TEAM 1</source>
@@ -740,6 +932,18 @@
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
+    <message>
+        <source>More choices</source>
+        <translation>Plus d&apos;options</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.</source>
+        <translation>Saisissez un nom par camp, ou laissez une case vide pour jouer en Équipe 1 et Équipe 2. Jouer lance le match et demande le tirage au sort sur le tableau ; Plus d&apos;options règle le format, le double et le tirage.</translation>
+    </message>
 </context>
 <context>
     <name>OfflineNotice</name>
@@ -854,8 +1058,12 @@
         <translation>Ouvrir le dossier</translation>
     </message>
     <message>
-        <source>Open the pictures folder</source>
-        <translation>Ouvrir le dossier Images</translation>
+        <source>Open the folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Score sheet saved in your documents folder:</source>
+        <translation>Feuille de match enregistrée dans votre dossier Documents :</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1106,60 @@
     <message>
         <source>Leave the match</source>
         <translation>Quitter le match</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetButton</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de match</translation>
+    </message>
+    <message>
+        <source>Score sheet of the match</source>
+        <translation>Feuille de match du match</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetDialog</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Feuille de match</translation>
+    </message>
+    <message>
+        <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
+        <translation>Tournoi, terrain et officiels sont facultatifs : ce qui reste vide reste une ligne à remplir.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Terrain</translation>
+    </message>
+    <message>
+        <source>Umpire</source>
+        <translation>Arbitre</translation>
+    </message>
+    <message>
+        <source>Service judge</source>
+        <translation>Juge de service</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close the score sheet</source>
+        <translation>Fermer la feuille de match</translation>
+    </message>
+    <message>
+        <source>Make sheet</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Make the score sheet</source>
+        <translation>Créer la feuille de match</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1211,22 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Kept on screen until it can be written: %1.</source>
+        <translation>Gardé à l&apos;écran jusqu&apos;à pouvoir être enregistré : %1.</translation>
+    </message>
+    <message>
+        <source>This match is not kept: the history cannot be written.</source>
+        <translation>Ce match n&apos;est pas enregistré : l&apos;historique n&apos;est pas modifiable.</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>Two quick rallies to %1</source>
+        <translation>Deux échanges rapides pour %1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1345,18 @@
         <source>Off: the calls keep the English of the Laws of Badminton.</source>
         <translation>Désactivé : les annonces gardent l&apos;anglais des Lois du badminton.</translation>
     </message>
+    <message>
+        <source>Volume keys score rallies</source>
+        <translation>Touches de volume pour marquer</translation>
+    </message>
+    <message>
+        <source>On the scoreboard, as listed below. Off: they set the volume.</source>
+        <translation>Sur le tableau de score, comme listé ci-dessous. Désactivé : elles règlent le volume.</translation>
+    </message>
+    <message>
+        <source>Keys on the scoreboard</source>
+        <translation>Touches du tableau de score</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -1103,10 +1393,6 @@
         <translation>Quitter Courtmark ?</translation>
     </message>
     <message>
-        <source>The match history could not be read. It was set aside, and new matches will be kept.</source>
-        <translation>L&apos;historique n&apos;a pas pu être lu. Il a été mis de côté ; les nouveaux matchs seront enregistrés.</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -1117,6 +1403,10 @@
     <message>
         <source>Sets won: %1 - %2</source>
         <translation>Sets gagnés : %1-%2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Jouer : %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1436,29 @@ Téléchargez l&apos;appli &apos;Courtmark&apos; sur le Play Store :
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>The score sheet could not be made.</source>
+        <translation>La feuille de match n&apos;a pu être créée.</translation>
+    </message>
+    <message>
+        <source>The score sheet could not be saved.</source>
+        <translation>La feuille de match n&apos;a pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>The score sheet is in the share sheet.</source>
+        <translation>La feuille de match est prête à partager.</translation>
+    </message>
+    <message>
+        <source>Score sheet saved to %1</source>
+        <translation>Feuille de match enregistrée sous %1</translation>
+    </message>
+    <message>
+        <source>Courtmark score sheet</source>
+        <translation>Feuille de match Courtmark</translation>
+    </message>
+</context>
+<context>
     <name>SplashScene</name>
     <message>
         <source>COURT-SIDE SCORING</source>
@@ -1154,6 +1467,72 @@ Téléchargez l&apos;appli &apos;Courtmark&apos; sur le Play Store :
     <message>
         <source>One tap a rally. Singles and doubles.</source>
         <translation>Une touche par échange. Simples et doubles.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Points won on serve</source>
+        <translation>Points gagnés au service</translation>
+    </message>
+    <message>
+        <source>Points won on receive</source>
+        <translation>Points gagnés en réception</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Plus longue série</translation>
+    </message>
+    <message>
+        <source>Largest lead</source>
+        <translation>Plus grande avance</translation>
+    </message>
+    <message>
+        <source>Game points saved</source>
+        <translation>Points de set sauvés</translation>
+    </message>
+    <message>
+        <source>Rallies</source>
+        <translation>Échanges</translation>
+    </message>
+    <message>
+        <source>Shortest rally</source>
+        <translation>Échange le plus court</translation>
+    </message>
+    <message>
+        <source>Longest rally</source>
+        <translation>Échange le plus long</translation>
+    </message>
+    <message>
+        <source>Mean time between rallies</source>
+        <translation>Temps moyen entre échanges</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>1 match, %2 won</source>
+        <translation>1 match, victoires : %2</translation>
+    </message>
+    <message>
+        <source>%1 matches, %2 won</source>
+        <translation>%1 matchs, victoires : %2</translation>
+    </message>
+    <message>
+        <source>v/s %1</source>
+        <translation>contre %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryActions</name>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1559,15 @@ Téléchargez l&apos;appli &apos;Courtmark&apos; sur le Play Store :
 <context>
     <name>SummaryPanel</name>
     <message>
-        <source>Rematch</source>
-        <translation>Revanche</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menu principal</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1587,41 @@ Téléchargez l&apos;appli &apos;Courtmark&apos; sur le Play Store :
     <message>
         <source>Take back %1&apos;s last point</source>
         <translation>Annuler le dernier point de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoice</name>
+    <message>
+        <source>Serve</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and serves</source>
+        <translation>%1 a gagné le tirage au sort et sert</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and receives</source>
+        <translation>%1 a gagné le tirage au sort et reçoit</translation>
+    </message>
+    <message>
+        <source>Left end</source>
+        <translation>Côté gauche</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end left of the umpire</source>
+        <translation>%1 a gagné le tirage au sort et pris le côté à gauche de l&apos;arbitre</translation>
+    </message>
+    <message>
+        <source>Right end</source>
+        <translation>Côté droit</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end right of the umpire</source>
+        <translation>%1 a gagné le tirage au sort et pris le côté à droite de l&apos;arbitre</translation>
     </message>
 </context>
 <context>

@@ -320,10 +320,6 @@
         <translation>Pindah tempat</translation>
     </message>
     <message>
-        <source>In the deciding set the players change ends at 11 points.</source>
-        <translation>Di gim penentuan pemain pindah tempat pada 11 poin.</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -346,6 +342,22 @@
     <message>
         <source>Leave</source>
         <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Urungkan</translation>
+    </message>
+    <message>
+        <source>Who won the toss?</source>
+        <translation>Siapa pemenang undian?</translation>
+    </message>
+    <message>
+        <source>An end taken: the other side chooses to serve or to receive.</source>
+        <translation>Sisi sudah dipilih: pihak lain memilih servis atau menerima servis.</translation>
+    </message>
+    <message>
+        <source>Tap the winner&apos;s choice.</source>
+        <translation>Ketuk pilihan pemenang.</translation>
     </message>
 </context>
 <context>
@@ -370,12 +382,8 @@
 <context>
     <name>History</name>
     <message>
-        <source>Back</source>
-        <translation>Kembali</translation>
-    </message>
-    <message>
         <source>Match history</source>
-        <translation>Riwayat pertandingan</translation>
+        <translation>Riwayat</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -446,6 +454,121 @@
         <source>Courtmark match history</source>
         <translation>Riwayat pertandingan Courtmark</translation>
     </message>
+    <message>
+        <source>Players</source>
+        <translation>Pemain</translation>
+    </message>
+    <message>
+        <source>Show older matches</source>
+        <translation>Tampilkan yang lebih lama</translation>
+    </message>
+    <message>
+        <source>No match has a winner yet.</source>
+        <translation>Belum ada pertandingan yang punya pemenang.</translation>
+    </message>
+    <message>
+        <source>Import cancelled: nothing was added</source>
+        <translation>Impor dibatalkan: tidak ada yang ditambahkan</translation>
+    </message>
+    <message>
+        <source>Export cancelled</source>
+        <translation>Ekspor dibatalkan</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Disimpan sebagai %1</translation>
+    </message>
+    <message>
+        <source>Export saved in your documents folder:</source>
+        <translation>Ekspor tersimpan di folder dokumen Anda:</translation>
+    </message>
+    <message>
+        <source>Exporting the history</source>
+        <translation>Mengekspor riwayat</translation>
+    </message>
+    <message>
+        <source>Exporting the list</source>
+        <translation>Mengekspor daftar</translation>
+    </message>
+    <message>
+        <source>Importing</source>
+        <translation>Mengimpor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Cancel (%1 %)</source>
+        <translation>Batal (%1 %)</translation>
+    </message>
+    <message>
+        <source>Courtmark is already running on this data. This window shows the match history read-only, and new matches cannot be kept.</source>
+        <translation>Courtmark sudah berjalan dengan data ini. Jendela ini hanya menampilkan riwayat pertandingan untuk dibaca, dan pertandingan baru tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Riwayat hanya dapat dibaca: program lain sedang memakai riwayat pertandingan. Pertandingan baru baru bisa disimpan setelah program itu melepasnya.</translation>
+    </message>
+    <message>
+        <source>The history cannot be shown: another program is using the match history. New matches cannot be kept until it lets go of it.</source>
+        <translation>Riwayat tidak dapat ditampilkan: program lain sedang memakai riwayat pertandingan. Pertandingan baru baru bisa disimpan setelah program itu melepasnya.</translation>
+    </message>
+    <message>
+        <source>The history is shown read-only: its file or folder cannot be written. New matches cannot be kept.</source>
+        <translation>Riwayat hanya dapat dibaca: berkas atau foldernya tidak dapat ditulisi. Pertandingan baru tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The history cannot be read or kept: its file or folder cannot be used. New matches cannot be kept.</source>
+        <translation>Riwayat tidak dapat dibaca atau disimpan: berkas atau foldernya tidak dapat dipakai. Pertandingan baru tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The history was written by a newer version of Courtmark, so it is shown read-only. New matches cannot be kept.</source>
+        <translation>Riwayat ditulis oleh versi Courtmark yang lebih baru, jadi hanya dapat dibaca. Pertandingan baru tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read, nor moved aside. New matches cannot be kept.</source>
+        <translation>Riwayat pertandingan tidak dapat dibaca maupun dipindahkan. Pertandingan baru tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The match history could not be read. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Riwayat pertandingan tidak dapat dibaca. Riwayat itu dipindahkan sebagai %1, dan pertandingan baru akan disimpan.</translation>
+    </message>
+    <message>
+        <source>The match history was damaged. It was moved aside as %1, and new matches will be kept.</source>
+        <translation>Riwayat pertandingan rusak. Riwayat itu dipindahkan sebagai %1, dan pertandingan baru akan disimpan.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a write failed, after &quot;Kept on screen until it can be written:&quot;.</extracomment>
+        <translation>penyimpanan penuh</translation>
+    </message>
+    <message>
+        <source>another program is using the match history</source>
+        <translation>program lain sedang memakai riwayat pertandingan</translation>
+    </message>
+    <message>
+        <source>the match history cannot be written</source>
+        <translation>riwayat pertandingan tidak dapat ditulisi</translation>
+    </message>
+    <message>
+        <source>the disk could not be written</source>
+        <translation>penyimpanan tidak dapat ditulisi</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryBar</name>
+    <message>
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPlayers</name>
+    <message>
+        <source>Players</source>
+        <translation>Pemain</translation>
+    </message>
 </context>
 <context>
     <name>HistoryRow</name>
@@ -478,6 +601,79 @@
     <message>
         <source>Set 3</source>
         <translation>Gim 3</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryWork</name>
+    <message>
+        <source>Progress %1 %</source>
+        <translation>Kemajuan %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>Interval</name>
+    <message>
+        <source>In the deciding set the players change ends at %1 points.</source>
+        <translation>Pada gim penentuan, pemain pindah tempat di poin %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Left arrow</source>
+        <translation>Panah kiri</translation>
+    </message>
+    <message>
+        <source>Up arrow</source>
+        <translation>Panah atas</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Previous track</source>
+        <translation>Lagu sebelumnya</translation>
+    </message>
+    <message>
+        <source>Volume up</source>
+        <translation>Volume naik</translation>
+    </message>
+    <message>
+        <source>Right arrow</source>
+        <translation>Panah kanan</translation>
+    </message>
+    <message>
+        <source>Down arrow</source>
+        <translation>Panah bawah</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>Next track</source>
+        <translation>Lagu berikutnya</translation>
+    </message>
+    <message>
+        <source>Volume down</source>
+        <translation>Volume turun</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the left of the court drawing</source>
+        <translation>%1: reli untuk sisi kiri pada gambar lapangan</translation>
+    </message>
+    <message>
+        <source>%1: a rally to the side on the right of the court drawing</source>
+        <translation>%1: reli untuk sisi kanan pada gambar lapangan</translation>
+    </message>
+    <message>
+        <source>%1: takes back the last rally</source>
+        <translation>%1: membatalkan reli terakhir</translation>
     </message>
 </context>
 <context>
@@ -567,10 +763,6 @@
     <message>
         <source>Who is playing?</source>
         <translation>Siapa yang bermain?</translation>
-    </message>
-    <message>
-        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. In a double match, type one player a side here; the partners come later.</source>
-        <translation>Ketik nama tiap sisi, atau kosongkan untuk Tim 1 dan Tim 2. Di ganda, ketik satu pemain per sisi di sini; pasangannya menyusul.</translation>
     </message>
     <message>
         <source>TEAM 1</source>
@@ -740,6 +932,18 @@
         <source>Yes</source>
         <translation>Ya</translation>
     </message>
+    <message>
+        <source>More choices</source>
+        <translation>Pilihan lain</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Mulai</translation>
+    </message>
+    <message>
+        <source>Type a name for each side, or leave a box empty to play as Team 1 and Team 2. Start plays at once and asks the toss on the scoreboard; More choices sets up the format, a double match and the toss.</source>
+        <translation>Ketik nama tiap sisi, atau biarkan kotak kosong untuk bermain sebagai Tim 1 dan Tim 2. Mulai langsung bermain dan menanyakan undian di papan skor; Pilihan lain mengatur format, ganda, dan undian.</translation>
+    </message>
 </context>
 <context>
     <name>OfflineNotice</name>
@@ -854,8 +1058,12 @@
         <translation>Buka folder</translation>
     </message>
     <message>
-        <source>Open the pictures folder</source>
-        <translation>Buka folder gambar</translation>
+        <source>Open the folder</source>
+        <translation>Buka folder</translation>
+    </message>
+    <message>
+        <source>Score sheet saved in your documents folder:</source>
+        <translation>Lembar skor tersimpan di folder dokumen Anda:</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1106,60 @@
     <message>
         <source>Leave the match</source>
         <translation>Tinggalkan laga</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetButton</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Lembar skor</translation>
+    </message>
+    <message>
+        <source>Score sheet of the match</source>
+        <translation>Lembar skor pertandingan</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreSheetDialog</name>
+    <message>
+        <source>Score sheet</source>
+        <translation>Lembar skor</translation>
+    </message>
+    <message>
+        <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
+        <translation>Turnamen, lapangan, dan ofisial boleh dikosongkan: yang kosong tetap menjadi garis untuk ditulisi.</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Turnamen</translation>
+    </message>
+    <message>
+        <source>Court</source>
+        <translation>Lapangan</translation>
+    </message>
+    <message>
+        <source>Umpire</source>
+        <translation>Wasit</translation>
+    </message>
+    <message>
+        <source>Service judge</source>
+        <translation>Hakim servis</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Close the score sheet</source>
+        <translation>Tutup lembar skor</translation>
+    </message>
+    <message>
+        <source>Make sheet</source>
+        <translation>Buat lembar</translation>
+    </message>
+    <message>
+        <source>Make the score sheet</source>
+        <translation>Buat lembar skor</translation>
     </message>
 </context>
 <context>
@@ -949,6 +1211,22 @@
     <message>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Kept on screen until it can be written: %1.</source>
+        <translation>Tetap di layar sampai dapat disimpan: %1.</translation>
+    </message>
+    <message>
+        <source>This match is not kept: the history cannot be written.</source>
+        <translation>Pertandingan ini tidak disimpan: riwayat tidak dapat ditulisi.</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>tidak tersimpan</translation>
+    </message>
+    <message>
+        <source>Two quick rallies to %1</source>
+        <translation>Dua reli cepat untuk %1</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1345,18 @@
         <source>Off: the calls keep the English of the Laws of Badminton.</source>
         <translation>Mati: panggilan tetap berbahasa Inggris sesuai Peraturan Bulu Tangkis.</translation>
     </message>
+    <message>
+        <source>Volume keys score rallies</source>
+        <translation>Tombol volume mencatat reli</translation>
+    </message>
+    <message>
+        <source>On the scoreboard, as listed below. Off: they set the volume.</source>
+        <translation>Di papan skor, seperti daftar di bawah. Mati: tombol mengatur volume.</translation>
+    </message>
+    <message>
+        <source>Keys on the scoreboard</source>
+        <translation>Tombol di papan skor</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -1103,10 +1393,6 @@
         <translation>Keluar dari Courtmark?</translation>
     </message>
     <message>
-        <source>The match history could not be read. It was set aside, and new matches will be kept.</source>
-        <translation>Riwayat pertandingan tidak terbaca. Riwayat itu disisihkan; pertandingan baru tetap disimpan.</translation>
-    </message>
-    <message>
         <source>%1 · %2</source>
         <translation>%1 · %2</translation>
     </message>
@@ -1117,6 +1403,10 @@
     <message>
         <source>Sets won: %1 - %2</source>
         <translation>Gim dimenangi: %1-%2</translation>
+    </message>
+    <message>
+        <source>Start: %1</source>
+        <translation>Mulai: %1</translation>
     </message>
 </context>
 <context>
@@ -1146,6 +1436,29 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
     </message>
 </context>
 <context>
+    <name>Sheet</name>
+    <message>
+        <source>The score sheet could not be made.</source>
+        <translation>Lembar skor tidak dapat dibuat.</translation>
+    </message>
+    <message>
+        <source>The score sheet could not be saved.</source>
+        <translation>Lembar skor tidak dapat disimpan.</translation>
+    </message>
+    <message>
+        <source>The score sheet is in the share sheet.</source>
+        <translation>Lembar skor siap dibagikan.</translation>
+    </message>
+    <message>
+        <source>Score sheet saved to %1</source>
+        <translation>Lembar skor disimpan di %1</translation>
+    </message>
+    <message>
+        <source>Courtmark score sheet</source>
+        <translation>Lembar skor Courtmark</translation>
+    </message>
+</context>
+<context>
     <name>SplashScene</name>
     <message>
         <source>COURT-SIDE SCORING</source>
@@ -1154,6 +1467,72 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
     <message>
         <source>One tap a rally. Singles and doubles.</source>
         <translation>Satu ketukan per reli. Tunggal dan ganda.</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Points won on serve</source>
+        <translation>Poin dari servis sendiri</translation>
+    </message>
+    <message>
+        <source>Points won on receive</source>
+        <translation>Poin saat menerima servis</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Rentetan poin terpanjang</translation>
+    </message>
+    <message>
+        <source>Largest lead</source>
+        <translation>Keunggulan terbesar</translation>
+    </message>
+    <message>
+        <source>Game points saved</source>
+        <translation>Gim poin yang digagalkan</translation>
+    </message>
+    <message>
+        <source>Rallies</source>
+        <translation>Reli</translation>
+    </message>
+    <message>
+        <source>Shortest rally</source>
+        <translation>Reli terpendek</translation>
+    </message>
+    <message>
+        <source>Longest rally</source>
+        <translation>Reli terpanjang</translation>
+    </message>
+    <message>
+        <source>Mean time between rallies</source>
+        <translation>Rata-rata waktu antarreli</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 dtk</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 mnt %2 dtk</translation>
+    </message>
+    <message>
+        <source>1 match, %2 won</source>
+        <translation>1 pertandingan, %2 menang</translation>
+    </message>
+    <message>
+        <source>%1 matches, %2 won</source>
+        <translation>%1 pertandingan, %2 menang</translation>
+    </message>
+    <message>
+        <source>v/s %1</source>
+        <translation>vs %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryActions</name>
+    <message>
+        <source>Rematch</source>
+        <translation>Tanding ulang</translation>
     </message>
 </context>
 <context>
@@ -1180,12 +1559,15 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
 <context>
     <name>SummaryPanel</name>
     <message>
-        <source>Rematch</source>
-        <translation>Tanding ulang</translation>
-    </message>
-    <message>
         <source>Main menu</source>
         <translation>Menu utama</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -1205,6 +1587,41 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
     <message>
         <source>Take back %1&apos;s last point</source>
         <translation>Batalkan poin terakhir %1</translation>
+    </message>
+</context>
+<context>
+    <name>TossChoice</name>
+    <message>
+        <source>Serve</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and serves</source>
+        <translation>%1 memenangi undian dan servis</translation>
+    </message>
+    <message>
+        <source>Receive</source>
+        <translation>Terima</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and receives</source>
+        <translation>%1 memenangi undian dan menerima servis</translation>
+    </message>
+    <message>
+        <source>Left end</source>
+        <translation>Sisi kiri</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end left of the umpire</source>
+        <translation>%1 memenangi undian dan memilih sisi di kiri wasit</translation>
+    </message>
+    <message>
+        <source>Right end</source>
+        <translation>Sisi kanan</translation>
+    </message>
+    <message>
+        <source>%1 won the toss and took the end right of the umpire</source>
+        <translation>%1 memenangi undian dan memilih sisi di kanan wasit</translation>
     </message>
 </context>
 <context>

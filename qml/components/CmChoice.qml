@@ -20,6 +20,7 @@ Basic.AbstractButton {
     property color accent: Theme.court
     // Narrow tiles keep less room round their words.
     property bool tight: false
+    property int textSize: Theme.fontButton
 
     objectName: name
     visible: view.visible
@@ -55,7 +56,9 @@ Basic.AbstractButton {
             id: row
             anchors.verticalCenter: parent.verticalCenter
             x: control.tight ? 10 : 16
-            width: parent.width - 2 * x
+            // Never below 0: a Text elided while its width was negative can stay marked as cut
+            // short once it has room.
+            width: Math.max(0, parent.width - 2 * x)
             spacing: control.tight ? 8 : 14
 
             Image {
@@ -67,7 +70,8 @@ Basic.AbstractButton {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: row.width - mark.width - (control.iconName !== "" ? 46 : 0) - row.spacing
+                width: Math.max(0, row.width - mark.width - (control.iconName !== "" ? 46 : 0)
+                                   - row.spacing)
                 spacing: 2
                 Text {
                     width: parent.width
@@ -78,7 +82,7 @@ Basic.AbstractButton {
                     minimumPixelSize: Math.round(Theme.fontButton * 0.7)
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontButton
+                    font.pixelSize: control.textSize
                     font.weight: control.chosen ? Font.Bold : Font.DemiBold
                     color: Theme.ink
                 }

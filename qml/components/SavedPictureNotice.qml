@@ -1,12 +1,13 @@
 import QtQuick
 import Courtmark
 
-// Off the phone a shared picture is kept in the user's pictures folder: this card says where,
-// and opens the folder. It shows for a while after each picture kept, or until closed.
+// Off the phone a shared picture is kept in the user's pictures folder, and a score sheet in
+// the documents: this card says what and where, and opens the folder. It shows for a while
+// after each file kept, or until closed.
 Item {
     id: notice
 
-    // The desktop's share sheet: savedFolder, savedCount and openSavedFolder().
+    // The desktop's share sheet: savedHeadline, savedFolder, savedCount and openSavedFolder().
     required property QtObject sheet
     property bool showing: true
 
@@ -16,7 +17,7 @@ Item {
 
     Connections {
         target: notice.sheet
-        function onPictureSaved() {
+        function onFileSaved() {
             notice.showing = true
             hideLater.restart()
         }
@@ -55,8 +56,9 @@ Item {
             spacing: Theme.spacing / 2
 
             Text {
+                objectName: "savedFileHeadline"
                 width: parent.width
-                text: qsTr("Picture saved in your pictures folder:")
+                text: notice.sheet.savedHeadline
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
@@ -95,7 +97,7 @@ Item {
                     wrap: true
                     variant: "tonal"
                     text: qsTr("Open folder")
-                    Accessible.name: qsTr("Open the pictures folder")
+                    Accessible.name: qsTr("Open the folder")
                     onClicked: {
                         notice.sheet.openSavedFolder()
                         notice.showing = false

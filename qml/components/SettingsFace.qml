@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic as Basic
 import Courtmark
 
 // What the settings sheet shows: the shade, and the sheet's face with a switch for each
-// setting and the choice of look.
+// setting, the choice of look and what each key does on the scoreboard.
 Item {
     // The sheet this face belongs to: closing the face closes it.
     property Item owner
@@ -246,6 +246,14 @@ Item {
                     on: preferences.keepScreenOn
                     onClicked: preferences.keepScreenOn = !preferences.keepScreenOn
                 }
+                SettingSwitch {
+                    objectName: "settingsVolumeKeys"
+                    visible: preferences.volumeKeysOffered
+                    title: qsTr("Volume keys score rallies")
+                    detail: qsTr("On the scoreboard, as listed below. Off: they set the volume.")
+                    on: preferences.volumeKeys
+                    onClicked: preferences.volumeKeys = !preferences.volumeKeys
+                }
                 Text {
                     topPadding: Theme.spacing
                     text: qsTr("Look")
@@ -374,6 +382,33 @@ Item {
                     detail: qsTr("Off: the calls keep the English of the Laws of Badminton.")
                     on: preferences.callsInLanguage
                     onClicked: preferences.callsInLanguage = !preferences.callsInLanguage
+                }
+                // What each key does on the scoreboard: a keyboard, a presenter's clicker or a
+                // media remote scores hands-free.
+                Text {
+                    topPadding: Theme.spacing
+                    text: qsTr("Keys on the scoreboard")
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    font.weight: Font.DemiBold
+                    color: Theme.ink
+                }
+                Repeater {
+                    model: preferences.keyList
+                    Text {
+                        required property string modelData
+                        objectName: "settingsKey"
+                        width: parent.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        color: Theme.inkSoft
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
             }
         }

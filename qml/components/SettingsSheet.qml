@@ -2,8 +2,9 @@ import QtQuick
 import Courtmark
 
 // The user's settings, over whichever screen is up: background music, sounds, the spoken score
-// calls, keeping the screen on during a match, the look, and the live score for the hall's
-// screens. Every change is kept at once.
+// calls, keeping the screen on during a match, on a phone the volume keys for scoring, the look,
+// the live score for the hall's screens, and what each key does on the scoreboard. Every change
+// is kept at once.
 // Back or a touch on the shade closes it.
 Item {
     id: sheet

@@ -133,17 +133,17 @@ Item {
         // Diagonally opposite: the receiver stands in the service court on its own same side.
         readonly property point to: court.courtSpot(leftCourt, !team1)
         objectName: name
-        anchors.fill: lines
+        anchors.fill: parent
         visible: view.visible
 
+        // Each of the four arrows is drawn while hidden as well, when its court's size or the
+        // ends change: a serve only shows one and hides another, and draws nothing.
         Canvas {
             anchors.fill: parent
-            // Drawn again when the ends change, as well.
             readonly property point from: arrow.from
             onFromChanged: requestPaint()
             onWidthChanged: requestPaint()
             onHeightChanged: requestPaint()
-            onVisibleChanged: requestPaint()
             onPaint: {
                 const ctx = getContext("2d")
                 ctx.reset()
@@ -191,10 +191,15 @@ Item {
         }
     }
 
-    ServeArrow { name: court.teamALeftArrow; serverName: court.team1nameLeft; team1: true; leftCourt: true }
-    ServeArrow { name: court.teamARightArrow; serverName: court.team1nameRight; team1: true; leftCourt: false }
-    ServeArrow { name: court.teamBLeftArrow; serverName: court.team2nameLeft; team1: false; leftCourt: true }
-    ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
+    // The four serves in an item of their own: one shown and another hidden at a rally takes
+    // only those two in and out of what is drawn, not the names drawn after them.
+    Item {
+        anchors.fill: lines
+        ServeArrow { name: court.teamALeftArrow; serverName: court.team1nameLeft; team1: true; leftCourt: true }
+        ServeArrow { name: court.teamARightArrow; serverName: court.team1nameRight; team1: true; leftCourt: false }
+        ServeArrow { name: court.teamBLeftArrow; serverName: court.team2nameLeft; team1: false; leftCourt: true }
+        ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
+    }
 
     // A player's name on their service court.
     component CourtName: CmLabel {

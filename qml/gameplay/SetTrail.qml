@@ -40,13 +40,15 @@ Item {
     }
 
     // One rally: each side's entry, right-aligned in a column as wide as the wider of the two.
-    component StepColumn: Column {
+    // The two lines have fixed places: no positioner lays a column out again when it is
+    // handed on to a new rally.
+    component StepColumn: Item {
         required property string entryA
         required property string entryB
         required property int chars
         width: (chars + 1) * record.columnChar
         // Wrapped rows of the two lines stand apart.
-        bottomPadding: record.wraps ? 4 : 0
+        height: record.wraps ? 44 : 40
         Text {
             width: parent.width
             height: 20
@@ -58,6 +60,7 @@ Item {
             color: Theme.team1
         }
         Text {
+            y: 20
             width: parent.width
             height: 20
             horizontalAlignment: Text.AlignRight

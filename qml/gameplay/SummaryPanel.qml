@@ -20,25 +20,13 @@ Item {
         sourceComponent: SummaryView {
             id: summary
             names: GameSummaryNames {}
-            // On a window on its side the three buttons share one row: two rows of them would
-            // leave the result hardly any height.
-            buttonsHeight: wide ? Theme.touch : 2 * Theme.touch + Theme.spacing
-            readonly property real buttonThird: (width - 2 * Theme.margin - 2 * Theme.spacing) / 3
+            buttonsHeight: actions.rowsHeight
 
-            // The same sides again, over the two buttons (beside them on a wide window); it
-            // leaves the picture with them.
-            CmButton {
-                name: "gamePlayManager.rematchBtn"
-                width: summary.wide ? summary.buttonThird : parent.width
-                visible: Core.element("shareAppScore.mainMenuBtn").visible
-                variant: "tonal"
-                text: qsTr("Rematch")
-            }
-
-            SummaryButtons {
-                anchors.bottom: parent.bottom
-                x: summary.wide ? summary.buttonThird + Theme.spacing : 0
-                width: summary.wide ? 2 * summary.buttonThird + Theme.spacing : parent.width
+            SummaryActions {
+                id: actions
+                anchors.fill: parent
+                wide: summary.wide
+                rematchName: "gamePlayManager.rematchBtn"
                 backName: "gamePlayManager.mainMenuBtnOnFinal"
                 backText: qsTr("Main menu")
                 shareName: "gamePlayManager.shareBtnOnFinal"

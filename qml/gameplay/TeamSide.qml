@@ -68,6 +68,10 @@ Item {
         id: marker
         name: side.markerName
         fade: false
+        // Drawn after the side's other parts, which it never overlaps: the serve changes sides
+        // nearly every rally, and showing or hiding it then takes only its own drawing in or
+        // out, not that of everything drawn after it.
+        z: 1
         // The court's serve arrow says who serves and from where.
         Accessible.ignored: true
         x: side.band ? parent.width - width - side.edge : side.edge

@@ -2,8 +2,8 @@ import QtQuick
 import Courtmark
 
 // One match of the history as its summary, read-only, made only while its panel is up: the
-// same summary as the scoreboard's when the match ended, and the same share of its picture,
-// while which the two buttons leave the picture.
+// same summary as the scoreboard's when the match ended, the same rematch, and the same share
+// of its picture, while which the buttons leave the picture.
 Item {
     id: panel
 
@@ -18,10 +18,15 @@ Item {
         anchors.fill: parent
         active: panel.visible
         sourceComponent: SummaryView {
+            id: summary
             names: HistorySummaryNames {}
+            buttonsHeight: actions.rowsHeight
 
-            SummaryButtons {
+            SummaryActions {
+                id: actions
                 anchors.fill: parent
+                wide: summary.wide
+                rematchName: "matchHistory.rematchBtn"
                 backName: "matchHistory.summaryBackBtn"
                 backText: qsTr("History")
                 backAccessibleName: qsTr("Back to the history")

@@ -6,8 +6,11 @@ Text {
     width: parent ? parent.width : implicitWidth
     topPadding: 4
     textFormat: Text.PlainText
-    // A heading longer than its card, as in a longer language, takes a second line.
+    // A heading longer than its card, as in a longer language, takes a second line, and a
+    // word longer than the card is set a little smaller to fit.
     wrapMode: Text.Wrap
+    fontSizeMode: Text.HorizontalFit
+    minimumPixelSize: 11
     font.family: Theme.fontFamily
     font.pixelSize: Theme.fontSmall
     font.weight: Font.DemiBold

@@ -17,6 +17,15 @@ CmPanel {
     property string hint: ""
     property string okName: ""
     property string okText: qsTr("OK")
+    // A second way on from the step, beside its OK and drawn as the main one (the names card's
+    // Start): the OK is then the quieter of the two.
+    property string startName: ""
+    property string startText: ""
+    // What a screen reader says of it, where its text alone would not tell enough.
+    property string startAccessibleName: ""
+    // A label element that tells what the second way on does, shown just above it.
+    property string startNoteName: ""
+    readonly property bool twoWays: startName !== ""
     default property alias content: body.data
     // A press on the card has moved it on, and the move waits: the card takes no more presses
     // and looks it, so a late tap is plainly refused instead of seeming to take.
@@ -136,7 +145,9 @@ CmPanel {
         anchors.right: parent.right
         width: step.footWidth
         height: step.wide ? parent.height
-                          : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing : 0)
+                          : (step.okName !== "" ? Theme.touch + Theme.margin + Theme.spacing
+                                                  + noteRoom : 0)
+        readonly property real noteRoom: note.visible ? note.height + 6 : 0
         // On its side: the title and the help above the OK.
         Column {
             id: side
@@ -145,6 +156,7 @@ CmPanel {
             width: parent.width - Theme.margin
             spacing: 6
             Text {
+                id: sideTitle
                 visible: step.titleName === ""
                 width: parent.width
                 text: step.title
@@ -156,6 +168,7 @@ CmPanel {
                 color: Theme.ink
             }
             CmLabel {
+                id: sideTitleLabel
                 visible: step.titleName !== "" && view.visible
                 name: step.titleBeside ? step.titleName : ""
                 width: parent.width
@@ -163,11 +176,13 @@ CmPanel {
                 font.weight: Font.Bold
             }
             Text {
-                visible: step.hint !== ""
+                // What does not fit above the OK is cut short, and where not a line fits (the
+                // offline notice takes the foot) the help goes.
+                readonly property int room: Math.floor((okButton.y - foot.noteRoom - Theme.spacing
+                                                        - side.y - y) / (font.pixelSize * 1.4))
+                visible: step.hint !== "" && room >= 1
                 width: parent.width
-                // What does not fit above the OK is cut short.
-                maximumLineCount: Math.max(1, Math.floor((okButton.y - Theme.spacing - side.y - y)
-                                                         / (font.pixelSize * 1.4)))
+                maximumLineCount: Math.max(1, room)
                 text: step.hint
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -177,21 +192,63 @@ CmPanel {
                 color: Theme.inkSoft
             }
         }
+        // On its side the two ways on stand one over the other, the main one lowest; upright
+        // side by side, the main one on the right.
+        readonly property real buttonWidth: step.wide ? width - Theme.margin
+                                                      : (step.twoWays ? (step.cardWidth - Theme.spacing) / 2
+                                                                      : step.cardWidth)
+        readonly property real lowestY: step.wide ? height - Theme.touch - Theme.margin
+                                                  : Theme.spacing + noteRoom
+        CmLabel {
+            id: note
+            name: step.startNoteName
+            // On its side, above the buttons where it fits beneath the title beside the card.
+            readonly property real titleBottom: !side.visible ? 0
+                : side.y + (sideTitle.visible ? sideTitle.y + sideTitle.height
+                                              : sideTitleLabel.y + sideTitleLabel.height)
+            visible: step.twoWays && step.startNoteName !== "" && view.visible && text !== ""
+                     && (!step.wide || y >= titleBottom + 6)
+            x: okButton.x
+            y: step.wide ? okButton.y - height - 6 : Theme.spacing
+            width: step.wide ? foot.buttonWidth : step.cardWidth
+            horizontalAlignment: step.wide ? Text.AlignLeft : Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            font.pixelSize: Theme.fontSmall
+            font.weight: Font.DemiBold
+            color: Theme.inkSoft
+        }
         CmButton {
             id: okButton
             name: step.okName
             visible: step.okName !== "" && view.visible
-            x: step.wide ? 0 : (parent.width - width) / 2
-            y: step.wide ? parent.height - height - Theme.margin : Theme.spacing
-            width: step.wide ? parent.width - Theme.margin : step.cardWidth
+            x: step.wide ? 0 : (parent.width - step.cardWidth) / 2
+            y: step.wide && step.twoWays ? foot.lowestY - height - Theme.spacing : foot.lowestY
+            width: foot.buttonWidth
             height: Theme.touch
-            leftPadding: step.wide ? 12 : 24
+            leftPadding: step.wide || step.twoWays ? 12 : 24
             rightPadding: leftPadding
+            variant: step.twoWays ? "outlined" : "filled"
+            wrap: step.twoWays
             text: step.okText
             opacity: visible ? 1 : 0
             Behavior on opacity {
                 NumberAnimation { duration: Theme.fadeMs }
             }
+        }
+        CmButton {
+            id: startButton
+            name: step.startName
+            visible: step.twoWays && view.visible
+            x: step.wide ? 0 : okButton.x + foot.buttonWidth + Theme.spacing
+            y: foot.lowestY
+            width: foot.buttonWidth
+            height: Theme.touch
+            leftPadding: 12
+            rightPadding: leftPadding
+            text: step.startText
+            Accessible.name: step.startAccessibleName !== "" ? step.startAccessibleName : text
         }
     }
 

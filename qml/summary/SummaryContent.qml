@@ -4,7 +4,7 @@ import Courtmark
 
 // What a finished match's summary says, as the scoreboard, the history and the shared picture
 // all show it: who won, the sets with their durations, the format and the toss, a score graph
-// of each game and, on screen, the match rally by rally.
+// of each game, the statistics of its log and, on screen, the match rally by rally.
 Column {
     id: content
 
@@ -140,6 +140,12 @@ Column {
     }
 
     SummaryGraphs {
+        width: parent.width
+        names: content.names
+        summary: content.summary
+    }
+
+    SummaryStatistics {
         width: parent.width
         names: content.names
         summary: content.summary

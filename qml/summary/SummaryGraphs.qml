@@ -22,32 +22,9 @@ CmCard {
         color: Theme.ink
     }
 
-    // The sides' colours, with their names and partners.
-    Repeater {
-        model: [{ name: graphs.names.team1Name, colour: Theme.team1 },
-                { name: graphs.names.team2Name, colour: Theme.team2 }]
-        Row {
-            id: side
-            required property var modelData
-            width: parent.width
-            spacing: 8
-            Rectangle {
-                anchors.verticalCenter: parent.verticalCenter
-                width: 18
-                height: 4
-                color: side.modelData.colour
-            }
-            Text {
-                width: parent.width - 26
-                text: Core.element(side.modelData.name).text
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSmall
-                font.weight: Font.DemiBold
-                color: Theme.inkSoft
-            }
-        }
+    SideKey {
+        width: parent.width
+        names: graphs.names
     }
 
     Repeater {

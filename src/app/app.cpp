@@ -1,3 +1,4 @@
+#include "session/host_session.h"
 #include "app.h"
 
 #include <QDir>
@@ -9,12 +10,16 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QStandardPaths>
+#include <QTimer>
+#include <thread>
 #include <variant>
 
 #include "core_mirror.h"
+#include "data_services.h"
 #include "deferred_sound.h"
 #include "frame_driver.h"
 #include "live_score_model.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "platform/platform.h"
@@ -22,6 +27,7 @@
 #include "preferences_model.h"
 #include "qt_services.h"
 #include "qt_speech.h"
+#include "score_sheet_pdf.h"
 #include "screen_wake.h"
 #include "screens/app_screens.h"
 #include "settings_store.h"
@@ -64,8 +70,16 @@ std::string matchDatabase(const AppOptions& options) {
     return path.toStdString();
 }
 
-std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options) {
-    if (options.memoryStore) return std::make_unique<MemoryStore>();
+// The data folder is the match database's: its lock makes one run its writer.
+std::string dataFolder(const AppOptions& options) {
+    const std::string database = matchDatabase(options);
+    if (database == ":memory:") return {};
+    return QFileInfo(QString::fromStdString(database)).absolutePath().toStdString();
+}
+
+std::unique_ptr<PreferenceStore> makeStore(const AppOptions& options, const DataLock& lock) {
+    // A second run on the same data keeps its record to itself.
+    if (options.memoryStore || lock.taken()) return std::make_unique<MemoryStore>();
     const QString path = options.recordFile.isEmpty() ? defaultRecordFile() : options.recordFile;
     QDir().mkpath(QFileInfo(path).absolutePath());
     return std::make_unique<SettingsStore>(path);
@@ -115,18 +129,26 @@ void prepareApplication() {
 
 struct App::Parts {
     explicit Parts(const AppOptions& options)
-        : settings(loadSettings()),
-          store(makeStore(options)),
+        : dataLock(dataFolder(options)),
+          settings(loadSettings()),
+          store(makeStore(options, dataLock)),
           diskStore(dynamic_cast<SettingsStore*>(store.get())),
           preferenceStore(makePreferenceStore(options)),
-          matches(matchDatabase(options)),
+          matches(matchDatabase(options), dataLock.taken() ? Message(kAlreadyRunning) : Message()),
+#ifndef COURTMARK_ANDROID
+          // Off the phone an export is said where, as a shared picture is.
+          files(&shareSheet),
+#endif
           ads(settings.adPlacementId),
-          platform{*store,           matches, sound,   keys,        clock,
-                   network,          control, capture, png,         files,
-                   shareSheet,       android, urls,    ads,         settings,
-                   *preferenceStore, speech,  wake,    translations},
+#ifndef COURTMARK_ANDROID
+          // Off the phone a sheet is kept, and said where, as a shared picture is.
+          sheets(&shareSheet),
+#endif
+          platform{*store, matches, sound,      keys,    clock, network, control,  capture,
+                   png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
+                   speech, wake,    sheets,  worker,  translations},
           host(platform, appScreens()),
-          preferences(*preferenceStore,
+          preferences(*preferenceStore, translations,
                       [this] {
                           if (followLanguage()) {
                               engine.retranslate();
@@ -134,18 +156,21 @@ struct App::Parts {
                               liveScore.refreshStatus();
                           }
                           host.preferencesChanged();
+                          followVolumeKeys();
                           mirror.sync();
                           frames.wake();
                           if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
                               disk->flush();
-                      }),
+                      },
+                      control.onDevice()),
           liveScore(*preferenceStore, liveSecretFile(options)),
           mirror(host),
           frames(
               host, [this] { mirror.sync(); },
               [this] {
                   keys.endFrame();
-                  liveScore.afterFrame(host.record(), matches, clock.nowMillis());
+                  followVolumeKeys();
+                  liveScore.afterFrame(matchSession(host), clock.nowMillis());
                   if (sinceFlush.elapsed() * 1000 >= kRecordFlushInterval) flushRecord();
               },
               // Whatever the last frames wrote reaches the file before the app sleeps.
@@ -157,6 +182,32 @@ struct App::Parts {
         network.setChanged([this] { frames.wake(); });
         matches.setWallClock([this] { return clock.nowMillis(); });
         sinceFlush.start();
+        checkLogAside();
+    }
+
+    // After a run that did not close the log: its check, on a thread of its own; a file
+    // that fails it is set aside on this thread.
+    void checkLogAside() {
+        if (!matches.checkDue()) return;
+        logCheck = std::thread([this, path = matches.path()] {
+            if (MatchLog::checkFile(path)) return;
+            QMetaObject::invokeMethod(
+                &frames,
+                [this] {
+                    matches.setAsideDamaged();
+                    // What became of the history is told anew.
+                    host.navigation().problemTold = false;
+                    mirror.sync();
+                    frames.wake();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    // The volume keys are the scoreboard's while the user asks for it.
+    void followVolumeKeys() {
+        keys.setVolumeKeysWanted(UserPreferences(*preferenceStore).volumeKeys() &&
+                                 host.answersKeys());
     }
 
     // Shows the language the settings ask for, and speaks the calls in it or in English;
@@ -211,12 +262,16 @@ struct App::Parts {
         frames.wake();
     }
 
+    DataLock dataLock;
     Settings settings;
     std::unique_ptr<PreferenceStore> store;
     SettingsStore* diskStore;
     std::unique_ptr<PreferenceStore> preferenceStore;
     QElapsedTimer sinceFlush;
     MatchLog matches;
+    // After the log: a job under way is waited for before the log goes.
+    QtWorker worker;
+    std::thread logCheck;
     DeferredSoundPlayer sound;
     QtSpeech speech;
     DeviceScreenWake wake;
@@ -226,12 +281,13 @@ struct App::Parts {
     QtAppControl control;
     QtScreenCapture capture{nullptr};
     QtPngEncoder png;
-    QtFiles files;
+    QtDataFiles files;
     DeviceShareSheet shareSheet;
     DeviceAndroidBridge android;
     QtUrlOpener urls;
     DesktopAds ads;
     Translations translations;
+    QtScoreSheetWriter sheets;
     Platform platform;
     Host host;
     PreferencesModel preferences;
@@ -250,6 +306,7 @@ App::App(AppOptions options)
     : options_(std::move(options)), parts_(std::make_unique<Parts>(options_)) {}
 
 App::~App() {
+    if (parts_->logCheck.joinable()) parts_->logCheck.join();
     parts_->frames.stop();
     parts_->flushRecord();
     if (auto* disk = dynamic_cast<SettingsStore*>(parts_->preferenceStore.get())) disk->flush();
@@ -301,8 +358,15 @@ bool App::start() {
             p.network.load();
         },
         Qt::QueuedConnection);
+    // A screen switch builds a whole screen and lets the old one go: its script garbage is
+    // collected right after, while the switch's frame is long anyway, not in the middle of
+    // the new screen's first rallies when the engine would get round to it.
+    QObject::connect(&p.mirror, &CoreMirror::switchesChanged, &p.engine, [&p] {
+        QTimer::singleShot(0, &p.engine, [&p] { p.engine.collectGarbage(); });
+    });
     p.window->installEventFilter(&p.keys);
     p.keys.setViewTakesBack([&p] { return p.mirror.viewTakesBack(); });
+    p.keys.setViewHoldsKeys([&p] { return p.mirror.sheetOpen(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &p.frames,
                      [&p](Qt::ApplicationState state) { p.focusChanged(state); });
     if (!options_.manualFrames) {

@@ -1,5 +1,7 @@
 #include "core_mirror.h"
 
+#include <algorithm>
+
 #include <QQmlEngine>
 
 #include "scene/element_path.h"
@@ -151,6 +153,11 @@ void CoreMirror::holdBack(QObject* sheet, bool open) {
     openSheets_.removeAll(QPointer<QObject>(sheet));
     openSheets_.removeAll(QPointer<QObject>());
     if (open && sheet != nullptr) openSheets_.append(sheet);
+}
+
+bool CoreMirror::sheetOpen() const {
+    return std::any_of(openSheets_.begin(), openSheets_.end(),
+                       [](const QPointer<QObject>& sheet) { return !sheet.isNull(); });
 }
 
 bool CoreMirror::viewTakesBack() {

@@ -66,6 +66,8 @@ class CoreMirror : public QObject {
     Q_INVOKABLE void holdBack(QObject* sheet, bool open);
     // The back key went down: true when an open sheet takes it.
     bool viewTakesBack();
+    // A sheet is open: the scoreboard's keys are the view's meanwhile.
+    bool sheetOpen() const;
 
     // Run before and after every tap and edit the views hand to the core (the frame driver
     // brings its time up to now before, and the next frame forward after).

@@ -58,9 +58,8 @@ void LiveScoreModel::setPassword(const QString& password) {
     apply();
 }
 
-void LiveScoreModel::afterFrame(const MatchRecord& record, const MatchLog& log,
-                                std::int64_t nowMillis) {
-    service_.update(record, log, nowMillis);
+void LiveScoreModel::afterFrame(const MatchSession& match, std::int64_t nowMillis) {
+    service_.update(match, nowMillis);
 }
 
 void LiveScoreModel::apply() {

@@ -10,8 +10,7 @@
 
 namespace courtmark {
 
-class MatchLog;
-class MatchRecord;
+class MatchSession;
 
 // The settings sheet's view of the live score ("liveScore" in QML) and the app's side of it:
 // the switch, the broker, the hall, the court and the user are the user's settings; the
@@ -51,7 +50,7 @@ class LiveScoreModel final : public QObject {
     Q_INVOKABLE void setPassword(const QString& password);
 
     // The hook: once after every frame.
-    void afterFrame(const MatchRecord& record, const MatchLog& log, std::int64_t nowMillis);
+    void afterFrame(const MatchSession& match, std::int64_t nowMillis);
     LiveService& service() { return service_; }
     // Words the status line in the language shown (again, after the language changed).
     void refreshStatus();

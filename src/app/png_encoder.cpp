@@ -78,9 +78,15 @@ void encodeBand(const RgbImage& image, Band& band) {
     z_stream stream{};
     if (deflateInit2(&stream, 4, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK) return;
     const std::size_t rawSize = (stride + 1) * static_cast<std::size_t>(band.end - band.first);
-    band.out.resize(deflateBound(&stream, static_cast<uLong>(rawSize)) + 16);
-    stream.next_out = band.out.data();
-    stream.avail_out = static_cast<uInt>(band.out.size());
+    // The output grows as it fills: a picture of flat colours packs to a few per cent of its
+    // rows, and a buffer of the worst case would be written through (zeroed) for nothing.
+    const auto room = [&] {
+        const std::size_t written = band.out.size() - stream.avail_out;
+        band.out.resize(std::max<std::size_t>(band.out.size() * 2, 64 * 1024));
+        stream.next_out = band.out.data() + written;
+        stream.avail_out = static_cast<uInt>(band.out.size() - written);
+    };
+    room();
 
     // The chosen row, its filter byte first, and the candidates.
     std::vector<Byte> row(stride + 1), sub(stride), up(stride), paeth(stride);
@@ -125,8 +131,16 @@ void encodeBand(const RgbImage& image, Band& band) {
         stream.avail_in = static_cast<uInt>(row.size());
         const bool lastRow = y + 1 == band.end;
         const int flush = lastRow ? (band.last ? Z_FINISH : Z_SYNC_FLUSH) : Z_NO_FLUSH;
-        const int result = deflate(&stream, flush);
-        ok = result == Z_OK || result == Z_STREAM_END || (result == Z_BUF_ERROR && !lastRow);
+        // Until the row is in and, at the band's end, all of it is out. A call that finds
+        // nothing left to do says so (Z_BUF_ERROR), which is no failure.
+        int result = Z_OK;
+        do {
+            if (stream.avail_out == 0) room();
+            result = deflate(&stream, flush);
+        } while ((result == Z_OK || result == Z_BUF_ERROR) &&
+                 (stream.avail_in > 0 || (lastRow && stream.avail_out == 0)));
+        ok = (result == Z_OK || result == Z_BUF_ERROR || result == Z_STREAM_END) &&
+             stream.avail_in == 0 && (!lastRow || !band.last || result == Z_STREAM_END);
     }
     band.out.resize(band.out.size() - stream.avail_out);
     band.inLength = rawSize;

@@ -19,7 +19,7 @@ class QtPngEncoder : public PngEncoder {
 
     // Bands of at least this many rows; one band on a single core.
     static constexpr int kMinBandRows = 128;
-    static constexpr unsigned kMaxBands = 4;
+    static constexpr unsigned kMaxBands = 8;
 };
 
 }  // namespace courtmark

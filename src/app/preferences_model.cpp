@@ -1,9 +1,25 @@
 #include "preferences_model.h"
 
+#include "play/board_keys.h"
+
 namespace courtmark {
 
-PreferencesModel::PreferencesModel(PreferenceStore& store, std::function<void()> applied)
-    : prefs_(store), applied_(std::move(applied)) {}
+PreferencesModel::PreferencesModel(PreferenceStore& store, const Texts& texts,
+                                   std::function<void()> applied, bool onPhone)
+    : prefs_(store), texts_(texts), applied_(std::move(applied)), onPhone_(onPhone) {}
+
+QStringList PreferencesModel::keyList() const {
+    QStringList lines;
+    for (const std::string& line : courtmark::keyList(onPhone_, texts_))
+        lines.append(QString::fromStdString(line));
+    return lines;
+}
+
+void PreferencesModel::setVolumeKeys(bool on) {
+    if (on == volumeKeys()) return;
+    prefs_.setVolumeKeys(on);
+    apply();
+}
 
 QString PreferencesModel::look() const {
     switch (prefs_.look()) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariantList>
+#include <QStringList>
 #include <functional>
 
 #include "platform/user_preferences.h"
@@ -27,9 +28,17 @@ class PreferencesModel final : public QObject {
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
     // The score calls follow the language, instead of the Laws' English.
     Q_PROPERTY(bool callsInLanguage READ callsInLanguage WRITE setCallsInLanguage NOTIFY changed)
+    // A phone's volume keys score rallies on the scoreboard; offered on a phone only.
+    Q_PROPERTY(bool volumeKeys READ volumeKeys WRITE setVolumeKeys NOTIFY changed)
+    Q_PROPERTY(bool volumeKeysOffered READ volumeKeysOffered CONSTANT)
+    // What each key does on the scoreboard, a line for each action.
+    Q_PROPERTY(QStringList keyList READ keyList NOTIFY changed)
 
   public:
-    PreferencesModel(PreferenceStore& store, std::function<void()> applied);
+    // `onPhone`: the platform has volume keys to offer.
+    // The key list is in the language of `texts`.
+    PreferencesModel(PreferenceStore& store, const Texts& texts, std::function<void()> applied,
+                     bool onPhone = false);
 
     bool music() const { return prefs_.music(); }
     bool sounds() const { return prefs_.sounds(); }
@@ -40,6 +49,9 @@ class PreferencesModel final : public QObject {
     QString language() const;
     static QVariantList languages();
     bool callsInLanguage() const { return prefs_.callsInLanguage(); }
+    bool volumeKeys() const { return prefs_.volumeKeys(); }
+    bool volumeKeysOffered() const { return onPhone_; }
+    QStringList keyList() const;
 
     void setMusic(bool on);
     void setSounds(bool on);
@@ -48,6 +60,7 @@ class PreferencesModel final : public QObject {
     void setLook(const QString& look);
     void setLanguage(const QString& language);
     void setCallsInLanguage(bool on);
+    void setVolumeKeys(bool on);
 
     // What the platform says of its own look; Qt here cannot tell, so light until told.
     void setSystemDark(bool dark);
@@ -59,8 +72,10 @@ class PreferencesModel final : public QObject {
     void apply();
 
     UserPreferences prefs_;
+    const Texts& texts_;
     std::function<void()> applied_;
     bool systemDark_ = false;
+    bool onPhone_ = false;
 };
 
 }  // namespace courtmark

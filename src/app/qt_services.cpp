@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <optional>
+#include <utility>
 #include <QNetworkInformation>
 
 namespace courtmark {
@@ -15,12 +19,60 @@ bool isBackKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back;
 }
 
+// The Qt keys the scoreboard answers.
+constexpr std::pair<int, Key> kBoardKeys[] = {
+    {Qt::Key_Left, Key::Left},
+    {Qt::Key_Right, Key::Right},
+    {Qt::Key_Up, Key::Up},
+    {Qt::Key_Down, Key::Down},
+    {Qt::Key_PageUp, Key::PageUp},
+    {Qt::Key_PageDown, Key::PageDown},
+    {Qt::Key_MediaPrevious, Key::PreviousTrack},
+    {Qt::Key_MediaNext, Key::NextTrack},
+    {Qt::Key_Backspace, Key::Backspace},
+    {Qt::Key_VolumeUp, Key::VolumeUp},
+    {Qt::Key_VolumeDown, Key::VolumeDown},
+};
+
+std::optional<Key> boardKey(const QKeyEvent& key) {
+    for (const auto& [qtKey, board] : kBoardKeys)
+        if (key.key() == qtKey) return board;
+    return std::nullopt;
+}
+
+// A text field with the focus moves its cursor and deletes with these keys.
+bool textHasFocus() {
+    QObject* focus = QGuiApplication::focusObject();
+    if (focus == nullptr) return false;
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(focus, &query);
+    return query.value(Qt::ImEnabled).toBool();
+}
+
 }  // namespace
 
 void QtKeyInput::press() {
     held_ = true;
     pressedSinceFrame_ = true;
     if (changed_) changed_();
+}
+
+void QtKeyInput::pressKey(Key key) {
+    presses_.push_back(key);
+    if (changed_) changed_();
+}
+
+void QtKeyInput::setVolumeKeysWanted(bool wanted) {
+    if (wanted == volumeKeys_) return;
+    volumeKeys_ = wanted;
+#ifdef Q_OS_ANDROID
+    // Qt's activity passes the volume keys on to the app only while this is set, and it reads
+    // it at each press; otherwise the system keeps them.
+    if (wanted)
+        qputenv("QT_ANDROID_VOLUME_KEYS", "1");
+    else
+        qunsetenv("QT_ANDROID_VOLUME_KEYS");
+#endif
 }
 
 void QtKeyInput::release() {
@@ -44,6 +96,15 @@ bool QtKeyInput::eventFilter(QObject* watched, QEvent* event) {
                     press();
             }
             // Taken here: an unhandled Back would close the window on a phone.
+            return true;
+        }
+        if (const auto board = boardKey(key)) {
+            const bool volume = *board == Key::VolumeUp || *board == Key::VolumeDown;
+            if (volume && !volumeKeys_) return QObject::eventFilter(watched, event);
+            if (textHasFocus() || (viewHoldsKeys_ && viewHoldsKeys_()))
+                return QObject::eventFilter(watched, event);
+            // A key held down scores once, however long it repeats.
+            if (event->type() == QEvent::KeyPress && !key.isAutoRepeat()) pressKey(*board);
             return true;
         }
     }

@@ -3,37 +3,55 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services.h"
 
 namespace courtmark {
 
-// The back key: Escape on a desktop, Back on a phone, watched on the app's window. A press is
-// held until its release or until the window loses the focus, and a press that is over before
-// the next frame still counts as held in that frame, so no quick tap of the key is lost.
+// The keys, watched on the app's window. The back key: Escape on a desktop, Back on a phone. A
+// press is held until its release or until the window loses the focus, and a press that is
+// over before the next frame still counts as held in that frame, so no quick tap of the key is
+// lost. The scoreboard's keys (arrows, page keys, track keys, Backspace, and the volume keys
+// while they are wanted) are queued as presses, a held key once; they stay the view's while a
+// text field has the focus or the view holds them (a sheet is open).
 class QtKeyInput final : public QObject, public KeyInput {
   public:
     bool backHeld() const override { return held_ || pressedSinceFrame_; }
+    std::vector<Key> takePresses() override { return std::exchange(presses_, {}); }
+    bool pressesWaiting() const override { return !presses_.empty(); }
     // Called after every frame.
     void endFrame() { pressedSinceFrame_ = false; }
 
     // Asked when the key goes down: true when the view takes it for itself.
     void setViewTakesBack(std::function<bool()> take) { viewTakesBack_ = std::move(take); }
-    // Told when the key goes down or up: the core polls it in its next frame.
+    // Asked when one of the scoreboard's keys goes down: true while the view keeps them.
+    void setViewHoldsKeys(std::function<bool()> holds) { viewHoldsKeys_ = std::move(holds); }
+    // Told when a key goes down or up: the core polls it in its next frame.
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
+    // Whether the volume keys are the app's now (the user's setting, on a screen that answers
+    // keys); otherwise they set the volume as ever. On a phone the system hands them to the app
+    // only while it is told so.
+    void setVolumeKeysWanted(bool wanted);
+    bool volumeKeysWanted() const { return volumeKeys_; }
 
     // Test hooks, as if the key went down or up.
     void press();
     void release();
+    void pressKey(Key key);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::function<bool()> viewTakesBack_;
+    std::function<bool()> viewHoldsKeys_;
     std::function<void()> changed_;
+    std::vector<Key> presses_;
     bool held_ = false;
     bool pressedSinceFrame_ = false;
+    bool volumeKeys_ = false;
 };
 
 class QtDateClock final : public DateClock {

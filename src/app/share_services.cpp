@@ -1,10 +1,12 @@
 #include "share_services.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -130,21 +132,47 @@ QString QtShareSheet::pictureFolder() {
            QStringLiteral("/Courtmark");
 }
 
+QString QtShareSheet::documentFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QString() : documents + QStringLiteral("/Courtmark");
+}
+
+QString QtShareSheet::keepFile(const QString& folder, const QString& name, const QByteArray& bytes,
+                               const QString& headline) {
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    QString target = folder + QLatin1Char('/') + name;
+    for (int n = 2; QFile::exists(target); ++n)
+        target = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1)").arg(n) + extension;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return {};
+    tellKept(target, headline);
+    return target;
+}
+
+void QtShareSheet::tellKept(const QString& path, const QString& headline) {
+    savedFile_ = path;
+    savedFolder_ = QFileInfo(path).absolutePath();
+    savedHeadline_ = headline;
+    ++savedCount_;
+    emit fileSaved();
+}
+
 // The name says when, to the second; a second share in the same second takes a number.
 bool QtShareSheet::keepPicture(const QString& path) {
-    const QString folder = pictureFolder();
-    if (!QDir().mkpath(folder)) return false;
-    const QString stem = QStringLiteral("Courtmark ") + QDateTime::currentDateTime().toString(
-                                                            QStringLiteral("yyyy-MM-dd hh.mm.ss"));
-    QString target = folder + QLatin1Char('/') + stem + QStringLiteral(".png");
-    for (int n = 2; QFile::exists(target); ++n)
-        target = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1).png").arg(n);
-    if (!QFile::copy(path, target)) return false;
-    savedPicture_ = target;
-    savedFolder_ = folder;
-    ++savedCount_;
-    emit pictureSaved();
-    return true;
+    QFile picture(path);
+    if (!picture.open(QIODevice::ReadOnly)) return false;
+    const QString name =
+        QStringLiteral("Courtmark ") +
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh.mm.ss")) +
+        QStringLiteral(".png");
+    return !keepFile(pictureFolder(), name, picture.readAll(),
+                     QCoreApplication::translate("SavedPictureNotice",
+                                                 "Picture saved in your pictures folder:"))
+                .isEmpty();
 }
 
 bool QtShareSheet::openSavedFolder() {

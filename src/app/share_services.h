@@ -51,17 +51,23 @@ class QtFiles : public Files {
 // folder; any other file opens with the desktop's handler. The text waits on the clipboard.
 // A device build uses JniShareSheet (android/android_bridge_jni.h) instead.
 //
+// Whatever else the app keeps for the user off the phone goes through the same keepFile (a
+// score sheet), or, written already as it was made, through tellKept (an export of the
+// history), so that the same notice says where it went and opens its folder.
+//
 // A phone's share sheet always takes the focus and gives it back, which is what closes the
 // share panels. On a desktop nothing may take it (no picture viewer, no window manager), so
 // after a while without any change of the app's state the sheet reports the round trip
 // itself through `standIn`, and the user is never left on the share panel.
 class QtShareSheet : public QObject, public ShareSheet {
     Q_OBJECT
-    // The last picture kept, and its folder; empty until one is.
-    Q_PROPERTY(QString savedPicture READ savedPicture NOTIFY pictureSaved)
-    Q_PROPERTY(QString savedFolder READ savedFolder NOTIFY pictureSaved)
-    // Counts the pictures kept, so that a view can tell a new one from the last.
-    Q_PROPERTY(int savedCount READ savedCount NOTIFY pictureSaved)
+    // The last file kept, its folder and what the notice says of it ("Picture saved in your
+    // pictures folder:"); empty until one is.
+    Q_PROPERTY(QString savedFile READ savedFile NOTIFY fileSaved)
+    Q_PROPERTY(QString savedFolder READ savedFolder NOTIFY fileSaved)
+    Q_PROPERTY(QString savedHeadline READ savedHeadline NOTIFY fileSaved)
+    // Counts the files kept, so that a view can tell a new one from the last.
+    Q_PROPERTY(int savedCount READ savedCount NOTIFY fileSaved)
 
   public:
     QtShareSheet() = default;
@@ -73,17 +79,30 @@ class QtShareSheet : public QObject, public ShareSheet {
         standInMs_ = afterMs;
     }
 
-    QString savedPicture() const { return savedPicture_; }
+    // Keeps the bytes in the folder (made if missing) under the name, or under the name with a
+    // number before its extension ("… (2).pdf") when the folder has one of that name already,
+    // and the views say so with the headline and offer to open the folder. The path written;
+    // empty when nothing could be.
+    QString keepFile(const QString& folder, const QString& name, const QByteArray& bytes,
+                     const QString& headline);
+    // A file written for the user by other means: the views say so as for one kept here.
+    void tellKept(const QString& path, const QString& headline);
+
+    QString savedFile() const { return savedFile_; }
     QString savedFolder() const { return savedFolder_; }
+    QString savedHeadline() const { return savedHeadline_; }
     int savedCount() const { return savedCount_; }
-    // Opens the folder of the last picture kept with the desktop's file manager.
+    // Opens the folder of the last file kept with the desktop's file manager.
     Q_INVOKABLE bool openSavedFolder();
 
     // Where pictures are kept: Pictures/Courtmark in the user's standard locations.
     static QString pictureFolder();
+    // Where documents are kept (a score sheet, an export of the history): Documents/Courtmark;
+    // empty where the system has no documents folder.
+    static QString documentFolder();
 
   signals:
-    void pictureSaved();
+    void fileSaved();
 
   private:
     // Copies the picture into the pictures folder; false when it could not.
@@ -92,8 +111,9 @@ class QtShareSheet : public QObject, public ShareSheet {
     std::function<void()> standIn_;
     int standInMs_ = 0;
     unsigned shares_ = 0;
-    QString savedPicture_;
+    QString savedFile_;
     QString savedFolder_;
+    QString savedHeadline_;
     int savedCount_ = 0;
     // Watched by the stand-in's queued call, which does nothing once the sheet is gone.
     std::shared_ptr<char> alive_ = std::make_shared<char>();

@@ -2,6 +2,7 @@
 
 #include "history/match_history_manager.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 
 namespace courtmark {
@@ -19,7 +20,8 @@ Element* modalPanel(ScreenBuilder& b, Element& parent) {
 
 }  // namespace
 
-// Built in stacking order: the summary over the list, the share panel over the summary.
+// Built in stacking order: the players' records and the summary over the list, the share
+// panel over the summary.
 void buildHistory(ScreenBuilder& b) {
     b.musicKeeper();
     Element& root = b.root();
@@ -29,10 +31,14 @@ void buildHistory(ScreenBuilder& b) {
 
     Element& bar = *b.panel(root);
     Element* backBtn = b.button(bar, h, "BackClick");
+    Element* playersBtn = b.button(bar, h, "PlayersClick");
 
     Element* list = b.panel(root);
+    Element* more = b.button(root, h, "MoreClick");
+    more->hide();
     Element* empty = b.label(root, CM_TEXT("History", "No matches kept yet."));
     Element* message = b.label(root);
+    Element* notice = b.label(root);
 
     Element& tools = *b.panel(root);
     Element* exportCsvBtn = b.button(tools, h, "ExportCsvClick");
@@ -40,10 +46,19 @@ void buildHistory(ScreenBuilder& b) {
     Element* importPath = b.inputField(tools, h, "ImportPathChanged", kPathUnits);
     Element* importBtn = b.button(tools, h, "ImportClick");
 
+    Element* work = modalPanel(b, root);
+    Element* workText = b.label(*work);
+    Element* workProgress = b.label(*work, "0");
+    Element* workCancel = b.button(*work, h, "WorkCancelClick");
+
     Element* confirmation = modalPanel(b, root);
     Element* confirmationText = b.label(*confirmation, CM_TEXT("History", "Delete this match?"));
     Element* yes = b.button(*confirmation, h, "DeleteYesClick");
     Element* no = b.button(*confirmation, h, "DeleteNoClick");
+
+    Element* players = modalPanel(b, root);
+    Element* playersEmpty = b.label(*players, CM_TEXT("History", "No match has a winner yet."));
+    Element* playersBack = b.button(*players, h, "PlayersBackClick");
 
     Element* summary = modalPanel(b, root);
     Element* finalResult = b.label(*summary);
@@ -74,17 +89,27 @@ void buildHistory(ScreenBuilder& b) {
     }
     Element* summaryBack = b.button(*summary, h, "SummaryBackClick");
     Element* share = b.button(*summary, h, "ShareClick");
+    Element* rematch = b.button(*summary, h, "RematchClick");
 
     Element* shareDetails = modalPanel(b, root);
     // The history closes these at the back key's press, without a button's wait.
     confirmation->setBackToScreen(true);
     summary->setBackToScreen(true);
+    players->setBackToScreen(true);
+    // The back key stops an export or import under way, as the panel's cancel does.
+    work->setBackToScreen(true);
 
     CM_FIELD(h, btnClickSound, clickSound);
     CM_FIELD(h, historyList, list);
     CM_FIELD(h, emptyText, empty);
     CM_FIELD(h, historyMessage, message);
     CM_FIELD(h, importPath, importPath);
+    CM_FIELD(h, moreBtn, more);
+    CM_FIELD(h, historyNotice, notice);
+    CM_FIELD(h, workPanel, work);
+    CM_FIELD(h, workText, workText);
+    CM_FIELD(h, workProgress, workProgress);
+    CM_FIELD(h, workCancelBtn, workCancel);
     CM_FIELD(h, deleteConfirmation, confirmation);
     CM_FIELD(h, deleteText, confirmationText);
     CM_FIELD(h, summaryScreen, summary);
@@ -116,7 +141,10 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, graphInterval3, graphIntervals[2]);
     CM_FIELD(h, summaryBackBtn, summaryBack);
     CM_FIELD(h, shareBtnOnFinal, share);
+    CM_FIELD(h, rematchBtn, rematch);
     CM_FIELD(h, shareDetails, shareDetails);
+    CM_FIELD(h, playersScreen, players);
+    CM_FIELD(h, playersEmpty, playersEmpty);
 
     // The buttons no field names, which views and scripts reach by these names.
     h.expose("backBtn", backBtn);
@@ -125,8 +153,15 @@ void buildHistory(ScreenBuilder& b) {
     h.expose("importBtn", importBtn);
     h.expose("deleteYesBtn", yes);
     h.expose("deleteNoBtn", no);
+    h.expose("playersBtn", playersBtn);
+    h.expose("playersBackBtn", playersBack);
 
     attachShareAppScore(b, *shareDetails, *summaryBack, *share);
+    scoreSheetShare& sheet = attachScoreSheet(
+        b, *summary, [&h] { return h.shownMatch(); }, false);
+    // The history closes it at the back key's press, at once, keeping what was typed.
+    sheet.sheetScreen->setBackToScreen(true);
+    h.closeOverSummary = [&sheet] { return sheet.closeSheet(); };
 }
 
 }  // namespace courtmark

@@ -32,7 +32,8 @@ Message sidesText(const MatchSetup& setup);
 std::string sideText(const MatchSetup& setup, int side);
 // The winner of a finished match: 1 or 2; nothing for a match without one.
 std::optional<int> matchWinner(const HistoryEntry& entry);
-// "LEE has won the match." for a finished match; the abandoned text for any other.
+// "LEE has won the match." for a finished match ("LEE has won the match. KIM retired." for one
+// the umpire ended); the abandoned text for any other.
 Message resultText(const HistoryEntry& entry);
 
 // A row's mark of a match left unfinished, and its summary's result.

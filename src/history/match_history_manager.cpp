@@ -2,6 +2,7 @@
 
 #include "history/history_texts.h"
 #include "matchlog/match_log.h"
+#include "matchlog/match_restore.h"
 #include "rules/rules.h"
 #include "shell/host.h"
 #include "text/summary_texts.h"
@@ -11,6 +12,10 @@ namespace courtmark {
 namespace {
 
 constexpr double kPressWait = 0.5;
+// Matches a page of the list holds: more than a screen scrolls through at once.
+constexpr std::int64_t kPage = 100;
+// How often the progress of an export or import under way is looked at.
+constexpr Micros kWorkPoll = 100000;
 
 // Where each label and button sits in a row.
 enum RowPart : std::size_t {
@@ -32,12 +37,23 @@ constexpr TextId kReadFailed = CM_TEXT("History", "Could not read the file");
 constexpr TextId kImportFailed = CM_TEXT("History", "%1");
 constexpr TextId kAddedOne = CM_TEXT("History", "Added 1 match");
 constexpr TextId kAddedMany = CM_TEXT("History", "Added %1 matches");
+constexpr TextId kImportCancelled = CM_TEXT("History", "Import cancelled: nothing was added");
+constexpr TextId kExportCancelled = CM_TEXT("History", "Export cancelled");
+constexpr TextId kSavedAs = CM_TEXT("History", "Saved as %1");
+// The notice of a kept file, over the folder's name.
+constexpr TextId kExportKept = CM_TEXT("History", "Export saved in your documents folder:");
 // What the share sheet is given with an export.
 constexpr TextId kExportSubject = CM_TEXT("History", "Courtmark matches");
 constexpr TextId kExportText = CM_TEXT("History", "Courtmark match history");
+// The progress panel: what runs, and its cancel with the share done ("Cancel (40 %)").
+constexpr TextId kExportingHistory = CM_TEXT("History", "Exporting the history");
+constexpr TextId kExportingList = CM_TEXT("History", "Exporting the list");
+constexpr TextId kImporting = CM_TEXT("History", "Importing");
+constexpr TextId kCancel = CM_TEXT("History", "Cancel");
+constexpr TextId kCancelAt = CM_TEXT("History", "Cancel (%1 %)");
 
-std::vector<std::uint8_t> bytesOf(const std::string& text) {
-    return {text.begin(), text.end()};
+std::string percent(double fraction) {
+    return std::to_string(static_cast<int>(fraction * 100 + 0.5));
 }
 
 }  // namespace
@@ -52,6 +68,11 @@ matchHistory::matchHistory() : Controller("matchHistory") {
     handles("DeleteNoClick", &matchHistory::DeleteNoClick);
     handles("SummaryBackClick", &matchHistory::SummaryBackClick);
     handles("ShareClick", &matchHistory::ShareClick);
+    handles("PlayersClick", &matchHistory::PlayersClick);
+    handles("PlayersBackClick", &matchHistory::PlayersBackClick);
+    handles("RematchClick", &matchHistory::RematchClick);
+    handles("WorkCancelClick", &matchHistory::WorkCancelClick);
+    handles("MoreClick", &matchHistory::MoreClick);
 }
 
 void matchHistory::onActivate() {
@@ -60,16 +81,29 @@ void matchHistory::onActivate() {
     built_ = true;
     Files& files = host().platform().files;
     // An import reads the JSON export unless told another file: a round trip needs no typing.
-    importPath->setText(files.join(files.cacheDirectory(), kJsonExportName));
+    const std::string folder =
+        host().platform().app.onDevice() ? files.cacheDirectory() : files.documentsDirectory();
+    importPath->setText(files.join(folder, kJsonExportName));
     load();
 }
 
 void matchHistory::load() {
+    const MatchLog& log = host().platform().matches;
+    historyNotice->setText(log.writable() && log.access() != MatchLog::Access::InMemory
+                               ? Message()
+                               : log.problemMessage());
+    historyNotice->setShown(!historyNotice->text().empty());
     entries_.clear();
-    for (HistoryEntry& entry : history(host().platform().matches)) {
-        // The match in play (here, or left by a run that was stopped) is no history yet.
-        if (entry.match.outcome != MatchOutcome::InPlay) entries_.push_back(std::move(entry));
-    }
+    loadMore();
+}
+
+void matchHistory::loadMore() {
+    // One more than a page: whether there are older ones still.
+    std::vector<HistoryEntry> page = keptHistory(
+        host().platform().matches, static_cast<std::int64_t>(entries_.size()), kPage + 1);
+    more_ = static_cast<std::int64_t>(page.size()) > kPage;
+    if (more_) page.pop_back();
+    for (HistoryEntry& entry : page) entries_.push_back(std::move(entry));
     showRows();
 }
 
@@ -106,9 +140,12 @@ void matchHistory::showRows() {
         row.child(kScores)->setText(setScoresText(entry));
         row.child(kDuration)->setText(durationText(entry.duration));
         row.child(kOutcome)->setShown(entry.match.outcome == MatchOutcome::Abandoned);
+        // A history read as it stands keeps every match it has.
+        row.child(kDelete)->setShown(host().platform().matches.writable());
         row.show();
     }
     emptyText->setShown(entries_.empty());
+    moreBtn->setShown(more_);
 }
 
 void matchHistory::fillSummary(const HistoryEntry& entry) {
@@ -150,23 +187,41 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
 }
 
 const HistoryEntry* matchHistory::summaryEntry() const {
-    if (!summaryScreen->shown() || summaryRow_ >= entries_.size()) return nullptr;
-    return &entries_[summaryRow_];
+    if (!summaryScreen->shown() || !opened_) return nullptr;
+    return &*opened_;
+}
+
+const stats::MatchStats* matchHistory::summaryStatistics() const {
+    return summaryEntry() != nullptr && summaryStats_ ? &*summaryStats_ : nullptr;
+}
+
+const std::vector<stats::PlayerRecord>* matchHistory::players() const {
+    return playersScreen->shown() ? &players_ : nullptr;
 }
 
 // ---- The back key, once a frame.
 
 void matchHistory::onFrame(float) {
+    pollWork();
     const bool held = host().platform().keys.backHeld();
     const bool pressed = held && !backWasHeld_;
     backWasHeld_ = held;
     if (!pressed) return;
+    // The back key stops an export or import under way, as its cancel does.
+    if (work_) {
+        work_->progress.cancel = true;
+        return;
+    }
     // The share is over only when its panel closes itself.
     if (shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
         deleteConfirmation->hide();
+    } else if (summaryScreen->shown() && closeOverSummary && closeOverSummary()) {
+        // The summary stays.
     } else if (summaryScreen->shown()) {
         summaryScreen->hide();
+    } else if (playersScreen->shown()) {
+        playersScreen->hide();
     } else {
         host().requestSwitch("MainMenu");
     }
@@ -191,8 +246,14 @@ void matchHistory::OpenClick(std::size_t row) {
 Sequence matchHistory::waitForOpenClick(std::size_t row) {
     co_await seconds(kPressWait);
     if (row >= entries_.size()) co_return;
-    fillSummary(entries_[row]);
-    summaryRow_ = row;
+    // The list knows only the summary row: the summary reads the match's own log, once, for
+    // its sets and its statistics.
+    const MatchLog& log = host().platform().matches;
+    const MatchLog::StoredMatch& match = entries_[row].match;
+    const std::vector<LogEntry> entries = log.entries(match.id);
+    opened_ = summarize(MatchLog::StoredLog{match, entries});
+    summaryStats_ = stats::matchStats(match.setup, entries);
+    fillSummary(*opened_);
     summaryScreen->show();
 }
 
@@ -218,6 +279,46 @@ Sequence matchHistory::waitForShareClick() {
     shareBtnOnFinal->hide();
 }
 
+void matchHistory::PlayersClick() {
+    playSound(*btnClickSound);
+    waitForPlayersClick();
+}
+// From the matches the list holds: nothing more is read.
+Sequence matchHistory::waitForPlayersClick() {
+    co_await seconds(kPressWait);
+    // Over the whole history, from its summary rows (the list may hold only its first page).
+    players_ = stats::playerRecords(history(host().platform().matches));
+    ++playersRevision_;
+    playersEmpty->setShown(players_.empty());
+    playersScreen->show();
+}
+
+void matchHistory::PlayersBackClick() {
+    playSound(*btnClickSound);
+    waitForPlayersBackClick();
+}
+Sequence matchHistory::waitForPlayersBackClick() {
+    co_await seconds(kPressWait);
+    playersScreen->hide();
+}
+
+void matchHistory::RematchClick() {
+    playSound(*btnClickSound);
+    waitForRematchClick();
+}
+// A match left in play by an earlier run is the one a new match replaces, as the resume card's
+// "Start a new match" has it: kept as abandoned.
+Sequence matchHistory::waitForRematchClick() {
+    co_await seconds(kPressWait);
+    const HistoryEntry* entry = summaryEntry();
+    if (entry == nullptr) co_return;
+    MatchLog& log = host().platform().matches;
+    if (log.resumable()) log.abandonResumable(host().platform().clock.nowMillis());
+    prepareRematch(host().record(), entry->match.setup);
+    host().navigation().rematch = true;
+    host().requestSwitch("MainMenu");
+}
+
 void matchHistory::DeleteClick(std::size_t row) {
     playSound(*btnClickSound);
     waitForDeleteClick(row);
@@ -239,7 +340,9 @@ Sequence matchHistory::waitForDeleteYesClick() {
     if (!deleteConfirmation->shown()) co_return;
     deleteConfirmation->hide();
     if (pendingDelete_ >= entries_.size()) co_return;
-    host().platform().matches.remove(entries_[pendingDelete_].match.id);
+    MatchLog& log = host().platform().matches;
+    if (!log.writable()) co_return;
+    log.remove(entries_[pendingDelete_].match.id);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pendingDelete_));
     historyMessage->setText("");
     showRows();
@@ -266,26 +369,27 @@ void matchHistory::ExportJsonClick() {
 }
 Sequence matchHistory::waitForExportClick(bool json) {
     co_await seconds(kPressWait);
-    if (json) {
-        std::vector<MatchLog::StoredLog> logs = host().platform().matches.everything();
-        std::erase_if(logs, [](const MatchLog::StoredLog& l) {
-            return l.match.outcome == MatchOutcome::InPlay;
-        });
-        exportFile(kJsonExportName, exportJson(logs));
-    } else {
-        exportFile(kCsvExportName, exportCsv(entries_));
-    }
-}
-
-void matchHistory::exportFile(const char* name, const std::string& text) {
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const std::string path = platform.files.join(platform.files.cacheDirectory(), name);
-    if (!platform.files.write(path, bytesOf(text))) {
+    // On a device the share sheet takes the file on; on a desktop it goes where the user
+    // keeps files, and is not opened.
+    const std::string folder = platform.app.onDevice() ? platform.files.cacheDirectory()
+                                                       : platform.files.documentsDirectory();
+    auto work = std::make_shared<Work>();
+    work->path = platform.files.join(folder, json ? kJsonExportName : kCsvExportName);
+    std::shared_ptr<Files::Sink> sink = platform.files.writeStream(work->path);
+    if (!sink) {
         historyMessage->setText(kSaveFailed);
-        return;
+        co_return;
     }
-    historyMessage->setText("");
-    platform.shareSheet.share({path, platform.texts(kExportSubject), platform.texts(kExportText)});
+    const MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), json ? kExportingHistory : kExportingList,
+              [&w, &log, sink, json] {
+                  w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
+                               : exportCsv(log, sink->stream(), &w.progress)) &&
+                         sink->commit();
+              });
 }
 
 void matchHistory::ImportClick() {
@@ -294,23 +398,97 @@ void matchHistory::ImportClick() {
 }
 Sequence matchHistory::waitForImportClick() {
     co_await seconds(kPressWait);
+    if (work_) co_return;
     Platform& platform = host().platform();
-    const auto bytes = platform.files.read(importPath->text());
-    if (!bytes) {
+    std::optional<Files::Source> source = platform.files.readStream(importPath->text());
+    if (!source) {
         historyMessage->setText(kReadFailed);
         co_return;
     }
-    const ImportResult result =
-        importJson(platform.matches,
-                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!result.error.empty()) {
-        historyMessage->setText(Message(kImportFailed, {result.error}));
-        co_return;
-    }
-    historyMessage->setText(result.added == 1
-                                ? Message(kAddedOne)
-                                : Message(kAddedMany, {std::to_string(result.added)}));
-    load();
+    auto work = std::make_shared<Work>();
+    work->import = true;
+    auto in = std::make_shared<Files::Source>(std::move(*source));
+    MatchLog& log = platform.matches;
+    Work& w = *work;
+    startWork(std::move(work), kImporting,
+              [&w, &log, in] { w.imported = importJson(log, *in->stream, &w.progress, in->size); });
 }
+
+// The job holds the work it reports to: the screen may let go of it first.
+void matchHistory::startWork(std::shared_ptr<Work> work, TextId doing,
+                             std::function<void()> job) {
+    historyMessage->setText("");
+    workText->setText(doing);
+    workProgress->setText("0");
+    workCancelBtn->setText(kCancel);
+    workPanel->show();
+    work_ = work;
+    host().platform().worker.run([work, job = std::move(job)] {
+        job();
+        work->finished.store(true, std::memory_order_release);
+    });
+    pollWork();
+}
+
+void matchHistory::pollWork() {
+    if (!work_) return;
+    if (!work_->finished.load(std::memory_order_acquire)) {
+        // The worker tells nobody: frames follow it while it runs.
+        host().frameDueIn(kWorkPoll);
+        const double done = work_->progress.done.load(std::memory_order_relaxed);
+        workProgress->setText(std::to_string(done));
+        workCancelBtn->setText(Message(kCancelAt, {percent(done)}));
+        return;
+    }
+    const std::shared_ptr<Work> work = std::move(work_);
+    workPanel->hide();
+    finishWork(*work);
+}
+
+void matchHistory::finishWork(const Work& work) {
+    Platform& platform = host().platform();
+    if (work.import) {
+        const ImportResult& result = work.imported;
+        if (result.cancelled) {
+            historyMessage->setText(kImportCancelled);
+        } else if (!result.error.empty()) {
+            historyMessage->setText(Message(kImportFailed, {result.error}));
+        } else {
+            historyMessage->setText(result.added == 1
+                                        ? Message(kAddedOne)
+                                        : Message(kAddedMany, {std::to_string(result.added)}));
+            load();
+        }
+        return;
+    }
+    if (work.progress.cancelled()) {
+        historyMessage->setText(kExportCancelled);
+    } else if (!work.ok) {
+        historyMessage->setText(kSaveFailed);
+    } else if (platform.app.onDevice()) {
+        historyMessage->setText("");
+        platform.shareSheet.share(
+            {work.path, platform.texts(kExportSubject), platform.texts(kExportText)});
+    } else {
+        // The notice of a kept file says where it went and shows the folder; where none does,
+        // the screen says it.
+        const bool told = platform.files.announceKept(work.path, platform.texts(kExportKept));
+        historyMessage->setText(told ? Message() : Message(kSavedAs, {work.path}));
+    }
+}
+
+void matchHistory::WorkCancelClick() {
+    playSound(*btnClickSound);
+    // At once: the job looks at it between matches, or every few thousand tokens.
+    if (work_) work_->progress.cancel = true;
+}
+
+void matchHistory::MoreClick() {
+    playSound(*btnClickSound);
+    if (work_) return;
+    loadMore();
+}
+
+
 
 }  // namespace courtmark

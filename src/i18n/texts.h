@@ -42,6 +42,8 @@ class Message {
     std::string render(const Texts& texts) const;
     // A marked text, whose words depend on the language (a literal's do not).
     bool translatable() const;
+    // No text at all.
+    bool empty() const { return id_.source == nullptr && literal_.empty(); }
     bool operator==(const Message& other) const;
 
   private:

@@ -6,46 +6,11 @@
 #include "live/live_address.h"
 #include "live/match_snapshot.h"
 #include "matchlog/match_log.h"
+#include "session/match_session.h"
 
 namespace courtmark {
 
 namespace {
-
-std::string_view entryName(LogEntry::Kind kind) {
-    switch (kind) {
-        case LogEntry::Kind::SetStart:
-            return "gameStart";
-        case LogEntry::Kind::Rally:
-            return "rally";
-        case LogEntry::Kind::TakeBack:
-            return "takeBack";
-        case LogEntry::Kind::Break:
-            return "interval";
-        case LogEntry::Kind::BreakOver:
-            return "intervalOver";
-        case LogEntry::Kind::Warning:
-            return "warning";
-        case LogEntry::Kind::Fault:
-            return "fault";
-        case LogEntry::Kind::Disqualify:
-            return "disqualified";
-        case LogEntry::Kind::Retire:
-            return "retired";
-        case LogEntry::Kind::Walkover:
-            return "walkover";
-        case LogEntry::Kind::Injury:
-            return "injury";
-        case LogEntry::Kind::Suspend:
-            return "suspended";
-        case LogEntry::Kind::PlayOn:
-            return "playOn";
-        case LogEntry::Kind::Shuttle:
-            return "shuttle";
-        case LogEntry::Kind::Mark:
-            return "mark";
-    }
-    return "rally";
-}
 
 std::string eventDocument(const LiveSettings& where, std::int64_t match, const LogEntry& e) {
     const bool sided = e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
@@ -54,7 +19,7 @@ std::string eventDocument(const LiveSettings& where, std::int64_t match, const L
                         e.kind != LogEntry::Kind::PlayOn);
     return "{\"schema\":1,\"hall\":" + json::quote(where.hall) +
            ",\"court\":" + json::quote(where.court) + ",\"match\":" + std::to_string(match) +
-           ",\"entry\":\"" + std::string(entryName(e.kind)) +
+           ",\"entry\":\"" + std::string(liveEntryName(e.kind)) +
            "\",\"game\":" + std::to_string(e.set) +
            ",\"side\":" + (sided ? std::to_string(rules::index(e.side) + 1) : std::string("null")) +
            ",\"clock\":" + json::seconds(e.clock) + ",\"at\":" + json::quote(live::isoTime(e.at)) +
@@ -106,9 +71,17 @@ std::optional<live::LinkState> LiveService::link() const {
     return publisher_->state();
 }
 
-void LiveService::update(const MatchRecord& record, const MatchLog& log, std::int64_t nowMillis) {
+void LiveService::update(const MatchSession& match, std::int64_t nowMillis) {
     if (!active_) return;
-    if (auto snapshot = liveSnapshotOf(record, log)) {
+    const MatchLog& log = match.log();
+    // The umpire's entries shown beside the score change only with the match.
+    if (match.changes() != marksSeen_) {
+        marksSeen_ = match.changes();
+        marks_.clear();
+        if (log.matchId() != 0)
+            marks_ = liveMarks(replay(match.setup(0), log.entries(log.matchId())).marks);
+    }
+    if (auto snapshot = liveSnapshotOf(match, marks_)) {
         snapshot->hall = settings_.hall;
         snapshot->court = settings_.court;
         if (!last_ || !last_->sameState(*snapshot)) {
@@ -122,24 +95,25 @@ void LiveService::update(const MatchRecord& record, const MatchLog& log, std::in
             last_ = std::move(*snapshot);
         }
     }
-    sendEvents(log, nowMillis);
+    sendEvents(match, nowMillis);
 }
 
-void LiveService::sendEvents(const MatchLog& log, std::int64_t) {
-    const decltype(logSeen_) seen{
-        log.matchId(),  log.set(), log.rallies().size(), log.lastClock(), log.breakOn().has_value(),
-        log.playedAny()};
+void LiveService::sendEvents(const MatchSession& match, std::int64_t) {
+    const MatchLog& log = match.log();
+    // The session counts its own changes; an interval is logged beside it.
+    const decltype(logSeen_) seen{log.matchId(), match.changes(), log.breakOn().has_value(),
+                                  log.playedAny()};
     if (seen == logSeen_ && !firstLook_) return;
     logSeen_ = seen;
     // A decided match leaves the log at once: its last entries are still to tell.
-    const std::int64_t match = log.inMatch() ? log.matchId() : eventsMatch_;
-    if (match == 0) {
+    const std::int64_t id = log.inMatch() ? log.matchId() : eventsMatch_;
+    if (id == 0) {
         firstLook_ = false;
         return;
     }
-    const std::vector<LogEntry> entries = log.entries(match);
-    if (match != eventsMatch_) {
-        eventsMatch_ = match;
+    const std::vector<LogEntry> entries = log.entries(id);
+    if (id != eventsMatch_) {
+        eventsMatch_ = id;
         // A match taken up from an earlier run told its entries then.
         eventsSent_ = firstLook_ ? entries.size() : 0;
     }

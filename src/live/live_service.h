@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "live/live_publisher.h"
 #include "live/live_snapshot.h"
 
 namespace courtmark {
 
-class MatchLog;
-class MatchRecord;
+class MatchSession;
 
 // What the user set for live scores (the settings sheet, or a script's settings).
 struct LiveSettings {
@@ -47,13 +47,13 @@ class LiveService {
     std::optional<live::LinkState> link() const;
 
     // The hook: once after every frame.
-    void update(const MatchRecord& record, const MatchLog& log, std::int64_t nowMillis);
+    void update(const MatchSession& match, std::int64_t nowMillis);
 
     // Waits until what was handed in has reached the broker, or the time is up.
     bool flush(std::chrono::milliseconds timeout);
 
   private:
-    void sendEvents(const MatchLog& log, std::int64_t nowMillis);
+    void sendEvents(const MatchSession& match, std::int64_t nowMillis);
 
     std::function<void(const std::string&)> published_;
     LiveSettings settings_;
@@ -66,7 +66,9 @@ class LiveService {
     std::optional<live::LiveSnapshot> last_;
     std::int64_t seq_ = 0;
     // The log as last seen: a change means new entries to send as events.
-    std::tuple<std::int64_t, int, std::size_t, std::int64_t, bool, bool> logSeen_{};
+    std::tuple<std::int64_t, std::uint64_t, bool, bool> logSeen_{};
+    std::uint64_t marksSeen_ = ~std::uint64_t{0};
+    std::vector<live::Mark> marks_;
     std::int64_t eventsMatch_ = 0;
     std::size_t eventsSent_ = 0;
     bool firstLook_ = true;

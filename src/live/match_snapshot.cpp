@@ -4,6 +4,7 @@
 
 #include "matchlog/match_log.h"
 #include "record/match_record.h"
+#include "session/match_session.h"
 #include "rules/rules.h"
 #include "text/summary_texts.h"
 
@@ -32,13 +33,74 @@ std::optional<std::array<int, 2>> gameScore(const std::string& text) {
 
 }  // namespace
 
-std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, const MatchLog& log) {
+
+std::string_view liveEntryName(LogEntry::Kind kind) {
+    switch (kind) {
+        case LogEntry::Kind::SetStart:
+            return "gameStart";
+        case LogEntry::Kind::Rally:
+            return "rally";
+        case LogEntry::Kind::TakeBack:
+            return "takeBack";
+        case LogEntry::Kind::Break:
+            return "interval";
+        case LogEntry::Kind::BreakOver:
+            return "intervalOver";
+        case LogEntry::Kind::Warning:
+            return "warning";
+        case LogEntry::Kind::Fault:
+            return "fault";
+        case LogEntry::Kind::Disqualify:
+            return "disqualified";
+        case LogEntry::Kind::Retire:
+            return "retired";
+        case LogEntry::Kind::Walkover:
+            return "walkover";
+        case LogEntry::Kind::Injury:
+            return "injury";
+        case LogEntry::Kind::Suspend:
+            return "suspended";
+        case LogEntry::Kind::PlayOn:
+            return "playOn";
+        case LogEntry::Kind::Shuttle:
+            return "shuttle";
+        case LogEntry::Kind::Mark:
+            return "mark";
+    }
+    return "rally";
+}
+
+std::vector<live::Mark> liveMarks(std::span<const LogEntry> umpireEntries) {
+    std::vector<live::Mark> out;
+    for (const LogEntry& e : umpireEntries) {
+        switch (e.kind) {
+            case LogEntry::Kind::Warning:
+            case LogEntry::Kind::Fault:
+            case LogEntry::Kind::Disqualify:
+            case LogEntry::Kind::Retire:
+            case LogEntry::Kind::Walkover:
+            case LogEntry::Kind::Injury:
+                out.push_back({rules::index(e.side) + 1, std::string(liveEntryName(e.kind))});
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchSession& match,
+                                                 std::vector<live::Mark> marks) {
+    const MatchRecord& record = match.record();
+    const MatchLog& log = match.log();
     const int sets = record.get(key::set);
     const auto format = rules::formatFor(record.get(key::noOfPoints), sets);
     if (!format) return std::nullopt;
-    // The log lets go of a match the moment it is decided; the record holds it until the
-    // next one begins.
-    const bool logged = log.inMatch();
+    // A match the umpire ended stays the log's until the next one begins; one decided by its
+    // last rally leaves the log, and the record holds it until the next one begins.
+    // A record let go (reset for the next match's set-up) has no match to show.
+    const bool logged =
+        log.inMatch() || (log.ended() && match.ended() && !record.get(key::team1Name).empty());
 
     live::LiveSnapshot s;
     s.doubles = record.get(key::match) == value::kDoubleMatch;
@@ -54,7 +116,7 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
 
     rules::SetState state;
     if (logged && log.inSet()) {
-        state = log.state(*format);
+        state = match.state();
     } else {
         state.score = {record.get(key::teamAScore), record.get(key::teamBScore)};
         const int serve = record.get(key::serve);
@@ -78,6 +140,8 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
     }
     for (int i = 0; i < 2; ++i)
         if (won[static_cast<std::size_t>(i)] >= format->setsToWin()) s.winner = i + 1;
+    // A retirement, a walkover or a disqualification decides it whatever the games say.
+    if (const auto& end = match.ended(); end && logged) s.winner = rules::index(end->winner) + 1;
     // Without the log only a decided match is one: anything else in the record is a set-up
     // or what a reset left.
     if (!logged && !s.winner) return std::nullopt;
@@ -103,8 +167,14 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
         const auto w = static_cast<std::size_t>(*s.winner - 1);
         s.phase = live::Phase::Finished;
         // The hall's board shows the feed as it comes: in English, the feed's own language.
-        s.result = englishTexts()(resultMessage(
-            record.get(key::match), sideName(record.get(key::match), first[w], partner[w]), true));
+        s.result = englishTexts()(match.ended() && logged
+                                      ? match.endSentence()
+                                      : resultMessage(record.get(key::match),
+                                                      sideName(record.get(key::match), first[w],
+                                                               partner[w]),
+                                                      true));
+    } else if (logged && match.standing()) {
+        s.phase = live::Phase::Suspended;
     } else if (log.breakOn()) {
         s.phase = live::Phase::Interval;
     } else if (!log.playedAny()) {
@@ -116,6 +186,7 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, cons
     } else {
         s.phase = live::Phase::Play;
     }
+    s.marks = std::move(marks);
     return s;
 }
 

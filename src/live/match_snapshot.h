@@ -1,17 +1,28 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "live/live_snapshot.h"
+#include "matchlog/match_log.h"
 
 namespace courtmark {
 
-class MatchLog;
-class MatchRecord;
+class MatchSession;
 
-// The match in play as the hall's screens see it, from what the app keeps of it (the match
-// record and the rally log); nothing when no match is in play. Hall, court, seq and updated
-// are left for the caller. The one place that knows where each part of the state lives.
-std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchRecord& record, const MatchLog& log);
+// The name a log entry goes out under, in the events and in the marks.
+std::string_view liveEntryName(LogEntry::Kind kind);
+
+// The umpire's entries the hall's screens show beside a match (cards, retirements, walkovers,
+// injuries), from the entries a replay of its log keeps.
+std::vector<live::Mark> liveMarks(std::span<const LogEntry> umpireEntries);
+
+// The match in play as the hall's screens see it, from the match session (its state, its
+// ending, whether play stands) and what it wrote into the record; nothing when no match is in
+// play. Hall, court, seq and updated are left for the caller.
+std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchSession& match,
+                                                 std::vector<live::Mark> marks);
 
 }  // namespace courtmark

@@ -1,18 +1,16 @@
 #include "matchlog/match_history.h"
 
+#include <algorithm>
 #include <charconv>
 #include <ctime>
-#include <set>
-#include <tuple>
+#include <ostream>
+#include <sstream>
 
 #include "json/json.h"
 
 namespace courtmark {
 
 namespace {
-
-constexpr std::string_view kExportName = "courtmark matches";
-constexpr int kExportVersion = 1;
 
 const char* outcomeName(MatchOutcome outcome) {
     switch (outcome) {
@@ -26,7 +24,9 @@ const char* outcomeName(MatchOutcome outcome) {
     return "in play";
 }
 
-const char* kindName(LogEntry::Kind kind) {
+}  // namespace
+
+const char* logEntryKindName(LogEntry::Kind kind) {
     switch (kind) {
         case LogEntry::Kind::SetStart:
             return "set start";
@@ -62,13 +62,7 @@ const char* kindName(LogEntry::Kind kind) {
     return "mark";
 }
 
-constexpr LogEntry::Kind kKinds[] = {
-    LogEntry::Kind::SetStart, LogEntry::Kind::Rally,      LogEntry::Kind::TakeBack,
-    LogEntry::Kind::Break,    LogEntry::Kind::BreakOver,  LogEntry::Kind::Warning,
-    LogEntry::Kind::Fault,    LogEntry::Kind::Disqualify, LogEntry::Kind::Retire,
-    LogEntry::Kind::Walkover, LogEntry::Kind::Injury,     LogEntry::Kind::Suspend,
-    LogEntry::Kind::PlayOn,   LogEntry::Kind::Shuttle,    LogEntry::Kind::Mark,
-};
+namespace {
 
 // A CSV field: quoted when it holds a separator, a quote or a line break; a leading = + - @
 // or tab would make a spreadsheet run it as a formula, so such a text gets a leading quote.
@@ -104,9 +98,10 @@ std::string pair(const std::string& a, const std::string& b) {
 }
 
 std::string entryJson(const LogEntry& e) {
-    std::string out =
-        "{\"set\": " + std::to_string(e.set) + ", \"kind\": " + json::quote(kindName(e.kind)) +
-        ", \"clock\": " + std::to_string(e.clock) + ", \"at\": " + std::to_string(e.at);
+    std::string out = "{\"set\": " + std::to_string(e.set) +
+                      ", \"kind\": " + json::quote(logEntryKindName(e.kind)) +
+                      ", \"clock\": " + std::to_string(e.clock) +
+                      ", \"at\": " + std::to_string(e.at);
     if (e.kind == LogEntry::Kind::Rally || e.kind == LogEntry::Kind::TakeBack ||
         umpireEntry(e.kind))
         out += ", \"side\": " + std::to_string(e.side == rules::Side::A ? 1 : 2);
@@ -131,184 +126,25 @@ std::string entryJson(const LogEntry& e) {
     return out + "}";
 }
 
-// Reads one export into logs, or says where it is wrong.
-class Reader {
-  public:
-    std::vector<MatchLog::StoredLog> logs;
-    std::string error;
-
-    bool read(const json::Value& root) {
-        if (root.type != json::Value::Type::Object) return fail(root, "", "is not an object");
-        const json::Value* name = root.find("export");
-        if (name == nullptr || name->type != json::Value::Type::String || name->text != kExportName)
-            return fail(name ? *name : root, "export", "is not \"courtmark matches\"");
-        const json::Value* version = root.find("version");
-        if (version == nullptr || !integer(*version, "version", kExportVersion, kExportVersion))
-            return false;
-        const json::Value* matches = field(root, "matches", json::Value::Type::Array);
-        if (matches == nullptr) return false;
-        for (const json::Value& m : matches->items)
-            if (!match(m)) return false;
-        return true;
-    }
-
-  private:
-    bool fail(const json::Value& at, std::string_view field, std::string_view what) {
-        error =
-            "line " + std::to_string(at.line) + ": " +
-            (field.empty() ? std::string("the value") : "field \"" + std::string(field) + "\"") +
-            " " + std::string(what);
-        return false;
-    }
-    const json::Value* field(const json::Value& object, std::string_view name,
-                             json::Value::Type type) {
-        if (object.type != json::Value::Type::Object)
-            return fail(object, name, "has no object"), nullptr;
-        const json::Value* v = object.find(name);
-        if (v == nullptr) return fail(object, name, "is missing"), nullptr;
-        if (v->type != type) return fail(*v, name, "has the wrong type"), nullptr;
-        return v;
-    }
-    bool integer(const json::Value& v, std::string_view name, long long low, long long high,
-                 long long* out = nullptr) {
-        if (v.type != json::Value::Type::Number || v.text.find_first_of(".eE") != std::string::npos)
-            return fail(v, name, "is not a whole number");
-        long long n = 0;
-        const auto [end, ec] = std::from_chars(v.text.data(), v.text.data() + v.text.size(), n);
-        if (ec != std::errc() || end != v.text.data() + v.text.size() || n < low || n > high)
-            return fail(v, name, "is out of range");
-        if (out != nullptr) *out = n;
-        return true;
-    }
-    bool number(const json::Value& object, std::string_view name, long long low, long long high,
-                long long& out) {
-        const json::Value* v = field(object, name, json::Value::Type::Number);
-        return v != nullptr && integer(*v, name, low, high, &out);
-    }
-    template <class T>
-    bool small(const json::Value& object, std::string_view name, long long low, long long high,
-               T& out) {
-        long long n = 0;
-        if (!number(object, name, low, high, n)) return false;
-        out = static_cast<T>(n);
-        return true;
-    }
-    bool text(const json::Value& object, std::string_view name, std::string& out) {
-        const json::Value* v = field(object, name, json::Value::Type::String);
-        if (v == nullptr) return false;
-        out = v->text;
-        return true;
-    }
-    bool twoInts(const json::Value& object, std::string_view name, long long low, long long high,
-                 std::array<int, 2>& out) {
-        const json::Value* v = field(object, name, json::Value::Type::Array);
-        if (v == nullptr) return false;
-        if (v->items.size() != 2) return fail(*v, name, "does not hold two values");
-        for (int i = 0; i < 2; ++i) {
-            long long n = 0;
-            if (!integer(v->items[i], name, low, high, &n)) return false;
-            out[i] = static_cast<int>(n);
-        }
-        return true;
-    }
-    bool twoTexts(const json::Value& v, std::string_view name, std::array<std::string, 2>& out) {
-        if (v.type != json::Value::Type::Array || v.items.size() != 2)
-            return fail(v, name, "does not hold two texts");
-        for (int i = 0; i < 2; ++i) {
-            if (v.items[i].type != json::Value::Type::String)
-                return fail(v.items[i], name, "does not hold two texts");
-            out[i] = v.items[i].text;
-        }
-        return true;
-    }
-    bool twoTexts(const json::Value& object, std::string_view name, std::array<std::string, 2>& out,
-                  bool) {
-        const json::Value* v = field(object, name, json::Value::Type::Array);
-        return v != nullptr && twoTexts(*v, name, out);
-    }
-
-    bool match(const json::Value& m) {
-        MatchLog::StoredLog log;
-        MatchSetup& s = log.match.setup;
-        std::string outcome;
-        constexpr long long kTime = 1LL << 50;
-        if (!small(m, "started", 0, kTime, s.startedAt) ||
-            !small(m, "ended", 0, kTime, log.match.endedAt) || !text(m, "outcome", outcome) ||
-            !small(m, "kind", 0, 2, s.kind) || !small(m, "sets", 0, 3, s.sets) ||
-            !small(m, "points", 0, 99, s.points) || !twoTexts(m, "names", s.name, true) ||
-            !twoTexts(m, "partners", s.partner, true) || !small(m, "toss", 0, 2, s.toss) ||
-            !small(m, "choice", 0, 3, s.choice) || !twoInts(m, "positions", 0, 2, s.position) ||
-            !small(m, "firstServer", 0, 2, s.firstServer))
-            return false;
-        if (outcome == "finished")
-            log.match.outcome = MatchOutcome::Finished;
-        else if (outcome == "abandoned" || outcome == "in play")
-            // A match still in play elsewhere is no match to take up here.
-            log.match.outcome = MatchOutcome::Abandoned;
-        else
-            return fail(*m.find("outcome"), "outcome", "is not finished, abandoned or in play");
-        const json::Value* entries = field(m, "log", json::Value::Type::Array);
-        if (entries == nullptr) return false;
-        for (const json::Value& e : entries->items) {
-            LogEntry entry;
-            if (!this->entry(e, entry)) return false;
-            log.entries.push_back(std::move(entry));
-        }
-        logs.push_back(std::move(log));
-        return true;
-    }
-
-    bool entry(const json::Value& e, LogEntry& out) {
-        std::string kind;
-        if (!small(e, "set", 1, 5, out.set) || !text(e, "kind", kind) ||
-            !small(e, "clock", 0, 1LL << 50, out.clock) || !small(e, "at", 0, 1LL << 50, out.at))
-            return false;
-        bool known = false;
-        for (LogEntry::Kind k : kKinds) {
-            if (kind == kindName(k)) {
-                out.kind = k;
-                known = true;
-            }
-        }
-        if (!known) return fail(*e.find("kind"), "kind", "is no kind of log entry");
-        if (out.kind == LogEntry::Kind::Rally || out.kind == LogEntry::Kind::TakeBack ||
-            umpireEntry(out.kind)) {
-            int side = 0;
-            if (!small(e, "side", 1, 2, side)) return false;
-            out.side = side == 1 ? rules::Side::A : rules::Side::B;
-        }
-        if (umpireEntry(out.kind) &&
-            (!small(e, "player", 0, 1, out.player) || !small(e, "detail", 0, 4, out.detail) ||
-             !text(e, "note", out.note)))
-            return false;
-        if (out.kind != LogEntry::Kind::SetStart) return true;
-        rules::SetStart& s = out.start;
-        int server = 0;
-        const json::Value* courts = nullptr;
-        if (!small(e, "points", 0, 99, out.points) || !twoInts(e, "setsWon", 0, 3, out.setsWon) ||
-            !twoInts(e, "score", 0, 999, s.score) || !small(e, "server", 0, 2, server) ||
-            !twoInts(e, "runs", -999, 999, s.run) || !twoTexts(e, "names", s.firstName, true) ||
-            !twoTexts(e, "partners", s.partnerName, true) ||
-            (courts = field(e, "courts", json::Value::Type::Array)) == nullptr ||
-            !twoTexts(e, "trails", s.trail, true))
-            return false;
-        if (server != 0) s.server = server == 1 ? rules::Side::A : rules::Side::B;
-        if (courts->items.size() != 2) return fail(*courts, "courts", "does not hold two sides");
-        for (int i = 0; i < 2; ++i) {
-            std::array<std::string, 2> lr;
-            if (!twoTexts(courts->items[i], "courts", lr)) return false;
-            s.courts[i] = {lr[0], lr[1]};
-        }
-        return true;
-    }
-};
-
 }  // namespace
+
+std::optional<rules::Side> winnerOf(const HistoryEntry& entry) {
+    if (entry.match.outcome != MatchOutcome::Finished) return std::nullopt;
+    // The umpire's ending decides, whatever the sets say.
+    if (entry.ending) return entry.ending->winner;
+    const MatchSetup& setup = entry.match.setup;
+    const int toWin = rules::playableFormat(setup.points, setup.sets).setsToWin();
+    const std::array<int, 2>& won = entry.setsWon;
+    if (won[0] == won[1] || std::max(won[0], won[1]) < toWin) return std::nullopt;
+    return won[0] > won[1] ? rules::Side::A : rules::Side::B;
+}
 
 HistoryEntry summarize(const MatchLog::StoredLog& log) {
     HistoryEntry out;
     out.match = log.match;
-    for (const SetReplay& set : replay(log.match.setup, log.entries).sets) {
+    const MatchReplay play = replay(log.match.setup, log.entries);
+    out.ending = summaryOf(play).ending;
+    for (const SetReplay& set : play.sets) {
         HistorySet h;
         h.number = set.number;
         h.score = set.state.score;
@@ -319,99 +155,155 @@ HistoryEntry summarize(const MatchLog::StoredLog& log) {
         out.duration += h.duration;
         out.sets.push_back(std::move(h));
     }
+    out.winner = winnerOf(out);
     return out;
 }
 
-std::vector<HistoryEntry> history(const MatchLog& log) {
+std::optional<HistoryEntry> summarize(const MatchLog& log, std::int64_t match) {
+    std::optional<MatchLog::StoredMatch> m = log.match(match);
+    if (!m) return std::nullopt;
+    MatchLog::StoredLog stored{std::move(*m), log.entries(match)};
+    return summarize(stored);
+}
+
+namespace {
+
+std::vector<HistoryEntry> entriesOf(std::vector<MatchLog::Listed> rows) {
     std::vector<HistoryEntry> out;
-    for (const MatchLog::StoredLog& stored : log.everything()) out.push_back(summarize(stored));
-    return out;
-}
-
-std::string exportCsv(const std::vector<HistoryEntry>& matches) {
-    std::string out =
-        "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,score2,"
-        "duration_s,set_winner\r\n";
-    for (const HistoryEntry& m : matches) {
-        const MatchSetup& s = m.match.setup;
-        const std::string common = isoTime(s.startedAt) + "," +
-                                   (m.match.endedAt != 0 ? isoTime(m.match.endedAt) : "") + "," +
-                                   outcomeName(m.match.outcome) + "," + kindText(s.kind) + "," +
-                                   std::to_string(s.sets) + "," + std::to_string(s.points) + "," +
-                                   csvField(s.name[0]) + "," + csvField(s.partner[0]) + "," +
-                                   csvField(s.name[1]) + "," + csvField(s.partner[1]) + ",";
-        if (m.sets.empty()) out += common + ",,,,\r\n";
-        for (const HistorySet& set : m.sets) {
-            out += common + std::to_string(set.number) + "," + std::to_string(set.score[0]) + "," +
-                   std::to_string(set.score[1]) + "," + std::to_string(set.duration / 1000000) +
-                   "," +
-                   (!set.winner                    ? ""
-                    : set.winner == rules::Side::A ? "1"
-                                                   : "2") +
-                   "\r\n";
-        }
+    out.reserve(rows.size());
+    for (MatchLog::Listed& row : rows) {
+        HistoryEntry e;
+        e.match = std::move(row.match);
+        e.setsWon = row.summary.setsWon;
+        e.duration = row.summary.duration;
+        e.ending = row.summary.ending;
+        for (const SetSummary& s : row.summary.sets)
+            e.sets.push_back({s.number, s.score, s.duration, s.winner, {}});
+        e.winner = winnerOf(e);
+        out.push_back(std::move(e));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<HistoryEntry> history(const MatchLog& log) {
+    return entriesOf(log.listed());
+}
+
+std::vector<HistoryEntry> keptHistory(const MatchLog& log, std::int64_t from, std::int64_t count) {
+    return entriesOf(log.listed({.from = from, .count = count, .keptOnly = true}));
+}
+
+namespace {
+
+void csvRows(std::ostream& out, const HistoryEntry& m) {
+    const MatchSetup& s = m.match.setup;
+    const std::string common =
+        isoTime(s.startedAt) + "," + (m.match.endedAt != 0 ? isoTime(m.match.endedAt) : "") + "," +
+        outcomeName(m.match.outcome) + "," + kindText(s.kind) + "," + std::to_string(s.sets) + "," +
+        std::to_string(s.points) + "," + csvField(s.name[0]) + "," + csvField(s.partner[0]) + "," +
+        csvField(s.name[1]) + "," + csvField(s.partner[1]) + ",";
+    if (m.sets.empty()) out << common << ",,,,\r\n";
+    for (const HistorySet& set : m.sets) {
+        out << common << set.number << ',' << set.score[0] << ',' << set.score[1] << ','
+            << set.duration / 1000000 << ','
+            << (!set.winner                    ? ""
+                : set.winner == rules::Side::A ? "1"
+                                               : "2")
+            << "\r\n";
+    }
+}
+
+constexpr const char* kCsvHeader =
+    "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,score2,"
+    "duration_s,set_winner\r\n";
+
+void jsonMatchHead(std::ostream& out, const MatchLog::StoredMatch& m) {
+    const MatchSetup& s = m.setup;
+    out << "{\"started\": " << s.startedAt << ", \"ended\": " << m.endedAt
+        << ", \"outcome\": " << json::quote(outcomeName(m.outcome)) << ", \"kind\": " << s.kind
+        << ", \"sets\": " << s.sets << ", \"points\": " << s.points
+        << ", \"names\": " << pair(s.name[0], s.name[1])
+        << ", \"partners\": " << pair(s.partner[0], s.partner[1]) << ", \"toss\": " << s.toss
+        << ", \"choice\": " << s.choice << ", \"positions\": " << pair(s.position[0], s.position[1])
+        << ", \"firstServer\": " << s.firstServer << ", \"courtEnd\": " << s.courtEnd
+        << ", \"log\": [";
+}
+
+void jsonHead(std::ostream& out) {
+    out << "{\"export\": " << json::quote(kExportName) << ", \"version\": " << kExportVersion
+        << ", \"matches\": [";
+}
+
+}  // namespace
+
+std::string exportCsv(const std::vector<HistoryEntry>& matches) {
+    std::ostringstream out;
+    out << kCsvHeader;
+    for (const HistoryEntry& m : matches) csvRows(out, m);
+    return out.str();
 }
 
 std::string exportJson(const std::vector<MatchLog::StoredLog>& logs) {
-    std::string out = "{\"export\": " + json::quote(kExportName) +
-                      ", \"version\": " + std::to_string(kExportVersion) + ", \"matches\": [";
+    std::ostringstream out;
+    jsonHead(out);
     bool firstMatch = true;
     for (const MatchLog::StoredLog& log : logs) {
-        const MatchSetup& s = log.match.setup;
-        out += firstMatch ? "\n" : ",\n";
+        out << (firstMatch ? "\n" : ",\n");
         firstMatch = false;
-        out += "{\"started\": " + std::to_string(s.startedAt) +
-               ", \"ended\": " + std::to_string(log.match.endedAt) +
-               ", \"outcome\": " + json::quote(outcomeName(log.match.outcome)) +
-               ", \"kind\": " + std::to_string(s.kind) + ", \"sets\": " + std::to_string(s.sets) +
-               ", \"points\": " + std::to_string(s.points) +
-               ", \"names\": " + pair(s.name[0], s.name[1]) +
-               ", \"partners\": " + pair(s.partner[0], s.partner[1]) +
-               ", \"toss\": " + std::to_string(s.toss) +
-               ", \"choice\": " + std::to_string(s.choice) +
-               ", \"positions\": " + pair(s.position[0], s.position[1]) +
-               ", \"firstServer\": " + std::to_string(s.firstServer) + ", \"log\": [";
+        jsonMatchHead(out, log.match);
         for (std::size_t i = 0; i < log.entries.size(); ++i)
-            out += (i == 0 ? "\n  " : ",\n  ") + entryJson(log.entries[i]);
-        out += "]}";
+            out << (i == 0 ? "\n  " : ",\n  ") << entryJson(log.entries[i]);
+        out << "]}";
     }
-    return out + "\n]}\n";
+    out << "\n]}\n";
+    return out.str();
 }
 
-ImportResult importJson(MatchLog& log, std::string_view text) {
-    ImportResult result;
-    const auto parsed = json::parse(text);
-    if (const auto* e = std::get_if<json::ParseError>(&parsed)) {
-        result.error = "line " + std::to_string(e->line) + ": " + e->what;
-        return result;
-    }
-    Reader reader;
-    if (!reader.read(std::get<json::Value>(parsed))) {
-        result.error = reader.error;
-        return result;
-    }
-    // A match is known by when it began and who played it.
-    using Identity = std::tuple<std::int64_t, std::string, std::string>;
-    std::set<Identity> known;
-    for (const MatchLog::StoredMatch& m : log.matches())
-        known.insert({m.setup.startedAt, m.setup.name[0], m.setup.name[1]});
-    std::vector<MatchLog::StoredLog> fresh;
-    for (MatchLog::StoredLog& l : reader.logs) {
-        const MatchSetup& s = l.match.setup;
-        if (!known.insert({s.startedAt, s.name[0], s.name[1]}).second) {
-            ++result.known;
-            continue;
+bool exportCsv(const MatchLog& log, std::ostream& out, WorkProgress* progress) {
+    out << kCsvHeader;
+    const std::vector<HistoryEntry> all = history(log);
+    for (std::size_t i = 0; i < all.size() && out; ++i) {
+        if (all[i].match.outcome == MatchOutcome::InPlay) continue;
+        csvRows(out, all[i]);
+        if (progress != nullptr) {
+            if (progress->cancelled()) return false;
+            progress->done.store(static_cast<double>(i + 1) / static_cast<double>(all.size()),
+                                 std::memory_order_relaxed);
         }
-        fresh.push_back(std::move(l));
     }
-    if (!log.insert(fresh)) {
-        result.error = "the history could not be written";
-        return result;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+bool exportJson(const MatchLog& log, std::ostream& out, WorkProgress* progress) {
+    jsonHead(out);
+    const std::vector<MatchLog::StoredMatch> all = log.matches();
+    const double total = static_cast<double>(log.entryCount()) + 1;
+    double written = 0;
+    bool firstMatch = true;
+    for (const MatchLog::StoredMatch& m : all) {
+        if (!out) return false;
+        if (m.outcome == MatchOutcome::InPlay) continue;
+        out << (firstMatch ? "\n" : ",\n");
+        firstMatch = false;
+        jsonMatchHead(out, m);
+        bool first = true;
+        log.eachEntry(m.id, [&](const LogEntry& e) {
+            out << (first ? "\n  " : ",\n  ") << entryJson(e);
+            first = false;
+            ++written;
+        });
+        out << "]}";
+        if (progress != nullptr) {
+            if (progress->cancelled()) return false;
+            progress->done.store(written / total, std::memory_order_relaxed);
+        }
     }
-    result.added = static_cast<int>(fresh.size());
-    return result;
+    out << "\n]}\n";
+    out.flush();
+    return static_cast<bool>(out);
 }
 
 }  // namespace courtmark

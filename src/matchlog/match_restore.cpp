@@ -31,6 +31,11 @@ void writeSides(MatchRecord& record, const MatchSetup& setup) {
     record.set(key::positionTeam2, setup.position[1]);
 }
 
+void prepareRematch(MatchRecord& record, const MatchSetup& setup) {
+    record.reset();
+    writeSides(record, setup);
+}
+
 void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchReplay& play) {
     record.reset();
     writeSides(record, setup);
@@ -39,6 +44,8 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
     // Only a set-up that chose an end wrote the key.
     if (setup.courtEnd != 0) record.set(key::courtEnd, setup.courtEnd);
     record.set(key::serve, setup.firstServer);
+    // A match started from the names card and left before its toss: the scoreboard asks it.
+    if (setup.toss == 0 && setup.firstServer == 0) record.set(key::tossOnBoard, 1);
     if (play.sets.empty()) return;
 
     std::array<int, 2> won{0, 0};

@@ -15,4 +15,8 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
 // partners start. Not the toss or the serve.
 void writeSides(MatchRecord& record, const MatchSetup& setup);
 
+// The same sides and format again, as a new match: a fresh record with the set-up's sides (the
+// caller then asks the set-up screen to open at the toss). No match may be in play in the log.
+void prepareRematch(MatchRecord& record, const MatchSetup& setup);
+
 }  // namespace courtmark

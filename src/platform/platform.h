@@ -32,6 +32,8 @@ struct Platform {
     PreferenceStore& preferences;
     Speech& speech;
     ScreenWake& wake;
+    ScoreSheetWriter& sheets;
+    Worker& worker;
     // The catalogue of the language the user reads; English where the platform has no other
     // (the script tool, the tests).
     const Texts& texts = englishTexts();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace courtmark {
 
@@ -17,7 +18,8 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
     : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
                                                 *this,       *this,   *this, *this, *this,
                                                 *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this, texts_} {
+                                                preferences, *this,   *this, *this,
+                                                *this,   texts_} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 
@@ -72,6 +74,21 @@ std::vector<std::uint8_t> ScriptedPlatform::encode(const RgbImage& image) {
     return {header.begin(), header.end()};
 }
 
+// Not a real PDF: a marker and the title, and the sheet kept for a test to read.
+std::vector<std::uint8_t> ScriptedPlatform::pdf(const ScoreSheet& sheet) {
+    record("sheet", sheet.fileName);
+    if (sheetFails_) return {};
+    sheets_.push_back(sheet);
+    const std::string marker = "PDF " + sheet.title;
+    return {marker.begin(), marker.end()};
+}
+
+// In memory as documents/NAME, over an earlier one of that name.
+std::string ScriptedPlatform::keep(std::string_view name, const std::vector<std::uint8_t>& pdf) {
+    std::string path = join("documents", name);
+    return write(path, pdf) ? path : std::string();
+}
+
 std::string ScriptedPlatform::join(std::string_view directory, std::string_view name) const {
     return std::string(directory) + "/" + std::string(name);
 }
@@ -92,6 +109,40 @@ std::optional<std::vector<std::uint8_t>> ScriptedPlatform::read(std::string_view
                                     std::istreambuf_iterator<char>()};
     if (file.bad()) return std::nullopt;
     return bytes;
+}
+
+namespace {
+
+// Kept in memory, and handed to the files written once whole.
+class MemorySink final : public Files::Sink {
+  public:
+    explicit MemorySink(std::function<void(std::string)> keep) : keep_(std::move(keep)) {}
+    std::ostream& stream() override { return out_; }
+    bool commit() override {
+        keep_(out_.str());
+        return true;
+    }
+
+  private:
+    std::function<void(std::string)> keep_;
+    std::ostringstream out_;
+};
+
+}  // namespace
+
+std::unique_ptr<Files::Sink> ScriptedPlatform::writeStream(std::string_view path) {
+    if (writeFails_) return nullptr;
+    return std::make_unique<MemorySink>([this, name = std::string(path)](std::string text) {
+        write(name, {text.begin(), text.end()});
+    });
+}
+
+std::optional<Files::Source> ScriptedPlatform::readStream(std::string_view path) {
+    if (const auto it = written_.find(path); it != written_.end())
+        return Source{
+            std::make_unique<std::istringstream>(std::string(it->second.begin(), it->second.end())),
+            it->second.size()};
+    return Files::readStream(path);
 }
 
 void ScriptedPlatform::share(const ShareRequest& request) {

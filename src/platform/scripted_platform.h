@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matchlog/match_log.h"
@@ -16,7 +17,7 @@ namespace courtmark {
 struct PlatformEvent {
     std::int64_t micros = 0;  // frame time when asked
     std::string kind;  // click, splash, music, silence, ad, url, share, capture, android, quit,
-                       // wake, say
+                       // wake, say, sheet, kept
     std::string text;
 };
 
@@ -34,7 +35,9 @@ class ScriptedPlatform final : SoundPlayer,
                                UrlOpener,
                                InterstitialAds,
                                Speech,
-                               ScreenWake {
+                               ScreenWake,
+                               ScoreSheetWriter,
+                               Worker {
   public:
     explicit ScriptedPlatform(Settings settings = Settings::shipped());
     // Keeps the record and the rally log in the stores given instead of in memory.
@@ -53,6 +56,8 @@ class ScriptedPlatform final : SoundPlayer,
     // Inputs.
     void setClock(std::function<std::int64_t()> now) { now_ = std::move(now); }
     void setBackHeld(bool held) { backHeld_ = held; }
+    // A key pressed and let go, seen in the next frame.
+    void pressKey(Key key) { presses_.push_back(key); }
     void setReachable(bool reachable) { reachable_ = reachable; }
     void setDate(LocalDate date) { date_ = date; }
     void setOnDevice(bool onDevice) { onDevice_ = onDevice; }
@@ -66,11 +71,15 @@ class ScriptedPlatform final : SoundPlayer,
     // Failures: the screen cannot be read (an empty picture), or no file can be written.
     void setCaptureFails(bool fails) { captureFails_ = fails; }
     void setWriteFails(bool fails) { writeFails_ = fails; }
+    // The score sheet cannot be drawn.
+    void setSheetFails(bool fails) { sheetFails_ = fails; }
 
     // What was asked.
     const std::vector<PlatformEvent>& events() const { return events_; }
     std::size_t count(std::string_view kind) const;
     const PlatformEvent* last(std::string_view kind) const;
+    // Every score sheet drawn, oldest first.
+    const std::vector<ScoreSheet>& sheets() const { return sheets_; }
     // Every request to the share sheet, oldest first.
     const std::vector<ShareRequest>& shareRequests() const { return shares_; }
     // Files written, by path.
@@ -97,6 +106,8 @@ class ScriptedPlatform final : SoundPlayer,
     void say(std::string_view words) override { record("say", std::string(words)); }
     void setKeptOn(bool on) override { record("wake", on ? "on" : "off"); }
     bool backHeld() const override { return backHeld_; }
+    std::vector<Key> takePresses() override { return std::exchange(presses_, {}); }
+    bool pressesWaiting() const override { return !presses_.empty(); }
     LocalDate today() const override { return date_; }
     std::int64_t nowMillis() const override;
     bool reachable() const override { return reachable_; }
@@ -109,6 +120,15 @@ class ScriptedPlatform final : SoundPlayer,
     bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) override;
     // A file this run wrote, else the file on disk.
     std::optional<std::vector<std::uint8_t>> read(std::string_view path) override;
+    std::unique_ptr<Sink> writeStream(std::string_view path) override;
+    std::optional<Source> readStream(std::string_view path) override;
+    std::string documentsDirectory() override { return "documents"; }
+    bool announceKept(std::string_view path, std::string_view) override {
+        record("kept", std::string(path));
+        return true;
+    }
+    // A script waits for nothing: the job runs before run() returns.
+    void run(std::function<void()> job) override { job(); }
     void share(const ShareRequest& request) override;
     void newIntent() override;
     void setAction(std::string_view intentField) override;
@@ -118,6 +138,8 @@ class ScriptedPlatform final : SoundPlayer,
     void startChooser(std::string_view title) override;
     void open(std::string_view url) override { record("url", std::string(url)); }
     void show() override { record("ad"); }
+    std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) override;
+    std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) override;
 
     Settings settings_;
     MemoryStore store_;
@@ -129,13 +151,16 @@ class ScriptedPlatform final : SoundPlayer,
     std::vector<PlatformEvent> events_;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> written_;
     std::vector<ShareRequest> shares_;
+    std::vector<ScoreSheet> sheets_;
     std::string lastCapturePath_;
     bool backHeld_ = false;
+    std::vector<Key> presses_;
     bool reachable_ = true;
     bool onDevice_ = false;
     bool quit_ = false;
     bool captureFails_ = false;
     bool writeFails_ = false;
+    bool sheetFails_ = false;
     LocalDate date_{22, 12, 2026};
     int width_ = 1080;
     int height_ = 2400;

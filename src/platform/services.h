@@ -4,10 +4,16 @@
 // a scripted one (scripted_platform.h) that records what was asked of it.
 
 #include <cstdint>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/score_sheet.h"
 
 namespace courtmark {
 
@@ -22,11 +28,32 @@ class SoundPlayer {
     virtual void stopMusic() = 0;
 };
 
-// Whether the back key (Escape on a desktop, Back on a phone) is held in the current frame.
+// The keys besides the back key that the screens answer: a keyboard's, a presenter's clicker's
+// (its page keys), a media remote's (its track keys) and a phone's volume keys.
+enum class Key : std::uint8_t {
+    Left,
+    Right,
+    Up,
+    Down,
+    PageUp,
+    PageDown,
+    PreviousTrack,
+    NextTrack,
+    Backspace,
+    VolumeUp,
+    VolumeDown,
+};
+
+// The keys: whether the back key (Escape on a desktop, Back on a phone) is held in the current
+// frame, and the other keys pressed.
 class KeyInput {
   public:
     virtual ~KeyInput() = default;
     virtual bool backHeld() const = 0;
+    // The other keys pressed since they were last taken, oldest first: each press is handed
+    // out once.
+    virtual std::vector<Key> takePresses() { return {}; }
+    virtual bool pressesWaiting() const { return false; }
 };
 
 struct LocalDate {
@@ -96,6 +123,38 @@ class Files {
     virtual bool write(std::string_view path, const std::vector<std::uint8_t>& bytes) = 0;
     // The whole file; nothing when it cannot be read.
     virtual std::optional<std::vector<std::uint8_t>> read(std::string_view path) = 0;
+
+    // A file written piece by piece: commit() puts it in place whole; a sink let go without
+    // it leaves whatever was there before.
+    class Sink {
+      public:
+        virtual ~Sink() = default;
+        virtual std::ostream& stream() = 0;
+        virtual bool commit() = 0;
+    };
+    virtual std::unique_ptr<Sink> writeStream(std::string_view path);
+    // A file read piece by piece, and its size in bytes; nothing when it cannot be read.
+    struct Source {
+        std::unique_ptr<std::istream> stream;
+        std::uint64_t size = 0;
+    };
+    virtual std::optional<Source> readStream(std::string_view path);
+    // Where the files the user keeps go (an export): on a desktop a folder they see.
+    virtual std::string documentsDirectory() { return cacheDirectory(); }
+    // Off the phone, the views say where a file written for the user went, headed by
+    // `headline`, and can show its folder (the notice of every file kept); false where
+    // nothing says it.
+    virtual bool announceKept(std::string_view /*path*/, std::string_view /*headline*/) {
+        return false;
+    }
+};
+
+// Work that must not hold up the UI thread (an export, an import of a large file): the app
+// runs it on a thread of its own, a script at once. The job tells its end itself.
+class Worker {
+  public:
+    virtual ~Worker() = default;
+    virtual void run(std::function<void()> job) = 0;
 };
 
 struct ShareRequest {
@@ -139,6 +198,18 @@ class ScreenWake {
   public:
     virtual ~ScreenWake() = default;
     virtual void setKeptOn(bool on) = 0;
+};
+
+// Draws a match's score sheet as a PDF document.
+class ScoreSheetWriter {
+  public:
+    virtual ~ScoreSheetWriter() = default;
+    // The document's bytes; nothing when it could not be drawn.
+    virtual std::vector<std::uint8_t> pdf(const ScoreSheet& sheet) = 0;
+    // Off the phone, where a sheet is kept rather than shared: keeps it among the user's
+    // documents under its name (a new name where the folder has that one already), the views
+    // saying where. The path kept; empty when it could not be.
+    virtual std::string keep(std::string_view name, const std::vector<std::uint8_t>& pdf) = 0;
 };
 
 }  // namespace courtmark

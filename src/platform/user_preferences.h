@@ -40,6 +40,8 @@ class UserPreferences {
                                                          {"es", "Español"},
                                                          {"da", "Dansk"},
                                                          {"id", "Bahasa Indonesia"}}};
+    // A phone's volume keys score rallies on the scoreboard instead of setting the volume.
+    static constexpr std::string_view kVolumeKeys = "pref.volumeKeys";
     // Live score: the switch (off by default), the broker's address, the hall's and the
     // court's names and the user at the broker. The password is kept elsewhere, by the
     // platform's own means for secrets.
@@ -63,6 +65,7 @@ class UserPreferences {
     const Texts& callTexts(const Texts& shown) const {
         return callsInLanguage() ? shown : englishTexts();
     }
+    bool volumeKeys() const { return read(kVolumeKeys, false); }
     bool liveScore() const { return read(kLiveScore, false); }
     std::string liveBroker() const { return store_.readText(kLiveBroker); }
     std::string liveHall() const { return store_.readText(kLiveHall); }
@@ -77,12 +80,13 @@ class UserPreferences {
     // False, and nothing kept, for a language the app does not have.
     bool setLanguage(std::string_view code);
     void setCallsInLanguage(bool on) { write(kCallsInLanguage, on); }
+    void setVolumeKeys(bool on) { write(kVolumeKeys, on); }
     void setLiveScore(bool on) { write(kLiveScore, on); }
     void setLiveText(std::string_view key, std::string_view text) { store_.writeText(key, text); }
 
     // Sets a switch or the look by its name (the key without "pref.": "music", "sounds",
-    // "scoreCalls", "keepScreenOn", "liveScore", "callsInLanguage"; "look" takes "system",
-    // "light" or "dark"; "language" takes "system" or a code of kLanguages;
+    // "scoreCalls", "keepScreenOn", "liveScore", "volumeKeys", "callsInLanguage"; "look" takes
+    // "system", "light" or "dark"; "language" takes "system" or a code of kLanguages;
     // "liveBroker", "liveHall", "liveCourt" and "liveUser" take any text, checked by the
     // live score's own rules where they are used), as a script names it. False for an unknown
     // name or value.

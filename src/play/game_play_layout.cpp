@@ -5,8 +5,11 @@
 #include "play/game_break.h"
 #include "play/game_play_manager.h"
 #include "play/interval_script.h"
+#include "play/rally_guard.h"
+#include "play/save_notice.h"
 #include "play/umpire_desk.h"
 #include "share/share_layout.h"
+#include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
 #include "text/app_texts.h"
 
@@ -43,6 +46,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element& root = b.root();
     auto& gp = b.controller<gamePlayManager>(root);
     gp.time = 0.0f;
+    b.host().handleKeys(gp, [&gp](Key key) { return gp.pressKey(key); });
 
     Element* clickSound = b.sound(root);
 
@@ -138,6 +142,20 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* serve2Image = b.imageToggle(*serveScreen, false);
     Element* serveTeamBName = b.label(*serveScreen);
     Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
+    // The toss of a match started from the names card: the side that won it and its choice, to
+    // serve, to receive or an end (marked until the other side chooses).
+    Element* serveToss = b.panel(*serveScreen, false);
+    Element* tossEndImages[2] = {};
+    Element* tossSideEndImages[2][2] = {};
+    for (int side = 1; side <= 2; ++side) {
+        const std::string team = "tossTeam" + std::to_string(side);
+        for (const char* choice : {"Serve", "Receive", "LeftEnd", "RightEnd"})
+            gp.expose(team + choice + "Btn", b.button(*serveToss, gp, team + choice + "Click"));
+        // Marks the side that took an end, whichever it took.
+        tossEndImages[side - 1] = b.imageToggle(*serveToss, false);
+        tossSideEndImages[side - 1][0] = b.imageToggle(*gp.field(team + "LeftEndBtn"), false);
+        tossSideEndImages[side - 1][1] = b.imageToggle(*gp.field(team + "RightEndBtn"), false);
+    }
 
     // The break between games: not modal, the first rally ends it.
     Element* gameBreakScreen = b.panel(root, false);
@@ -151,6 +169,13 @@ void buildGamePlay(ScreenBuilder& b) {
     // Shown while the sides stand at the ends they changed to.
     Element* endsSwapped = b.panel(root, false);
 
+    // The offer to undo a rally tapped twice: not modal, under every panel.
+    Element* undoBar = b.panel(root, false);
+    auto& guard = b.controller<rallyGuard>(*undoBar);
+    Element* undoTxt = b.label(*undoBar);
+    Element* undoBtn = b.button(*undoBar, guard, "undoClick");
+    Element* undoClick = b.sound(*undoBar);
+
     Element* intervalScreen = modalPanel(b, root);
     auto& interval = b.controller<intervalScript>(*intervalScreen);
     Element* timeOutTxt = b.label(*intervalScreen, "60");
@@ -160,6 +185,7 @@ void buildGamePlay(ScreenBuilder& b) {
     // Inside the interval panel, so that whatever hides the break (its cancel too, pressed
     // while the OK still waits) takes the change of ends with it instead of stranding it.
     Element* interChangeScreen = modalPanel(b, *intervalScreen);
+    Element* interChangeTxt = b.label(*interChangeScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
     Element* intervalTakeBack = b.button(*intervalScreen, gp, "intervalTakeBackBtn");
 
@@ -196,6 +222,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* resultMessage = b.label(*b.panel(*resultDisplay));
     Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
     Element* resultTakeBack = b.button(*resultDisplay, gp, "resultTakeBackBtn");
+    Element* resultGames = b.label(*resultDisplay);
 
     Element* shareScreen = modalPanel(b, root);
     Element* finalResult = b.label(*shareScreen);
@@ -302,6 +329,7 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.expose("resultMessage", resultMessage);
     gp.expose("resultOk", resultOk);
     gp.expose("resultTakeBack", resultTakeBack);
+    gp.resultGames = gp.expose("resultGames", resultGames);
     gp.expose("intervalTakeBack", intervalTakeBack);
     gp.pointCallTxt = gp.expose("pointCallTxt", pointCall);
     gp.pointsButton = gp.expose("pointsButton", pointsButton);
@@ -309,10 +337,24 @@ void buildGamePlay(ScreenBuilder& b) {
     gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
     gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
     gp.expose("mainMenuButton", mainMenuButton);
-    gp.expose("serveTeamA", serveTeamA);
-    gp.expose("serveTeamB", serveTeamB);
+    gp.serveTeamA = gp.expose("serveTeamA", serveTeamA);
+    gp.serveTeamB = gp.expose("serveTeamB", serveTeamB);
+    gp.serveTossScreen = gp.expose("serveTossScreen", serveToss);
+    gp.tossTeam1EndImage = gp.expose("tossTeam1EndImage", tossEndImages[0]);
+    gp.tossTeam2EndImage = gp.expose("tossTeam2EndImage", tossEndImages[1]);
+    gp.tossTeam1LeftEndImage = gp.expose("tossTeam1LeftEndImage", tossSideEndImages[0][0]);
+    gp.tossTeam1RightEndImage = gp.expose("tossTeam1RightEndImage", tossSideEndImages[0][1]);
+    gp.tossTeam2LeftEndImage = gp.expose("tossTeam2LeftEndImage", tossSideEndImages[1][0]);
+    gp.tossTeam2RightEndImage = gp.expose("tossTeam2RightEndImage", tossSideEndImages[1][1]);
     gp.expose("confirmationYes", confirmationYes);
     gp.expose("confirmationNo", confirmationNo);
+
+    CM_FIELD(guard, btnClickSound, undoClick);
+    CM_FIELD(guard, undoTxt, undoTxt);
+    CM_FIELD(guard, undoBtn, undoBtn);
+    guard.expose("undoBar", undoBar);
+    guard.board = &gp;
+    gp.guard = &guard;
 
     CM_FIELD(gameBreakCtl, timeLeftTxt, breakTimeLeft);
     CM_FIELD(gameBreakCtl, changeEndsTxt, breakChangeEnds);
@@ -326,7 +368,8 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(interval, okBtn, intervalOk);
     CM_FIELD(interval, btnClickSound, intervalClick);
     CM_FIELD(interval, interChangeScreen, interChangeScreen);
-    interval.expose("intervalCancel", intervalCancel);
+    interval.cancelBtn = interval.expose("intervalCancel", intervalCancel);
+    CM_FIELD(interval, interChangeTxt, interChangeTxt);
     interval.expose("interchangeOk", interchangeOk);
 
     CM_FIELD(desk, btnClickSound, deskClick);
@@ -346,6 +389,10 @@ void buildGamePlay(ScreenBuilder& b) {
     desk.board = &gp;
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
+    attachSaveNotice(b, root);
+    MatchLog& log = b.host().platform().matches;
+    attachScoreSheet(
+        b, *shareScreen, [&log] { return log.matchId(); }, true);
 }
 
 }  // namespace courtmark

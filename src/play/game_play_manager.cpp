@@ -10,6 +10,7 @@
 #include "play/game_break.h"
 #include "play/interval_script.h"
 #include "play/number_text.h"
+#include "play/rally_guard.h"
 #include "record/match_record.h"
 #include "session/host_session.h"
 #include "shell/ad_wait.h"
@@ -102,6 +103,22 @@ const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
      &gamePlayManager::waitForresultTakeBackBtnClick},
     {"intervalTakeBackBtn", "waitForintervalTakeBackBtnClick", kPressWait,
      &gamePlayManager::waitForintervalTakeBackBtnClick},
+    {"tossTeam1ServeClick", "waitFortossTeam1ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ServeClick},
+    {"tossTeam1ReceiveClick", "waitFortossTeam1ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1ReceiveClick},
+    {"tossTeam2ServeClick", "waitFortossTeam2ServeClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ServeClick},
+    {"tossTeam2ReceiveClick", "waitFortossTeam2ReceiveClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2ReceiveClick},
+    {"tossTeam1LeftEndClick", "waitFortossTeam1LeftEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1LeftEndClick},
+    {"tossTeam1RightEndClick", "waitFortossTeam1RightEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam1RightEndClick},
+    {"tossTeam2LeftEndClick", "waitFortossTeam2LeftEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2LeftEndClick},
+    {"tossTeam2RightEndClick", "waitFortossTeam2RightEndClick", kPressWait,
+     &gamePlayManager::waitFortossTeam2RightEndClick},
 };
 
 gamePlayManager::gamePlayManager() : Controller("gamePlayManager") {
@@ -151,10 +168,14 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
             .rightArrow = teamBRightArrow};
 }
 
+std::string gamePlayManager::sideName(rules::Side side) const {
+    return shownName(boardSide(side));
+}
+
 std::string gamePlayManager::shownName(Side side) const {
     const MatchRecord& record = host().record();
     const SideView v = sideView(side);
-    return sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
+    return courtmark::sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
 }
 
 // ---- Rally scoring and service.
@@ -192,6 +213,10 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
                              : match.takeBack(stroke.side, setClock());
     if (!counted) return;
     showPoint(before, stroke);
+    if (stroke.kind == rules::Stroke::Kind::Rally)
+        guard->rallyCounted(stroke.side);
+    else
+        guard->tookBack();
 }
 
 void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stroke& stroke) {
@@ -269,6 +294,7 @@ void gamePlayManager::setDecision(Side winner) {
 
     const MatchSession& match = session();
     if (!match.knownLength()) return;
+    showGames();
     // The close-out counts this set only after its wait, so the sets won now are those before.
     const bool endsMatch = match.decidesMatch();
     Element& message = *resultDisplay->child(0)->child(0);
@@ -277,6 +303,11 @@ void gamePlayManager::setDecision(Side winner) {
         own = true;
         session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
+}
+
+void gamePlayManager::showGames() {
+    const MatchSession::Games games = session().games();
+    resultGames->setText(gamesSoFar(games.won, games.scores));
 }
 
 // The board says who is at game point or match point, as the umpire calls it: the server
@@ -320,22 +351,14 @@ void gamePlayManager::matchEndedBy() {
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     resultDisplay->child(0)->child(0)->setText(matchResult());
+    showGames();
     resultDisplay->show();
     pointCallTxt->hide();
     waitforShow();
 }
 
 Message gamePlayManager::matchResult() const {
-    const auto& end = session().ended();
-    if (!end) return {};
-    const int kind = host().record().get(key::match);
-    const std::string winner = shownName(boardSide(end->winner));
-    if (end->how == MatchSession::Ending::Won) return resultMessage(kind, winner, true);
-    const std::string loser = shownName(boardSide(rules::otherSide(end->winner)));
-    const EndedBy how = end->how == MatchSession::Ending::Retired    ? EndedBy::Retirement
-                        : end->how == MatchSession::Ending::Walkover ? EndedBy::Walkover
-                                                                     : EndedBy::Disqualification;
-    return endedMessage(kind, winner, loser, how);
+    return session().endSentence();
 }
 
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
@@ -408,12 +431,21 @@ void gamePlayManager::waitForresultOKBtnClick() {
     // The switch waits for this step to end, so the next screen sees the raised set number.
     session().toNextSet();
     host().requestSwitch("GamePlay");
-    host().platform().matches.breakBetweenGames();
+    host().navigation().gameBreak = true;
+}
+
+const stats::MatchStats* gamePlayManager::summaryStatistics() const {
+    return shareScreen->shown() && summaryStats_ ? &*summaryStats_ : nullptr;
 }
 
 void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
     const MatchSession& match = session();
+    // The log of the match just ended is read once, as its summary comes up.
+    const MatchLog& log = host().platform().matches;
+    summaryStats_.reset();
+    if (log.matchId() != 0)
+        summaryStats_ = stats::matchStats(match.setup(0), log.entries(log.matchId()));
     finalResult->setText(matchResult());
     setAndDate->setText(dateText());
     const std::array<int, 2> won = match.setsWon();
@@ -458,14 +490,12 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
 // The same sides and format again: a fresh record with the set-up of this match but its toss,
 // and the set-up screen at the toss.
 void gamePlayManager::waitForrematchBtnClick() {
-    MatchRecord& record = host().record();
     const MatchSetup setup = session().setup(host().platform().clock.nowMillis());
     MatchLog& log = host().platform().matches;
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
-    record.reset();
-    writeSides(record, setup);
-    log.askRematch();
+    prepareRematch(host().record(), setup);
+    host().navigation().rematch = true;
     host().requestSwitch("MainMenu");
 }
 
@@ -499,6 +529,79 @@ void gamePlayManager::waitForserveOkClick() {
     host().requestSwitch("GamePlay");
 }
 
+// ---- The toss on the scoreboard.
+
+bool gamePlayManager::offerTossOnBoard() {
+    const MatchRecord& record = host().record();
+    if (record.get(key::tossOnBoard) != 1 || record.get(key::toss) != 0) return false;
+    const MatchSession& match = session();
+    if (!match.atStart() || !match.rallies().empty()) return false;
+    serveTeamA->hide();
+    serveTeamB->hide();
+    serveTossScreen->show();
+    serveScreen->show();
+    serveTeamAName->setText(shownName(Side::Team1));
+    serveTeamBName->setText(shownName(Side::Team2));
+    return true;
+}
+
+void gamePlayManager::waitFortossTeam1ServeClick() {
+    takeToss(Side::Team1, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam1ReceiveClick() {
+    takeToss(Side::Team1, value::kChoseReceive);
+}
+void gamePlayManager::waitFortossTeam2ServeClick() {
+    takeToss(Side::Team2, value::kChoseServe);
+}
+void gamePlayManager::waitFortossTeam2ReceiveClick() {
+    takeToss(Side::Team2, value::kChoseReceive);
+}
+
+void gamePlayManager::waitFortossTeam1LeftEndClick() {
+    markTossEnd(Side::Team1, value::kLeftOfUmpire);
+}
+void gamePlayManager::waitFortossTeam1RightEndClick() {
+    markTossEnd(Side::Team1, value::kRightOfUmpire);
+}
+void gamePlayManager::waitFortossTeam2LeftEndClick() {
+    markTossEnd(Side::Team2, value::kLeftOfUmpire);
+}
+void gamePlayManager::waitFortossTeam2RightEndClick() {
+    markTossEnd(Side::Team2, value::kRightOfUmpire);
+}
+
+void gamePlayManager::markTossEnd(Side winner, int end) {
+    if (!serveTossScreen->shown()) return;
+    tossTeam1EndImage->setEnabled(winner == Side::Team1);
+    tossTeam2EndImage->setEnabled(winner == Side::Team2);
+    Element* const ends[2][2] = {{tossTeam1LeftEndImage, tossTeam1RightEndImage},
+                                 {tossTeam2LeftEndImage, tossTeam2RightEndImage}};
+    for (int side = 0; side < 2; ++side)
+        for (int e = 0; e < 2; ++e)
+            ends[side][e]->setEnabled((side == 0) == (winner == Side::Team1) && end == e + 1);
+    tossEnd_ = end;
+}
+
+void gamePlayManager::takeToss(Side side, int choice) {
+    // Two presses within the wait: the later one finds the toss taken.
+    if (!serveTossScreen->shown()) return;
+    const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
+    const bool otherTookEnd =
+        (other == Side::Team1 ? tossTeam1EndImage : tossTeam2EndImage)->enabled();
+    const Side winner = otherTookEnd ? other : side;
+    const Side server = choice == value::kChoseServe ? side : other;
+    MatchSession& match = session();
+    match.takeToss(ruleSide(winner), otherTookEnd ? value::kChoseCourt : choice, ruleSide(server),
+                   otherTookEnd ? tossEnd_ : 0, setClock());
+    serveTossScreen->hide();
+    serveScreen->hide();
+    serveTeamA->show();
+    serveTeamB->show();
+    showState(match.state());
+    announce(match.state(), match.state(), nullptr);
+}
+
 // ---- The screen's set-up, each time it becomes active.
 
 void gamePlayManager::onActivate() {
@@ -526,16 +629,21 @@ void gamePlayManager::onActivate() {
     finalResultScreen->setText(description->message());
 
     host().keepScreenOn(true);
-    if (host().platform().matches.takeGameBreak()) beginGameBreak(gameBreak::kBreakSeconds);
+    Navigation& next = host().navigation();
+    next.rematch = false;
+    if (Navigation::take(next.gameBreak)) beginGameBreak(gameBreak::kBreakSeconds);
     MatchSession& match = session();
-    if (match.open(setClock(), host().platform().clock.nowMillis())) {
+    if (match.open(setClock(), host().platform().clock.nowMillis(),
+                   Navigation::take(next.takeUpSet))) {
         takeUpLoggedSet();
+        offerTossOnBoard();
         return;
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
     endsSwapped->setShown(match.team2OnUmpiresLeft());
-    announce(match.state(), match.state(), nullptr);
+    // A toss still to be taken calls the first serve once it has been.
+    if (!offerTossOnBoard()) announce(match.state(), match.state(), nullptr);
 }
 
 std::string gamePlayManager::dateText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "matchlog/match_log.h"
@@ -10,8 +11,11 @@
 #include "shell/delayed_action.h"
 #include "shell/host.h"
 #include "shell/sequence.h"
+#include "stats/match_stats.h"
 
 namespace courtmark {
+
+class rallyGuard;
 
 // The scoreboard: rally points and take-backs, the serve and the service courts, the set
 // clock, the end of a set and of the match, the next set, the summary and leaving the match.
@@ -27,6 +31,8 @@ class gamePlayManager : public Controller {
 
     void onActivate() override;
     void onFrame(float dt) override;
+    // A key pressed on the scoreboard (game_play_keys.cpp): true when it is one of the board's.
+    bool pressKey(Key key);
 
     // The game clock's reading now: the view's typed clock and the umpire's desk read it.
     Micros setClock() const;
@@ -38,6 +44,12 @@ class gamePlayManager : public Controller {
     void showBoard() { showState(session().state()); }
     // The match's result as the result panel and the summary say it, once it has ended.
     Message matchResult() const;
+    // What the match's log tells beyond its score, while the summary is up; null otherwise.
+    const stats::MatchStats* summaryStatistics() const;
+    // The side as the board names it.
+    std::string sideName(rules::Side side) const;
+    // A take-back of the side's last rally, as its minus gives it.
+    void takeBackRally(rules::Side side) { stroke({rules::Stroke::Kind::TakeBack, side}); }
 
     // Its handlers are delayed actions bound by name (addTeam1, lessTeam1, addTeam2,
     // lessTeam2, downScoreDisplay, resultPointsOKBtn, resultOKBtn, shareBtn, mainMenuBtn,
@@ -144,6 +156,22 @@ class gamePlayManager : public Controller {
     Element* endsSwapped = nullptr;
     // "game point" or "match point" with the side, while one stands.
     Element* pointCallTxt = nullptr;
+    // The toss of a match started from the names card, asked on the serve choice's panel before
+    // the first rally: the panel shows the toss (each side's serve, receive or end) instead of
+    // the two sides to pick. An end stays marked until the other side chooses.
+    Element* serveTossScreen = nullptr;
+    Element* serveTeamA = nullptr;
+    Element* serveTeamB = nullptr;
+    Element* tossTeam1EndImage = nullptr;
+    Element* tossTeam2EndImage = nullptr;
+    Element* tossTeam1LeftEndImage = nullptr;
+    Element* tossTeam1RightEndImage = nullptr;
+    Element* tossTeam2LeftEndImage = nullptr;
+    Element* tossTeam2RightEndImage = nullptr;
+    // The result panel's games so far: "1-1 (21-19, 17-21)".
+    Element* resultGames = nullptr;
+    // The offer to undo a rally tapped twice.
+    rallyGuard* guard = nullptr;
 
   private:
     struct SideView;
@@ -167,6 +195,22 @@ class gamePlayManager : public Controller {
     void waitForrematchBtnClick();
     void waitForresultTakeBackBtnClick();
     void waitForintervalTakeBackBtnClick();
+    void waitFortossTeam1ServeClick();
+    void waitFortossTeam1ReceiveClick();
+    void waitFortossTeam2ServeClick();
+    void waitFortossTeam2ReceiveClick();
+    void waitFortossTeam1LeftEndClick();
+    void waitFortossTeam1RightEndClick();
+    void waitFortossTeam2LeftEndClick();
+    void waitFortossTeam2RightEndClick();
+    // The toss panel comes up when the record asks for it; false when it does not.
+    bool offerTossOnBoard();
+    // `side` chose to serve or to receive: as the toss's winner, or after the other side won it
+    // and took an end.
+    void takeToss(Side side, int choice);
+    // `winner` took an end: left (1) or right (2) of the umpire.
+    void markTossEnd(Side winner, int end);
+    int tossEnd_ = 0;
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
@@ -192,6 +236,9 @@ class gamePlayManager : public Controller {
     void forEachTrail(Fn&& fn);
 
     void setDecision(Side winner);
+    void takeBackByKey();
+    // The result panel's games so far, from the match session.
+    void showGames();
 
     // Speaks the umpire's call for what just landed, when the user asked for score calls
     // (game_play_calls.cpp). `before` is the state before a rally or take-back.
@@ -215,6 +262,8 @@ class gamePlayManager : public Controller {
     bool breakShown_ = false;
     // The break between games is on: the game has not begun.
     bool breakBeforeGame_ = false;
+    // The summary's statistics, read from the log when it comes up.
+    std::optional<stats::MatchStats> summaryStats_;
 };
 
 }  // namespace courtmark

@@ -6,6 +6,7 @@
 #include "record/match_record.h"
 #include "session/host_session.h"
 #include "shell/host.h"
+#include "text/app_texts.h"
 
 namespace courtmark {
 
@@ -38,24 +39,36 @@ void intervalScript::onFrame(float dt) {
     showNumber(*timeOutTxt, left);
     if (left <= 0) {
         okBtn->show();
+        cancelBtn->hide();
         timeOutTxt->hide();
+        // The back key takes the one way out there is.
+        element().setBackButton(okBtn);
         return;
     }
     // The label turns once the count drops below its whole second.
     host().frameDueIn(toMicros(timeOutTime - std::floor(timeOutTime)) + 1);
 }
 
-// The ends change at the interval of the deciding set only.
 void intervalScript::waitForintervalOkBtnClick() {
-    const MatchSession& match = matchSession(host());
-    if (rules::decidingSet(match.format(), host().record().get(key::currentSet)))
-        interChangeScreen->show();
-    else
-        element().hide();
+    breakOver();
 }
 
 void intervalScript::waitForintervalCancelBtnClick() {
-    element().hide();
+    breakOver();
+}
+
+// The ends change at the interval of the deciding set only, when the leading score first reaches
+// the format's interval point.
+void intervalScript::breakOver() {
+    if (interChangeScreen->shown()) return;
+    const MatchSession& match = matchSession(host());
+    const rules::Format format = match.format();
+    if (!rules::decidingSet(format, host().record().get(key::currentSet))) {
+        element().hide();
+        return;
+    }
+    interChangeTxt->setText(Message(texts::kChangeEndsAt, {std::to_string(format.intervalAt)}));
+    interChangeScreen->show();
 }
 
 void intervalScript::waitForinterchangeOkBtnClick() {

@@ -5,10 +5,11 @@
 
 namespace courtmark {
 
-// The interval panel: counts the break down while the panel is shown, offers its OK when the
-// time is up, and in the match's last possible set follows the OK with the change of ends.
-// It sits on the interval panel, so hiding the panel pauses the count. Its three buttons are
-// delayed actions with a shorter wait than elsewhere.
+// The interval panel: counts the break down while the panel is shown, offers its cancel (to end
+// the break early) until the time is up and its OK from then on, one way out at a time, and in
+// the match's last possible set follows either with the change of ends, which names the
+// format's interval point. It sits on the interval panel, so hiding the panel pauses the count.
+// Its three buttons are delayed actions with a shorter wait than elsewhere.
 class intervalScript : public Controller {
   public:
     intervalScript();
@@ -28,12 +29,17 @@ class intervalScript : public Controller {
     Element* okBtn = nullptr;
     Element* btnClickSound = nullptr;
     Element* interChangeScreen = nullptr;
+    // Not the app's own: the cancel button, and the change of ends' sentence.
+    Element* cancelBtn = nullptr;
+    Element* interChangeTxt = nullptr;
 
   private:
     // The work of each delayed action, named after the timed sequence that runs it.
     void waitForintervalOkBtnClick();
     void waitForintervalCancelBtnClick();
     void waitForinterchangeOkBtnClick();
+    // The break is over, by either button: the ends change in the deciding set.
+    void breakOver();
 
     // Seconds left of the break.
     float timeOutTime;

@@ -42,6 +42,9 @@ inline constexpr IntKey positionTeam2{"positionTeam2"};
 // while no end is chosen. That side is the toss winner when "choiceSelected" is 3, the other
 // side otherwise (its choice after the winner's serve or receive). See sideOnUmpiresLeft.
 inline constexpr IntKey courtEnd{"courtEnd"};
+// 1: the match was started from the names card without its toss, which the scoreboard then
+// asks on its first screen for as long as "toss" is 0 and no rally has been played.
+inline constexpr IntKey tossOnBoard{"tossOnBoard"};
 
 // Progress of the match.
 inline constexpr IntKey currentSet{"CurrentSet", 1};

@@ -211,7 +211,9 @@ std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& s
     SetState state = stateAt(format, start);
     for (std::size_t i = 0; i < strokes.size(); ++i) {
         const Stroke& stroke = strokes[i];
-        if (state.winner) continue;
+        // The deciding rally may be taken back (a mis-tap seen on the result); nothing else
+        // counts once the set is decided.
+        if (state.winner && stroke.kind != Stroke::Kind::TakeBack) continue;
         if (stroke.kind == Stroke::Kind::TakeBack) {
             if (counted.empty() || counted.back() != stroke.side) continue;
             counted.pop_back();

@@ -166,9 +166,10 @@ struct Opening {
 
 // The strokes that give a point after a sequence of rallies, faults and take-backs, by their
 // positions in `strokes`: a take-back by a side removes the last point only if that side won
-// it (by a rally or by the other's fault) and it lies beyond the start; nothing after the set is
-// decided counts; a fault in the match's first set before any point stands and with the score
-// at nil gives none. Everything else is a no-op.
+// it (by a rally or by the other's fault) and it lies beyond the start; once the set is decided
+// only the take-back of the rally that decided it counts (the set goes on as it stood before);
+// a fault in the match's first set before any point stands and with the score at nil gives
+// none. Everything else is a no-op.
 // `removed`, if given, gets the positions of the strokes whose point a take-back removed.
 std::vector<std::size_t> countingStrokes(const Format& format, const SetStart& start,
                                          std::span<const Stroke> strokes, Opening opening = {},

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "text/clock_text.h"
+#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -16,6 +17,11 @@ int sideValue(rules::Side side) {
 
 std::string number(int value) {
     return std::to_string(value);
+}
+
+// A game with a point, or decided: one the result names.
+bool played(const rules::SetState& state) {
+    return state.winner || state.score != std::array<int, 2>{0, 0};
 }
 
 }  // namespace
@@ -67,6 +73,24 @@ MatchSetup MatchSession::setup(std::int64_t startedAt) const {
     return setup;
 }
 
+std::string MatchSession::sideName(rules::Side side) const {
+    const bool team1 = side == rules::Side::A;
+    return courtmark::sideName(record_.get(key::match),
+                               record_.get(team1 ? key::team1Name : key::team2Name),
+                               record_.get(team1 ? key::teamd1Name : key::teamd2Name));
+}
+
+Message MatchSession::endSentence() const {
+    if (!end_) return {};
+    const int kind = record_.get(key::match);
+    const std::string winner = sideName(end_->winner);
+    if (end_->how == Ending::Won) return resultMessage(kind, winner, true);
+    const EndedBy how = end_->how == Ending::Retired    ? EndedBy::Retirement
+                        : end_->how == Ending::Walkover ? EndedBy::Walkover
+                                                        : EndedBy::Disqualification;
+    return endedMessage(kind, winner, sideName(rules::otherSide(end_->winner)), how);
+}
+
 bool MatchSession::team2OnUmpiresLeft() const {
     const bool startsLeft = sideOnUmpiresLeft(record_.get(key::toss),
                                               record_.get(key::choiceSelected),
@@ -81,6 +105,19 @@ std::array<int, 2> MatchSession::setsWon() const {
 bool MatchSession::decidesMatch() const {
     return state_.winner && knownLength() &&
            rules::decidesMatch(format(), setsWon(), *state_.winner);
+}
+
+MatchSession::Games MatchSession::games() const {
+    Games games;
+    games.won = setsWon();
+    if (state_.winner && !closed_) ++games.won[rules::index(*state_.winner)];
+    if (log_.matchId() != 0) {
+        const MatchReplay play = replay(setup(0), log_.entries(log_.matchId()));
+        for (const SetReplay& set : play.sets)
+            if (set.number < log_.set() && played(set.state)) games.scores.push_back(set.state.score);
+    }
+    if (played(state_)) games.scores.push_back(state_.score);
+    return games;
 }
 
 // ---- The set in play.
@@ -117,16 +154,18 @@ rules::SetStart MatchSession::positionInRecord(const std::array<rules::Courts, 2
 void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
     log_.beginSet(record_.get(key::currentSet), start, record_.get(key::noOfPoints), setsWon(),
                   clock);
+    ++changes_;
     state_ = log_.state(format());
     markSeen();
 }
 
-bool MatchSession::open(Micros clock, std::int64_t now) {
+bool MatchSession::open(Micros clock, std::int64_t now, bool takeUp) {
+    ++changes_;
     closed_ = false;
     clockBase_ = 0;
     clockRuns_ = false;
     gameBegun_ = false;
-    if (log_.takeUpSet()) {
+    if (takeUp) {
         // A match resumed: what stands, the shuttles and the marks come from its log, and the
         // game's clock goes on from its last entry, counting the time the app was away.
         const MatchReplay play = replay(setup(now), log_.entries(log_.matchId()));
@@ -148,6 +187,7 @@ bool MatchSession::open(Micros clock, std::int64_t now) {
     }
     if (!log_.inMatch() || !log_.playedAny()) {
         log_.beginMatch(setup(now));
+        ++changes_;
         end_.reset();
         standing_.reset();
         shuttles_ = 0;
@@ -187,6 +227,7 @@ void MatchSession::settleClock() {
 }
 
 void MatchSession::settle() {
+    ++changes_;
     state_ = log_.state(format());
     record_.set(key::teamAScore, state_.score[0]);
     record_.set(key::teamBScore, state_.score[1]);
@@ -225,6 +266,15 @@ void MatchSession::chooseFirstServer(rules::Side side, Micros clock) {
     record_.set(side == rules::Side::A ? key::trackServeA : key::trackServeB, 1);
     record_.set(side == rules::Side::A ? key::trackServeB : key::trackServeA, 0);
     takeUpOutsideWrites(clock);
+}
+
+void MatchSession::takeToss(rules::Side winner, int choice, rules::Side server, int courtEnd,
+                            Micros clock) {
+    record_.set(key::toss, sideValue(winner));
+    record_.set(key::choiceSelected, choice);
+    if (courtEnd != 0) record_.set(key::courtEnd, courtEnd);
+    log_.takeToss(sideValue(winner), choice, sideValue(server), courtEnd);
+    chooseFirstServer(server, clock);
 }
 
 bool MatchSession::changePoints(int points) {
@@ -268,6 +318,7 @@ void MatchSession::closeSet(Micros duration) {
         record_.set(*key::setSeconds(length, n), clock.seconds);
     }
     record_.add(rules::closeOutWinner(state_) == rules::Side::A ? key::ownTeamA : key::ownTeamB, 1);
+    ++changes_;
     markSeen();
 }
 
@@ -280,6 +331,7 @@ void MatchSession::toNextSet() {
     record_.set(key::teamAScore, 0);
     record_.set(key::teamBScore, 0);
     record_.add(key::currentSet, 1);
+    ++changes_;
     markSeen();
 }
 
@@ -317,6 +369,7 @@ LogEntry MatchSession::entry(LogEntry::Kind kind, rules::Side side, int player) 
 bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     if (card == Card::Warning) {
         log_.umpire(entry(LogEntry::Kind::Warning, side, player), clock);
+        ++changes_;
         return false;
     }
     if (card == Card::Disqualification) {
@@ -327,10 +380,12 @@ bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     const LogEntry fault = entry(LogEntry::Kind::Fault, side, player);
     if (end_) {
         log_.umpire(fault, clock);
+        ++changes_;
         return false;
     }
     if (state_.winner) {
         log_.faultBeforeNextSet(fault, clock);
+        ++changes_;
         return false;
     }
     if (!log_.fault(format(), fault, clock)) return false;
@@ -358,6 +413,7 @@ bool MatchSession::walkover(rules::Side side, Micros clock) {
 void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int player,
                          Micros clock) {
     log_.umpire(entry(kind, loser, player), clock);
+    ++changes_;
     // The set in play keeps the score it stood at; a set decided and closed out has its own.
     if (!closed_ && !atStart() && knownLength()) {
         const int length = matchLength();
@@ -375,6 +431,7 @@ void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int
     end_ = End{how, rules::otherSide(loser)};
     stopClock();
     log_.endMatch(MatchOutcome::Finished, now());
+    ++changes_;
     markSeen();
 }
 
@@ -382,6 +439,7 @@ void MatchSession::won(rules::Side winner, std::int64_t when) {
     end_ = End{Ending::Won, winner};
     stopClock();
     log_.endMatch(MatchOutcome::Finished, when);
+    ++changes_;
 }
 
 bool MatchSession::takeBackDecision(Micros clock) {
@@ -403,6 +461,7 @@ bool MatchSession::takeBackDecision(Micros clock) {
     }
     if (end_) {
         log_.reopenMatch();
+        ++changes_;
         end_.reset();
     }
     return takeBack(*state_.lastWinner, clock);
@@ -412,6 +471,7 @@ void MatchSession::injury(rules::Side side, int player, Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Injury, side, player);
     log_.umpire(*standing_, clock);
+    ++changes_;
     stopClock();
 }
 
@@ -419,12 +479,14 @@ void MatchSession::suspend(Micros clock) {
     if (standing_ || end_) return;
     standing_ = entry(LogEntry::Kind::Suspend, rules::Side::A);
     log_.umpire(*standing_, clock);
+    ++changes_;
     stopClock();
 }
 
 bool MatchSession::playOn(Micros clock) {
     if (!standing_) return false;
     log_.umpire(entry(LogEntry::Kind::PlayOn, standing_->side), clock);
+    ++changes_;
     standing_.reset();
     settleClock();
     return true;
@@ -432,6 +494,7 @@ bool MatchSession::playOn(Micros clock) {
 
 void MatchSession::newShuttle(Micros clock) {
     log_.umpire(entry(LogEntry::Kind::Shuttle, rules::Side::A), clock);
+    ++changes_;
     ++shuttles_;
 }
 
@@ -453,6 +516,7 @@ bool MatchSession::correctService(rules::Side side, int player, Micros clock) {
     LogEntry correction = entry(LogEntry::Kind::Mark, side, player);
     correction.detail = LogEntry::Correction;
     log_.umpire(correction, clock);
+    ++changes_;
     record_.set(key::serve, sideValue(side));
     rebase(positionInRecord(courts, state_.trail), clock);
     return true;
@@ -463,6 +527,7 @@ void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string n
     e.detail = detail;
     e.note = std::move(note);
     log_.umpire(e, clock);
+    ++changes_;
 }
 
 std::optional<MatchSession::End> MatchSession::endingOf(const MatchReplay& play) {

@@ -5,7 +5,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "i18n/texts.h"
 #include "matchlog/match_log.h"
 #include "record/match_record.h"
 #include "rules/rules.h"
@@ -27,6 +29,12 @@ class MatchSession {
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
 
+    // Counts the changes of the match (every entry logged, every state derived): whoever shows
+    // the match looks again when it moved.
+    std::uint64_t changes() const { return changes_; }
+    const MatchRecord& record() const { return record_; }
+    const MatchLog& log() const { return log_; }
+
     // ---- The set-up, as the record holds it.
     rules::Format format() const;
     int matchLength() const;
@@ -40,10 +48,10 @@ class MatchSession {
     MatchSetup setup(std::int64_t startedAt) const;
 
     // ---- The set in play.
-    // The scoreboard opens on the set in play. A set the log resumed goes on as it stood (true);
-    // otherwise the record is where the set starts, and a match without a rally yet begins anew
-    // in the log.
-    bool open(Micros clock, std::int64_t now);
+    // The scoreboard opens on the set in play. A set the log resumed (`takeUp`, once after the
+    // resume) goes on as it stood (true); otherwise the record is where the set starts, and a
+    // match without a rally yet begins anew in the log.
+    bool open(Micros clock, std::int64_t now, bool takeUp = false);
     const rules::SetState& state() const { return state_; }
     // Rallies counted since the set's base: none before the first serve.
     std::span<const rules::Side> rallies() const { return log_.rallies(); }
@@ -57,6 +65,12 @@ class MatchSession {
     // one, as the first server of a match does, so that a take-back of its first point keeps the
     // serve where it is.
     void chooseFirstServer(rules::Side side, Micros clock);
+    // The toss taken on the scoreboard, before the first rally: `winner` won it and made its
+    // choice (the record's "choiceSelected": serve, receive or the court), and `server` serves
+    // first. The record and the match's set-up in the log take the toss, and the first server
+    // serves on a run of one.
+    // `courtEnd` is the end the side that chose the court took (0 when none was named).
+    void takeToss(rules::Side winner, int choice, rules::Side server, int courtEnd, Micros clock);
     // Another number of points per set: only before a point is played, since another target
     // could leave a side already past it.
     bool changePoints(int points);
@@ -79,6 +93,14 @@ class MatchSession {
     std::array<int, 2> setsWon() const;
     // The set in play is decided and its winner has then won the match.
     bool decidesMatch() const;
+    // The match's games so far: the games each side has won, the set in play counted once it is
+    // decided, and every game's score in order, as the log has them (the set in play's too once
+    // a point stands).
+    struct Games {
+        std::array<int, 2> won{0, 0};
+        std::vector<std::array<int, 2>> scores;
+    };
+    Games games() const;
 
     // ---- The umpire's record. Each is a log entry of its own; `player` is 0 for a side's
     // first-named player, 1 for the partner.
@@ -118,6 +140,11 @@ class MatchSession {
         rules::Side winner = rules::Side::A;
     };
     const std::optional<End>& ended() const { return end_; }
+    // The sentence of the match's end: the winner's, and what became of the other side when the
+    // match ended without its last rally. Empty while the match goes on.
+    Message endSentence() const;
+    // A side's name as the summary writes it ("LEE", "LEE / PARK").
+    std::string sideName(rules::Side side) const;
     // The match ended with the set in play decided: its last rally won it.
     void won(rules::Side winner, std::int64_t now);
     // The deciding rally is taken back: the set, and the match, go on as they stood before it.
@@ -158,6 +185,7 @@ class MatchSession {
     MatchRecord& record_;
     rules::SetState state_;
     std::uint64_t seen_ = 0;
+    std::uint64_t changes_ = 0;
     std::optional<End> end_;
     std::optional<LogEntry> standing_;
     int shuttles_ = 0;

@@ -61,6 +61,9 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* samePlayers = b.panel(*names, false);
     Element* samePlayersText = b.label(*samePlayers);
     Element* samePlayersBtn = button(*samePlayers, "SamePlayersClick");
+    // Straight to the scoreboard, which asks the toss: the format it plays, and the button.
+    Element* startFormat = b.label(*names);
+    Element* startBtn = button(*names, "StartClick");
 
     // Instead of the names, when a match was left in play: take it up, or begin anew.
     Element* resume = b.panel(root, false);
@@ -285,11 +288,13 @@ void buildMainMenu(ScreenBuilder& b) {
     CM_FIELD(m, end2Screen, end2.panel);
     CM_FIELD(m, end2LeftImage, end2.left);
     CM_FIELD(m, end2RightImage, end2.right);
+    CM_FIELD(m, startFormat, startFormat);
 
     // What the fields leave implied: the buttons that make each choice and answer the
     // confirmation, and the menu's panel.
     m.expose("readyBtn", readyBtn);
     m.expose("samePlayersBtn", samePlayersBtn);
+    m.expose("startBtn", startBtn);
     m.expose("end1LeftBtn", end1.leftBtn);
     m.expose("end1RightBtn", end1.rightBtn);
     m.expose("end2LeftBtn", end2.leftBtn);

@@ -8,6 +8,7 @@
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
 #include "record/match_record.h"
+#include "rules/rules.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
@@ -69,6 +70,7 @@ const DelayedAction<M> M::kPresses[] = {
      &M::waitForHistoryNoticeOkClick},
     {"SamePlayersClick", "waitForSamePlayersClick", kPressWait, &M::waitForSamePlayersClick,
      CardStep::Stays},
+    {"StartClick", "waitForStartClick", kPressWait, &M::waitForStartClick, CardStep::Moves},
     {"singleMatchClick", "waitForSingleMatchClick", kPressWait, &M::waitForSingleMatchClick,
      CardStep::Stays},
     {"doubleMatchClick", "waitFordoubleMatchClick", kPressWait, &M::waitFordoubleMatchClick,
@@ -175,6 +177,8 @@ void manager_mainMenu::onFrame(float) {
     // The end is asked of the side whose choice is "court", on its card.
     end1Screen->setShown(court1Image->enabled());
     end2Screen->setShown(court2Image->enabled() && choice2CourtTick->shown());
+    // What Start plays follows the names card's partners and the match card's choices.
+    if (nameScreen->shown()) showStartFormat();
 }
 
 // The wizard walks backwards from the first shown card in a fixed order. While a card move
@@ -228,13 +232,15 @@ void manager_mainMenu::onActivate() {
     waitforShow();
     MatchLog& log = host().platform().matches;
     offerSamePlayers();
+    showStartFormat();
     if (log.resumable()) offerResume();
-    if (log.rematchAsked()) openAtToss();
+    Navigation& next = host().navigation();
+    if (next.rematch) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
-    if (!log.problem().empty() && !log.problemTold()) {
-        historyNoticeText->setText(texts::kHistoryUnreadable);
+    if (!log.problem().empty() && !next.problemTold) {
+        historyNoticeText->setText(log.problemMessage());
         historyNotice->show();
-        log.tellProblem();
+        next.problemTold = true;
     }
 }
 
@@ -279,15 +285,74 @@ void manager_mainMenu::fillNames(const std::array<std::string, 2>& names,
 void manager_mainMenu::offerSamePlayers() {
     const std::vector<MatchLog::StoredMatch> kept = host().platform().matches.matches();
     if (kept.empty()) return;
-    const MatchSetup& s = kept.front().setup;
-    lastNames_ = s.name;
-    lastPartners_ = s.kind == kDoubleMatch ? s.partner : std::array<std::string, 2>{};
-    samePlayersText->setText(sidesText(s));
+    lastMatch_ = kept.front().setup;
+    samePlayersText->setText(sidesText(*lastMatch_));
     samePlayers->show();
 }
 
 void manager_mainMenu::waitForSamePlayersClick() {
-    fillNames(lastNames_, lastPartners_);
+    if (!lastMatch_) return;
+    const bool doubles = lastMatch_->kind == kDoubleMatch;
+    fillNames(lastMatch_->name, doubles ? lastMatch_->partner : std::array<std::string, 2>{});
+}
+
+// ---- Start: the match from the names card ----
+
+// Start plays the sets and points chosen on the match card on this screen, or else those of
+// the newest match in the log, or else the record's (after a reset, three sets of 21). It plays
+// a double match where one can be played as the newest match was: that match a double, both
+// partners named (as "Same players again" names them) and single not chosen on the match card;
+// each side's positions are those chosen on this screen, or else that match's.
+manager_mainMenu::QuickFormat manager_mainMenu::quickFormat() const {
+    const MatchRecord& record = host().record();
+    QuickFormat f{kSingleMatch, record.get(key::set), record.get(key::noOfPoints), {0, 0}};
+    if (!lastMatch_) return f;
+    const MatchSetup& last = *lastMatch_;
+    if (!formatChosen_ && rules::formatFor(last.points, last.sets)) {
+        f.sets = last.sets;
+        f.points = last.points;
+    }
+    const auto position = [](const Element* left, const Element* right, int kept) {
+        return left->enabled() ? kLeft : right->enabled() ? kRight : kept;
+    };
+    const std::array<int, 2> positions{
+        position(team1PositionLeft, team1PositionRight, last.position[0]),
+        position(team2PositionLeft, team2PositionRight, last.position[1])};
+    const auto placed = [](int p) { return p == kLeft || p == kRight; };
+    if (last.kind == kDoubleMatch && !teamd1 && !teamd2 && !singleImage->enabled() &&
+        placed(positions[0]) && placed(positions[1])) {
+        f.kind = kDoubleMatch;
+        f.position = positions;
+    }
+    return f;
+}
+
+void manager_mainMenu::showStartFormat() {
+    const QuickFormat f = quickFormat();
+    startFormat->setText(Message(texts::kStartPlays, {matchFormat(f.kind, f.sets, f.points)}));
+}
+
+// The match as the names card has it, in the format Start tells, and on to the scoreboard,
+// which asks the toss on its first screen.
+void manager_mainMenu::waitForStartClick() {
+    MatchRecord& record = host().record();
+    const QuickFormat f = quickFormat();
+    storeNames();
+    record.set(key::match, f.kind);
+    record.set(key::set, f.sets);
+    record.set(key::noOfPoints, f.points);
+    if (f.kind == kDoubleMatch) {
+        record.set(key::teamd1Name, editTextd1->text());
+        record.set(key::teamd2Name, editTextd2->text());
+        record.set(key::positionTeam1, f.position[0]);
+        record.set(key::positionTeam2, f.position[1]);
+    }
+    // A toss made on the wizard's cards before coming back to the names is not this match's.
+    for (const IntKey& k : {key::toss, key::choiceSelected, key::serve, key::courtEnd,
+                            key::trackServeA, key::trackServeB})
+        if (record.get(k) != 0) record.set(k, 0);
+    record.set(key::tossOnBoard, 1);
+    host().requestSwitch("GamePlay");
 }
 
 // ---- Resume ----
@@ -301,9 +366,7 @@ void manager_mainMenu::offerResume() {
     resumeNames->setText(sidesText(s));
     const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
     // As the summary has it: "Double Match · 3 Sets of 21 points."
-    resumeFormat->setText(
-        Message(texts::kKindAndFormat, {matchKind(s.kind).value_or(Message()),
-                                        matchDescription(s.sets, points).value_or(Message())}));
+    resumeFormat->setText(matchFormat(s.kind, s.sets, points));
     std::array<int, 2> won{0, 0};
     for (const SetReplay& set : found->play.sets)
         if (set.state.winner) ++won[rules::index(*set.state.winner)];
@@ -329,6 +392,7 @@ void manager_mainMenu::waitForResumeClick() {
         return;
     }
     restoreRecord(host().record(), resumed->match.setup, resumed->play);
+    host().navigation().takeUpSet = setGoesOn(resumed->play);
     host().requestSwitch("GamePlay");
 }
 
@@ -371,13 +435,17 @@ void manager_mainMenu::BlackPlayer2() {
     nameEdited(*editTextd2, teamd2);
 }
 
-void manager_mainMenu::waitForReadyClick() {
+void manager_mainMenu::storeNames() {
     MatchRecord& record = host().record();
     // Stored as typed: a name of blanks is a name. A right-to-left name goes in without its
     // isolate, which belongs to each sentence that shows the name.
     const Texts& shown = host().platform().texts;
     record.set(key::team1Name, team1 ? shown(texts::kTeam1Default) : editText1->text());
     record.set(key::team2Name, team2 ? shown(texts::kTeam2Default) : editText2->text());
+}
+
+void manager_mainMenu::waitForReadyClick() {
+    storeNames();
     matchScreen->show();
     nameScreen->hide();
 }
@@ -395,12 +463,14 @@ void manager_mainMenu::waitFordoubleMatchClick() {
 }
 
 void manager_mainMenu::waitForOneSetClick() {
+    formatChosen_ = true;
     host().record().set(key::set, kOneSet);
     chosenLook(*set1);
     freeLook(*set3, colour);
 }
 
 void manager_mainMenu::waitForThreeSetClick() {
+    formatChosen_ = true;
     host().record().set(key::set, kThreeSets);
     freeLook(*set1, colour);
     chosenLook(*set3);
@@ -420,6 +490,7 @@ void manager_mainMenu::waitForPoints15Click() {
 
 // One of the three points options: it looks chosen, the other two free.
 void manager_mainMenu::choosePoints(int points, Element& chosen) {
+    formatChosen_ = true;
     host().record().set(key::noOfPoints, points);
     for (Element* option : {points15, points25, pointsTo15}) {
         if (option == &chosen)

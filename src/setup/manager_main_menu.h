@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
+#include "matchlog/match_log.h"
 #include "scene/controller.h"
 #include "scene/element.h"
 #include "shell/delayed_action.h"
@@ -137,6 +139,8 @@ class manager_mainMenu : public Controller {
     Element* end2Screen = nullptr;
     Element* end2LeftImage = nullptr;
     Element* end2RightImage = nullptr;
+    // What the names card's Start plays: the match kind and format.
+    Element* startFormat = nullptr;
 
   private:
     // The work of each delayed action, named after the timed sequence that runs it when the
@@ -175,6 +179,7 @@ class manager_mainMenu : public Controller {
     void waitForNewMatchClick();
     void waitForHistoryNoticeOkClick();
     void waitForSamePlayersClick();
+    void waitForStartClick();
     void waitForchoice1LeftEndClick();
     void waitForchoice1RightEndClick();
     void waitForchoice2LeftEndClick();
@@ -183,6 +188,17 @@ class manager_mainMenu : public Controller {
     // No end is chosen any more (the choice that took it was changed).
     void forgetEnd();
     void offerSamePlayers();
+    // The names as the fields hold them, "TEAM 1" and "TEAM 2" for empty ones.
+    void storeNames();
+    // What Start plays.
+    struct QuickFormat {
+        int kind = 0;
+        int sets = 0;
+        int points = 0;
+        std::array<int, 2> position{0, 0};
+    };
+    QuickFormat quickFormat() const;
+    void showStartFormat();
     void fillNames(const std::array<std::string, 2>& names,
                    const std::array<std::string, 2>& partners);
     void offerResume();
@@ -209,9 +225,10 @@ class manager_mainMenu : public Controller {
     // The key as the last frame saw it, and the back steps taken so far.
     bool backWasHeld_ = false;
     int backSteps_ = 0;
-    // The names of the last match in the log, for "Same players again".
-    std::array<std::string, 2> lastNames_;
-    std::array<std::string, 2> lastPartners_;
+    // The newest match in the log, for "Same players again" and Start.
+    std::optional<MatchSetup> lastMatch_;
+    // The match card's sets or points were chosen on this screen.
+    bool formatChosen_ = false;
     // The card move under way, if any.
     CardGate cards;
 

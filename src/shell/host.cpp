@@ -30,6 +30,8 @@ Platform withKeys(const Platform& p, KeyInput& keys) {
             .preferences = p.preferences,
             .speech = p.speech,
             .wake = p.wake,
+            .sheets = p.sheets,
+            .worker = p.worker,
             .texts = p.texts};
 }
 
@@ -54,6 +56,7 @@ void Host::start(std::string_view screen) {
 
 void Host::build(std::string_view screen) {
     scheduler_.dropAll();
+    keyHandlers_.clear();
     scene_.reset();
     scene_ = std::make_unique<Scene>(std::string(screen), *this);
     scene_->setListener(this);
@@ -99,6 +102,7 @@ void Host::frame(Micros dt) {
 
     // A press's tap runs as input does, before the frame's routines.
     if (backKey_.update()) backPressed();
+    keysPressed();
     // The controller list is fixed once a layout is built; a switch replaces the scene and
     // ends the walk.
     bool switched = false;
@@ -120,7 +124,7 @@ void Host::frame(Micros dt) {
 }
 
 Micros Host::frameDue() const {
-    if (unsettled_) return time_;
+    if (unsettled_ || backKey_.changed()) return time_;
     return std::min(scheduler_.earliestDue(), askedDue_);
 }
 
@@ -165,6 +169,25 @@ void Host::backPressed() {
     if (answer != nullptr && tap(*answer) == TapResult::Accepted) backKey_.take();
 }
 
+bool Host::answersKeys() const {
+    return std::any_of(keyHandlers_.begin(), keyHandlers_.end(),
+                       [](const auto& handler) { return handler.first->live(); });
+}
+
+void Host::keysPressed() {
+    for (const Key key : backKey_.takePresses()) {
+        // Looked up for each press: one may switch the screen, and the next is the new one's.
+        for (std::size_t i = 0; i < keyHandlers_.size(); ++i) {
+            if (!keyHandlers_[i].first->live()) continue;
+            const std::function<bool(Key)> handler = keyHandlers_[i].second;
+            if (!handler(key)) continue;
+            unsettled_ = true;
+            afterStep();
+            break;
+        }
+    }
+}
+
 void Host::focusChanged(bool gained) {
     unsettled_ = true;
     focused_ = gained;
@@ -201,6 +224,7 @@ void Host::keepScreenOn(bool wanted) {
 
 void Host::languageChanged() {
     unsettled_ = true;
+    ++languageRevision_;
     scene_->retranslate();
 }
 

@@ -9,11 +9,14 @@
 #include <string_view>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "record/match_record.h"
 #include "scene/scene.h"
 #include "shell/back_key.h"
+#include "shell/navigation.h"
 #include "shell/scheduler.h"
 
 namespace courtmark {
@@ -68,6 +71,7 @@ class Host : VisibilityListener {
     Platform& platform() { return platform_; }
     MatchRecord& record() { return record_; }
     Scheduler& scheduler() { return scheduler_; }
+    Navigation& navigation() { return navigation_; }
 
     Micros time() const { return time_; }
     std::uint64_t frameCount() const { return frame_; }
@@ -81,6 +85,14 @@ class Host : VisibilityListener {
     // change is due this long from now. The request holds for the frame it is made in, so a
     // routine asks anew in every frame it wants to be followed by another.
     void frameDueIn(Micros delay);
+
+    // The screen's answer to the keys besides the back key: `handler` is asked, in the frame after
+    // a press, while `owner` is visible, and tells whether it took the key. Its layout sets it.
+    void handleKeys(const Controller& owner, std::function<bool(Key)> handler) {
+        keyHandlers_.emplace_back(&owner, std::move(handler));
+    }
+    // The screen answers keys now (a phone then hands the app its volume keys, if asked to).
+    bool answersKeys() const;
 
     // Called once a frame after the sequences have run, before the end-of-frame ones.
     void setViewSync(std::function<void()> sync) { viewSync_ = std::move(sync); }
@@ -110,6 +122,8 @@ class Host : VisibilityListener {
     void preferencesChanged();
     // The platform's catalogue now shows another language: the screen shows its texts in it.
     void languageChanged();
+    // Counts the changes of language, for what keeps texts made in one.
+    std::uint64_t languageRevision() const { return languageRevision_; }
 
   private:
     void becameVisible(Controller& controller) override;
@@ -118,10 +132,13 @@ class Host : VisibilityListener {
     void build(std::string_view screen);
     // A fresh press of the back key closes the topmost dialog first.
     void backPressed();
+    // Each press of another key goes to the first visible handler that takes it.
+    void keysPressed();
     // Carries out a pending switch; true when the screen changed.
     bool afterStep();
 
     BackKey backKey_;
+    Navigation navigation_;
     Platform platform_;
     MatchRecord record_;
     // Declared before the scenes, so that screens never outlive what they hold on to.
@@ -135,6 +152,7 @@ class Host : VisibilityListener {
     std::function<bool()> stepDone_;
     std::function<void()> viewSync_;
     std::function<void()> screenChanged_;
+    std::vector<std::pair<const Controller*, std::function<bool(Key)>>> keyHandlers_;
     void applyScreenWake();
 
     Micros time_ = 0;
@@ -143,6 +161,7 @@ class Host : VisibilityListener {
     // or a frame that changed something.
     Micros askedDue_ = kNever;
     bool unsettled_ = true;
+    std::uint64_t languageRevision_ = 0;
     bool musicPlaying_ = false;
     bool wakeWanted_ = false;
     bool wakeHeld_ = false;

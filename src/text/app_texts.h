@@ -26,11 +26,9 @@ inline constexpr std::string_view kPartnerJoin = "+";
 inline constexpr TextId kOfferServe = CM_TEXT("Setup", "Serve");
 inline constexpr TextId kOfferReceive = CM_TEXT("Setup", "Receive");
 inline constexpr TextId kOfferCourt = CM_TEXT("Setup", "Court");
+// The names card's line of what its Start plays: the match's kind and format.
+inline constexpr TextId kStartPlays = CM_TEXT("Setup", "Start: %1");
 inline constexpr TextId kLeaveQuestion = CM_TEXT("Setup", "Leave Courtmark?");
-// Said once, when the match history could not be read at start-up.
-inline constexpr TextId kHistoryUnreadable =
-    CM_TEXT("Setup",
-            "The match history could not be read. It was set aside, and new matches will be kept.");
 // The resume card: the match's kind, then its sets and points; where the set in play stands
 // ("Set 2: 5 - 3"), and the sets each side has won.
 inline constexpr TextId kKindAndFormat = CM_TEXT("Setup", "%1 · %2");
@@ -38,7 +36,10 @@ inline constexpr TextId kResumeScore = CM_TEXT("Setup", "Set %1: %2 - %3");
 inline constexpr TextId kResumeSetsWon = CM_TEXT("Setup", "Sets won: %1 - %2");
 
 // ---- Interval panel ----
-// It writes only its countdown, in numbers.
+// Its countdown, in numbers, and the change of ends in the deciding set at the format's
+// interval point ("… change ends at 8 points.").
+inline constexpr TextId kChangeEndsAt =
+    CM_TEXT("Interval", "In the deciding set the players change ends at %1 points.");
 
 // ---- Screenshot share ----
 
@@ -71,6 +72,8 @@ inline constexpr TextId kSetSlots[] = {CM_TEXT("Scoreboard", "1st"), CM_TEXT("Sc
                                        CM_TEXT("Scoreboard", "3rd")};
 // The break between games tells the players to change ends.
 inline constexpr TextId kChangeEnds = CM_TEXT("Scoreboard", "Change ends");
+// The bar that offers to undo a second rally for a side in quick succession.
+inline constexpr TextId kQuickRallies = CM_TEXT("Scoreboard", "Two quick rallies to %1");
 // The board's call of a side that would take the game, or the match, with the next rally, and
 // of both sides when both would.
 inline constexpr TextId kGamePoint = CM_TEXT("Scoreboard", "game point %1");
@@ -104,6 +107,8 @@ inline constexpr TextId kTeamWonDisqualified =
 inline constexpr TextId kMatchBetween = CM_TEXT("Result", "%1 v/s %2  %3 - %4");
 // The sides alone, as the history lists them.
 inline constexpr TextId kSides = CM_TEXT("Result", "%1 v/s %2");
+// The result panel's games so far, with no blanks around the dash: "1-1 (21-19, 17-21)".
+inline constexpr std::string_view kGameScoreJoin = "-";
 // The toss line, by the winner's choice (serve, receive, the court).
 inline constexpr TextId kTossServe =
     CM_TEXT("Result", "%1 had won the toss and selected to serve.");

@@ -38,6 +38,20 @@ Message sidesBetween(const std::string& side1, const std::string& side2) {
     return Message(texts::kSides, {side1, side2});
 }
 
+std::string gamesSoFar(std::array<int, 2> won, std::span<const std::array<int, 2>> scores) {
+    const auto pair = [](std::array<int, 2> p) {
+        return std::to_string(p[0]) + std::string(texts::kGameScoreJoin) + std::to_string(p[1]);
+    };
+    std::string out = pair(won);
+    if (scores.empty()) return out;
+    out += " (";
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += pair(scores[i]);
+    }
+    return out + ")";
+}
+
 std::optional<Message> tossLine(const std::string& winner, int choice) {
     switch (choice) {
         case 1:
@@ -60,6 +74,11 @@ std::optional<Message> matchKind(int kind) {
 std::optional<Message> matchDescription(int sets, int points) {
     if (sets != 1 && sets != 3) return std::nullopt;
     return Message(sets == 1 ? texts::kOneSetOf : texts::kThreeSetsOf, {std::to_string(points)});
+}
+
+Message matchFormat(int kind, int sets, int points) {
+    return Message(texts::kKindAndFormat,
+                   {matchKind(kind).value_or(Message()), matchDescription(sets, points).value_or(Message())});
 }
 
 }  // namespace courtmark

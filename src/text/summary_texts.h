@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "i18n/texts.h"
@@ -26,6 +28,8 @@ Message endedMessage(int kind, const std::string& winner, const std::string& los
 Message matchBetween(const std::string& side1, const std::string& side2, int won1, int won2);
 // "LEE v/s KIM": the two sides.
 Message sidesBetween(const std::string& side1, const std::string& side2);
+// "1-1 (21-19, 17-21)": the games each side won, then every game's score, side 1's first.
+std::string gamesSoFar(std::array<int, 2> won, std::span<const std::array<int, 2>> scores);
 // "KIM had won the toss and selected the court."; nothing for a choice that is none of the
 // three (1 serve, 2 receive, 3 the court).
 std::optional<Message> tossLine(const std::string& winner, int choice);
@@ -33,5 +37,7 @@ std::optional<Message> tossLine(const std::string& winner, int choice);
 std::optional<Message> matchKind(int kind);
 // "3 Sets of 15 points."; nothing for a match length other than 1 or 3.
 std::optional<Message> matchDescription(int sets, int points);
+// The two together: "Double Match · 3 Sets of 21 points."
+Message matchFormat(int kind, int sets, int points);
 
 }  // namespace courtmark

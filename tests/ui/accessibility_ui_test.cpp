@@ -94,6 +94,16 @@ QString describe(const QQuickItem* item) {
 const std::map<QString, QStringList>& expectedNames() {
     static const std::map<QString, QStringList> names = {
         {"wizard-names", {"Menu", "TEAM 1", "TEAM 2"}},
+        // Start says what it plays: the last match's format.
+        {"quick-names",
+         {QStringLiteral("Start: Single Match \u00B7 1 Set of 11 points."), "More choices",
+          "Same players again: LEE v/s KIM"}},
+        {"quick-toss",
+         {"Who won the toss?", "MARGARETHE won the toss and serves",
+          "MARGARETHE won the toss and receives", "CHRISTOPHER won the toss and serves",
+          "CHRISTOPHER won the toss and receives",
+          "MARGARETHE won the toss and took the end left of the umpire",
+          "MARGARETHE won the toss and took the end right of the umpire"}},
         {"wizard-match", {"Single, One player a side", "Double, Two players a side"}},
         {"board-single",
          {"Plus one for REDS", "Plus one for BLUES", "Take back REDS's last point",
@@ -114,6 +124,9 @@ const std::map<QString, std::vector<Choice>>& expectedChoices() {
          {{"Double, Two players a side", true}, {"Single, One player a side", false}}},
         {"wizard-team1-position", {{"Left", true}, {"Right", false}}},
         {"serve-choice", {{"CHRISTOPHER / DANIELSSON", true}, {"MARGARETHE / BEA", false}}},
+        {"quick-toss-end",
+         {{"MARGARETHE won the toss and took the end right of the umpire", true},
+          {"CHRISTOPHER won the toss and took the end right of the umpire", false}}},
     };
     return choices;
 }

@@ -1,6 +1,6 @@
 // The real-time frame driver of the real app: frames only when something is due. A screen at
-// rest runs none; an input wakes it, and a press's wait counts from the press even after a
-// long sleep; a clock asks for one frame a second; a hidden app runs none.
+// rest runs none; an input wakes it, a key too, and a press's wait counts from the press even
+// after a long sleep; a clock asks for one frame a second; a hidden app runs none.
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -9,6 +9,7 @@
 #include "core_mirror.h"
 #include "element_view.h"
 #include "frame_driver.h"
+#include "qt_services.h"
 #include "record/match_record.h"
 #include "session/host_session.h"
 #include "shell/host.h"
@@ -22,6 +23,7 @@ class FrameDriverTest : public QObject {
 
   private slots:
     void aScreenAtRestRunsNoFrameAndAPressWaitsFromThePress();
+    void aKeyWakesADriverAtRest();
     void aRunningClockTakesAFrameASecond();
     void aHiddenAppRunsNoFrame();
 };
@@ -93,6 +95,26 @@ void FrameDriverTest::aScreenAtRestRunsNoFrameAndAPressWaitsFromThePress() {
     QCOMPARE(app.host().record().get(courtmark::key::teamAScore), 4);
     QTRY_COMPARE_WITH_TIMEOUT(app.host().record().get(courtmark::key::teamAScore), 5, 1500);
     QVERIFY(app.host().time() >= due);
+}
+
+// The back key and the scoreboard's keys reach the core through no tap: their press alone
+// must bring a frame to a driver that sleeps with nothing due.
+void FrameDriverTest::aKeyWakesADriverAtRest() {
+    {
+        App history(realTime("History", {}));
+        QVERIFY(history.start());
+        QTRY_VERIFY_WITH_TIMEOUT(history.frames().rests() > 0 && !history.frames().running(), 2000);
+        history.keys().press();
+        history.keys().release();
+        QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(history.host().scene().name()),
+                                  QStringLiteral("MainMenu"), 1500);
+    }
+    // No rally yet: the game's clock stands, and the board rests.
+    App app(realTime("GamePlay", kSingleAt3));
+    QVERIFY(app.start());
+    QTRY_VERIFY_WITH_TIMEOUT(app.frames().rests() > 0 && !app.frames().running(), 2000);
+    app.keys().pressKey(courtmark::Key::Right);
+    QTRY_COMPARE_WITH_TIMEOUT(app.host().record().get(courtmark::key::teamBScore), 3, 1500);
 }
 
 // Each whole second of the game's clock is a frame (and the frame after that looks at what

@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
+#include <functional>
 
 #include "journeys.h"
+#include "share_services.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -68,7 +72,53 @@ class HistoryUiTest : public QObject {
 
   private slots:
     void listOpensDeletesAndExports();
+    void aSecondRunShowsTheHistoryReadOnly();
 };
+
+// Another run holds the data folder: this one says so, lists the history it can read, and
+// offers no delete.
+void HistoryUiTest::aSecondRunShowsTheHistoryReadOnly() {
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("matches.sqlite"));
+    {
+        MatchLog kept(database.toStdString());
+        courtmark::ui::keepTwoMatches(kept);
+    }
+    const DataLock first(folder.path().toStdString());
+    QVERIFY(first.held());
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    options.matchDatabase = database;
+    UiHarness ui(options);
+    QCOMPARE(ui.host().platform().matches.access(), MatchLog::Access::ReadOnly);
+    QVERIFY(ui.start());
+    ui.window()->resize(360, 640);
+    ui.settle(100);
+    // The set-up screen tells it first.
+    QCOMPARE(ui.item(QStringLiteral("manager_mainMenu.historyNoticeText"))->property("text"),
+             QString::fromUtf8(kAlreadyRunning.source));
+    QVERIFY(ui.tap(QStringLiteral("manager_mainMenu.historyNoticeOk")));
+    ui.advance(0.6);
+    ui.settle();
+    QVERIFY(ui.tap(QStringLiteral("menuButton")));
+    ui.settle();
+    QVERIFY(ui.tap(QStringLiteral("historyLink.historyButton")));
+    ui.advance(0.6);
+    QCOMPARE(ui.screen(), QStringLiteral("History"));
+    ui.settle();
+    const QImage shot = ui.screenshot(QStringLiteral("history-read-only"));
+    CM_SHOWS(ui, drawsText(shot, QStringLiteral("matchHistory.historyNotice")));
+    QCOMPARE(ui.item(QStringLiteral("matchHistory.historyNotice"))->property("text"),
+             QString::fromUtf8(kAlreadyRunning.source));
+    CM_SHOWS(ui, drawsText(shot, QStringLiteral("matchHistory.historyList/0/1")));
+    QVERIFY(!ui.host()
+                 .scene()
+                 .findController("matchHistory")
+                 ->field("historyList")
+                 ->child(0)
+                 ->child(6)
+                 ->visible());
+}
 
 void HistoryUiTest::listOpensDeletesAndExports() {
     courtmark::ui::DesktopCatcher desktop;
@@ -191,16 +241,43 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QVERIFY(!shown(QStringLiteral("matchHistory.summaryScreen")));
     QCOMPARE(ui.screen(), QStringLiteral("History"));
 
-    // The CSV export: a file in the cache folder, opened as the desktop's share.
+    // The CSV export, written on the worker thread: a file in the documents folder, which the
+    // notice of a kept file names (the same card as a kept picture's); nothing opens the file,
+    // and the folder opens only when asked.
+    const QString message = QStringLiteral("matchHistory.historyMessage");
+    const QString notice = QStringLiteral("savedPictureNotice");
+    const QString headline = QStringLiteral("savedFileHeadline");
+    const QString exportSaved = QStringLiteral("Export saved in your documents folder:");
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            QTest::qWait(10);
+            ui.advance(0.02);
+        }
+        ui.settle();
+    };
     QVERIFY(tap(QStringLiteral("matchHistory.exportCsvBtn")));
     ui.advance(0.6);
-    const QString csv = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                        QStringLiteral("/courtmark-matches.csv");
+    waitFor([&] { return shown(notice) && text(headline) == exportSaved; });
+    const QString documents = courtmark::QtShareSheet::documentFolder();
+    QVERIFY(!documents.startsWith(QDir::homePath() + QStringLiteral("/Documents")));
+    const QString csv = documents + QStringLiteral("/courtmark-matches.csv");
+    QVERIFY(shown(notice));
+    QCOMPARE(text(headline), exportSaved);
+    QCOMPARE(text(QStringLiteral("savedPictureFolder")), documents);
+    QCOMPARE(text(message), QString());
+    const QImage savedShot = ui.screenshot(QStringLiteral("history-export-saved"));
+    CM_SHOWS(ui, drawsText(savedShot, headline));
+    CM_SHOWS(ui, drawsText(savedShot, QStringLiteral("savedPictureFolder")));
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readLine().startsWith("started,ended,outcome"));
-    QCOMPARE(desktop.urls.size(), 1);
-    QCOMPARE(desktop.urls.last(), QUrl::fromLocalFile(csv));
+    QCOMPARE(desktop.urls.size(), 0);
+    QVERIFY(tap(QStringLiteral("savedPictureOpenFolder")));
+    ui.advance(0.1);
+    ui.settle();
+    QCOMPARE(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(documents)});
+    QVERIFY(!shown(notice));
+    desktop.urls.clear();
 
     // Delete the abandoned match: the finished one moves up.
     QVERIFY(tap(row0 + "6"));
@@ -218,6 +295,14 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     // The JSON export comes back in: deleted, the match is imported again as a new card.
     QVERIFY(tap(QStringLiteral("matchHistory.exportJsonBtn")));
     ui.advance(0.6);
+    waitFor([&] { return shown(notice); });
+    QVERIFY(QFile::exists(documents + QStringLiteral("/courtmark-matches.json")));
+    QCOMPARE(text(headline), exportSaved);
+    QVERIFY(tap(QStringLiteral("savedPictureClose")));
+    ui.advance(0.1);
+    ui.settle();
+    QVERIFY(!shown(notice));
+    QCOMPARE(desktop.urls.size(), 0);
     QVERIFY(tap(row0 + "6"));
     ui.advance(0.6);
     QVERIFY(tap(QStringLiteral("matchHistory.deleteYesBtn")));
@@ -226,6 +311,10 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QVERIFY(shown(QStringLiteral("matchHistory.emptyText")));
     QVERIFY(tap(QStringLiteral("matchHistory.importBtn")));
     ui.advance(0.6);
+    for (int i = 0; i < 500 && !text(message).startsWith(QStringLiteral("Added")); ++i) {
+        QTest::qWait(10);
+        ui.advance(0.02);
+    }
     ui.settle();
     QCOMPARE(text(QStringLiteral("matchHistory.historyMessage")), QStringLiteral("Added 1 match"));
     QVERIFY(shown(row0 + "1"));

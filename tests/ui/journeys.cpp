@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -86,6 +88,20 @@ bool rally(UiHarness& ui, const char* side) {
     return press(ui, board(side));
 }
 
+bool scrollIntoView(UiHarness& ui, const QString& name) {
+    settleViews(ui);
+    QQuickItem* item = ui.item(name);
+    QQuickItem* flick = item;
+    while (flick != nullptr && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
+    if (item == nullptr || flick == nullptr) return false;
+    const auto* content = flick->property("contentItem").value<QQuickItem*>();
+    const qreal end =
+        std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", std::min(end, item->mapToItem(content, QPointF(0, 0)).y()));
+    settleViews(ui);
+    return true;
+}
+
 bool rallies(UiHarness& ui, const char* side, int n) {
     for (int i = 0; i < n; ++i)
         if (!rally(ui, side)) return false;
@@ -129,6 +145,18 @@ HarnessOptions singleOfOneSet() {
                       {"trackServeA", 1},
                       {"toss", 1},
                       {"choiceSelected", 1}};
+    return options;
+}
+
+HarnessOptions quickStarted() {
+    HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 1},
+                      {"Set", 1},
+                      {"noOfPoints", 11},
+                      {"Team1Name", std::string("MARGARETHE")},
+                      {"Team2Name", std::string("CHRISTOPHER")},
+                      {"tossOnBoard", 1}};
     return options;
 }
 
@@ -220,6 +248,9 @@ HarnessOptions leftInPlay() {
 const std::vector<Path>& paths() {
     static const std::vector<Path> all = [] {
         const auto nothing = [](UiHarness&) { return true; };
+        const auto toStatistics = [](UiHarness& ui) {
+            return scrollIntoView(ui, QStringLiteral("matchStatistics"));
+        };
         std::vector<Path> p;
         // The splash with all four of its panels up, just before the set-up screen follows.
         p.push_back({{},
@@ -237,7 +268,8 @@ const std::vector<Path>& paths() {
                    return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
                           type(ui, menu("editText2"), QStringLiteral("christopher"));
                },
-               {menu("editText1"), menu("editText2"), menu("readyBtn")}},
+               {menu("editText1"), menu("editText2"), menu("startFormat"), menu("startBtn"),
+                menu("readyBtn")}},
               // As the set-up screen comes up when the phone has no network.
               {"wizard-offline",
                [](UiHarness& ui) {
@@ -392,15 +424,18 @@ const std::vector<Path>& paths() {
                },
                {"gameBreak.team1Swap", "gameBreak.team2Swap", "gameBreak.startGame",
                 board("team1Plus"), board("team2Plus")}},
+              // Three quick rallies for a side: the last can be undone from the board.
               {"board-second-set",
                [](UiHarness& ui) { return rallies(ui, "team2Plus", 3); },
-               {board("team1Minus"), board("team2Minus")}},
+               {board("team1Minus"), board("team2Minus"), "rallyGuard.undoBtn"}},
               {"summary-three-sets",
                [](UiHarness& ui) {
                    return rallies(ui, "team2Plus", 8) && press(ui, board("resultOk")) &&
                           rallies(ui, "team1Plus", 11) && press(ui, board("resultOk"));
                },
-               {board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}}}});
+               {board("rematchBtn"), board("mainMenuBtnOnFinal"), board("shareBtnOnFinal")}},
+              // Scrolled down to the statistics of the match's log.
+              {"summary-statistics", toStatistics, {"statisticsLabel0"}, toStatistics}}});
         p.push_back(
             {singleOfOneSet(),
              {{"board-single", nothing, {board("team1Minus"), board("team2Minus")}},
@@ -417,7 +452,7 @@ const std::vector<Path>& paths() {
                    ui.advance(60);
                    return ui.isShown("intervalScript.okBtn");
                },
-               {"intervalScript.okBtn", "intervalScript.intervalCancel"}},
+               {"intervalScript.okBtn"}},
               {"change-ends",
                [](UiHarness& ui) {
                    return press(ui, "intervalScript.okBtn") &&
@@ -439,6 +474,35 @@ const std::vector<Path>& paths() {
                    return press(ui, board("shareBtnOnFinal")) && ui.isShown(board("shareDetails"));
                },
                {board("finalResult")}}}});
+        // The quick start: two names and Start on the names card, with the last match's sides
+        // offered and its format told.
+        p.push_back({setUp(),
+                     {{"quick-names",
+                       [](UiHarness& ui) {
+                           return type(ui, menu("editText1"), QStringLiteral("margarethe")) &&
+                                  type(ui, menu("editText2"), QStringLiteral("christopher"));
+                       },
+                       {menu("editText1"), menu("editText2"), menu("samePlayersBtn"),
+                        menu("startFormat"), menu("startBtn"), menu("readyBtn")}}},
+                     [](UiHarness& ui) { keepTwoMatches(ui.host().platform().matches); }});
+        // The scoreboard as Start leaves it: the toss on its first screen, then the first rally.
+        p.push_back({quickStarted(),
+                     {{"quick-toss",
+                       [](UiHarness& ui) { return ui.isShown(board("serveTossScreen")); },
+                       {board("tossTeam1ServeBtn"), board("tossTeam1ReceiveBtn"),
+                        board("tossTeam1LeftEndBtn"), board("tossTeam1RightEndBtn"),
+                        board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn"),
+                        board("tossTeam2LeftEndBtn"), board("tossTeam2RightEndBtn")}},
+                      // Team 1 took the end right of the umpire: team 2 chooses.
+                      {"quick-toss-end",
+                       [](UiHarness& ui) { return press(ui, board("tossTeam1RightEndBtn")); },
+                       {board("tossTeam2ServeBtn"), board("tossTeam2ReceiveBtn")}},
+                      {"quick-board",
+                       [](UiHarness& ui) {
+                           return press(ui, board("tossTeam2ReceiveBtn")) &&
+                                  !ui.isShown(board("serveScreen")) && rally(ui, "team1Plus");
+                       },
+                       {board("team1Plus"), board("team2Plus"), board("team1Minus")}}}});
         // The set-up screen of a run after one that was killed during a match.
         p.push_back(
             {leftInPlay(), {{"wizard-resume", nothing, {menu("resumeBtn"), menu("newMatchBtn")}}}});
@@ -451,7 +515,27 @@ const std::vector<Path>& paths() {
                            return press(ui, QStringLiteral("matchHistory.historyList/1/5")) &&
                                   ui.isShown(QStringLiteral("matchHistory.summaryScreen"));
                        },
-                       {}},
+                       {"matchHistory.rematchBtn", "matchHistory.summaryBackBtn",
+                        "matchHistory.shareBtnOnFinal"}},
+                      {"history-statistics", toStatistics, {"statisticsLabel0"}, toStatistics},
+                      // The score sheet's details over the summary.
+                      {"history-sheet",
+                       [](UiHarness& ui) {
+                           return press(ui, QStringLiteral("scoreSheetShare.scoreSheetBtn")) &&
+                                  ui.isShown(QStringLiteral("scoreSheetShare.sheetScreen"));
+                       },
+                       {"scoreSheetShare.sheetServiceJudge", "scoreSheetShare.sheetMakeBtn",
+                        "scoreSheetShare.sheetCloseBtn"}},
+                      {"history-players",
+                       [](UiHarness& ui) {
+                           if (!press(ui, QStringLiteral("scoreSheetShare.sheetCloseBtn")))
+                               return false;
+                           back(ui);
+                           ui.advance(0.6);
+                           return press(ui, QStringLiteral("matchHistory.playersBtn")) &&
+                                  ui.isShown(QStringLiteral("matchHistory.playersScreen"));
+                       },
+                       {"matchHistory.playersBackBtn"}},
                       {"history-delete",
                        [](UiHarness& ui) {
                            back(ui);

@@ -52,9 +52,16 @@ using Step = std::function<bool(UiHarness&)>;
 struct State {
     const char* name;
     Step reach;
-    // Items that must be wholly in view without scrolling in this state.
+    // Items that must be wholly in view in this state.
     QStringList inView;
+    // What a person does again after the window changed its size (a scroll back to what the
+    // state shows); nothing when empty.
+    Step arrange = {};
 };
+
+// The scrolling view the item lies in, scrolled so that the item's top is at the view's top
+// (or the view at its end); false without such an item or view.
+bool scrollIntoView(UiHarness& ui, const QString& name);
 
 struct Path {
     HarnessOptions options;
@@ -78,9 +85,12 @@ void keepTwoMatches(MatchLog& log);
 HarnessOptions setUp();
 HarnessOptions doubleOfThreeSets();
 HarnessOptions singleOfOneSet();
+// The record as the names card's Start leaves it for a single of one set to 11.
+HarnessOptions quickStarted();
 
 // Every path, in order: the splash, the set-up wizard, a double match of three sets, a single
-// match of one set, the match history.
+// match of one set, the quick start's names card and the scoreboard it leads to, the set-up
+// screen after a match left in play, the match history.
 const std::vector<Path>& paths();
 
 // One run of the app through a path's states. A state is reached by the steps after the

@@ -134,7 +134,7 @@ void LanguageUiTest::theSheetChangesTheLanguageAtOnce() {
     QCOMPARE(coreText(ui, "gamePlayManager.team1Name"), QStringLiteral("REDS"));
 
     // The calls keep the Laws' English until asked to follow the language.
-    QVERIFY(ui.tap("settingsDone"));
+    QVERIFY(choose(ui, "settingsDone"));
     ui.settle(100);
     QVERIFY(ui.tap("gamePlayManager.team1Plus"));
     ui.advance(0.6);
@@ -142,7 +142,7 @@ void LanguageUiTest::theSheetChangesTheLanguageAtOnce() {
     QVERIFY(openSettings(ui));
     QVERIFY(choose(ui, "settingsCallsInLanguage"));
     QVERIFY(ui.app().preferences().callsInLanguage());
-    QVERIFY(ui.tap("settingsDone"));
+    QVERIFY(choose(ui, "settingsDone"));
     ui.settle(100);
     QVERIFY(ui.tap("gamePlayManager.team2Plus"));
     ui.advance(0.6);

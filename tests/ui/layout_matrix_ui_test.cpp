@@ -3,7 +3,9 @@
 // the table and checked. Two visible texts, drawings or controls must not overlap, none may be
 // cut by the window, every text is plain text, every control takes a finger (at least 48 px,
 // and nothing lies over it), a panel's controls lie inside its card, the score digits fill at
-// least a third of their side, and the actions a state is for are in view without scrolling.
+// least a third of their side, and the actions a state is for are in view without scrolling
+// (a state that shows what lies further down a scrolling view is scrolled to it again at each
+// size, as a person would).
 // Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the
 // build's ui-output folder otherwise); COURTMARK_LAYOUT_DEBUG lists what each check saw.
 //
@@ -284,6 +286,13 @@ class LayoutCheck {
             // Names typed by a user are shown as typed, never as markup.
             if (!s.control && !s.picture && s.item->property("textFormat").toInt() != 0)
                 problem(s.label + " is not plain text");
+            // A text wider than its box runs over whatever lies beside it: the pair check
+            // sees only its box.
+            if (!s.control && !s.picture && !s.item->clip() &&
+                s.item->property("contentWidth").toReal() > s.item->width() + 1)
+                problem(s.label + " runs out of its box: " +
+                        QString::number(s.item->property("contentWidth").toReal(), 'f', 0) +
+                        " px in " + QString::number(s.item->width(), 'f', 0));
             if (!s.control) continue;
             if (s.rect.width() < 47.5 || s.rect.height() < 47.5)
                 problem(s.label + " is smaller than a finger: " + rectText(s.rect));
@@ -505,11 +514,15 @@ QStringList untranslated(const QSet<QString>& shown, const QSet<QString>& englis
     for (const QString& text : shown) {
         if (!english.contains(text)) continue;
         // What is left once the names and the words the language shares with English are out.
+        // A shared text with placeholders ("%1 s") stands for it with any number in them.
         QString rest = withoutNames(text);
         for (const QString& entry : sharedWithEnglish()) {
             const QString code = entry.section(QLatin1Char('\t'), 0, 0);
-            if (code == language || code == QLatin1String("*"))
-                rest.replace(entry.section(QLatin1Char('\t'), 1), QString());
+            if (code != language && code != QLatin1String("*")) continue;
+            QString pattern = QRegularExpression::escape(entry.section(QLatin1Char('\t'), 1));
+            pattern.replace(QRegularExpression(QStringLiteral("\\\\%[1-9]")),
+                            QStringLiteral("\\d+"));
+            rest.replace(QRegularExpression(pattern), QString());
         }
         if (!hasWords(rest)) continue;
         left << QStringLiteral("\"%1\" is left in English").arg(text);
@@ -567,6 +580,7 @@ void LayoutMatrixUiTest::fitsEveryWindow() {
     const State& s = paths()[path].states[state];
     ui->window()->resize(width, height);
     settleViews(*ui);
+    if (s.arrange) QVERIFY2(s.arrange(*ui), "the state could not be arranged again");
     const QImage image = ui->window()->grabWindow();
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(width, height));
     QDir().mkpath(shotFolder());

@@ -121,7 +121,9 @@ void MainMenuUiTest::setsUpADoubleMatchAndPlaysItToTheSummary() {
     CM_SHOWS(ui, covers(names, "menuButton", ui.theme("court"), 0.4));
     CM_SHOWS(ui, drawsText(names, menu("editText1")));
     CM_SHOWS(ui, drawsText(names, menu("editText2")));
-    CM_SHOWS(ui, covers(names, menu("readyBtn"), ui.theme("court"), 0.4));
+    // Start is the card's main way on, filled; its OK to the rest of the wizard is outlined.
+    CM_SHOWS(ui, covers(names, menu("startBtn"), ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsSomething(names, menu("readyBtn")));
     QVERIFY(press(ui, menu("readyBtn")));
     QVERIFY(!ui.isShown(menu("nameScreen")));
     QVERIFY(ui.isShown(menu("matchScreen")));

@@ -1,5 +1,5 @@
 // Qt services of the app that have rules of their own: the back key as the frames see it, the
-// user's settings file over the shipped settings, the links the URL opener hands on, the app's
+// scoreboard's keys as the core gets them, the user's settings file over the shipped settings, the links the URL opener hands on, the app's
 // own sounds, and the desktop share sheet's stand-in, which must not outlive the sheet.
 
 #include <QDesktopServices>
@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "core_mirror.h"
 #include "deferred_sound.h"
 #include "frame_driver.h"
 #include "qt_services.h"
@@ -28,6 +29,8 @@ class ServicesTest : public QObject {
   private slots:
     void backKeyAsTheFramesSeeIt_data();
     void backKeyAsTheFramesSeeIt();
+    void boardKeysAsTheCoreGetsThem_data();
+    void boardKeysAsTheCoreGetsThem();
     void userSettingsOverrideTheShipped();
     void theOpenerHandsOnNoLinkThatReadsAsAnOption_data();
     void theOpenerHandsOnNoLinkThatReadsAsAnOption();
@@ -142,6 +145,81 @@ void ServicesTest::backKeyAsTheFramesSeeIt() {
             QCoreApplication::sendEvent(ui.window(), &repeat);
         }
     }
+}
+
+// Key events on the window and the presses the core gets, in order: each key the board answers
+// by its own name, a held key once, the volume keys only while they are wanted, and nothing
+// while a text field has the focus or a sheet is open.
+void ServicesTest::boardKeysAsTheCoreGetsThem_data() {
+    QTest::addColumn<QList<int>>("qtKeys");
+    QTest::addColumn<QString>("state");  // "", "volume", "text", "sheet"
+    QTest::addColumn<QList<int>>("presses");
+    using K = courtmark::Key;
+    const auto all = [](std::initializer_list<K> keys) {
+        QList<int> out;
+        for (K k : keys) out << static_cast<int>(k);
+        return out;
+    };
+    QTest::newRow("every key of the board")
+        << QList<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
+                      Qt::Key_PageDown, Qt::Key_MediaPrevious, Qt::Key_MediaNext,
+                      Qt::Key_Backspace}
+        << ""
+        << all({K::Left, K::Right, K::Up, K::Down, K::PageUp, K::PageDown, K::PreviousTrack,
+                K::NextTrack, K::Backspace});
+    QTest::newRow("other keys are not the board's")
+        << QList<int>{Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete} << ""
+        << QList<int>{};
+    // -1: the key before it repeats, as a key held on a keyboard does.
+    QTest::newRow("a held key, once") << QList<int>{Qt::Key_PageDown, -1, -1} << ""
+                                      << all({K::PageDown});
+    QTest::newRow("volume keys set the volume")
+        << QList<int>{Qt::Key_VolumeUp, Qt::Key_VolumeDown} << "" << QList<int>{};
+    QTest::newRow("volume keys, wanted")
+        << QList<int>{Qt::Key_VolumeUp, Qt::Key_VolumeDown} << "volume"
+        << all({K::VolumeUp, K::VolumeDown});
+    QTest::newRow("a text field with the focus")
+        << QList<int>{Qt::Key_Left, Qt::Key_Backspace} << "text" << QList<int>{};
+    QTest::newRow("a sheet open") << QList<int>{Qt::Key_Right} << "sheet" << QList<int>{};
+}
+
+void ServicesTest::boardKeysAsTheCoreGetsThem() {
+    QFETCH(QList<int>, qtKeys);
+    QFETCH(QString, state);
+    QFETCH(QList<int>, presses);
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "MainMenu";
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    courtmark::QtKeyInput& keys = ui.app().keys();
+    QObject sheet;
+    if (state == "volume") keys.setVolumeKeysWanted(true);
+    if (state == "sheet") ui.app().mirror().holdBack(&sheet, true);
+    if (state == "text") {
+        QQuickItem* field = ui.item("manager_mainMenu.editText1");
+        QVERIFY(field != nullptr);
+        ui.window()->requestActivate();
+        field->forceActiveFocus();
+        QTRY_VERIFY(QGuiApplication::focusObject() != nullptr &&
+                    QGuiApplication::focusObject()->inherits("QQuickTextInput"));
+    }
+    keys.takePresses();
+    int last = 0;
+    for (int qtKey : qtKeys) {
+        const bool repeat = qtKey == -1;
+        const int code = repeat ? last : qtKey;
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(ui.window(), &down);
+        if (!repeat) {
+            QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier);
+            QCoreApplication::sendEvent(ui.window(), &up);
+        }
+        last = code;
+    }
+    QList<int> got;
+    for (courtmark::Key k : keys.takePresses()) got << static_cast<int>(k);
+    QCOMPARE(got, presses);
+    if (state == "sheet") ui.app().mirror().holdBack(&sheet, false);
 }
 
 void ServicesTest::userSettingsOverrideTheShipped() {

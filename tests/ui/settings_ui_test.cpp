@@ -1,13 +1,19 @@
 // The settings sheet as a person uses it: opened from the set-up screen's menu and from the
-// scoreboard's, its switches really silence the sound service and start the score calls, the
-// dark look keeps the scores readable, and the choices outlive a record reset and a restart.
+// scoreboard's, its switches really silence the sound service and start the score calls, it
+// names every key the scoreboard answers, the dark look keeps the scores readable, and the
+// choices outlive a record reset and a restart.
 
 #include <QColor>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QVariant>
 #include <cmath>
+#include <functional>
 
 #include "deferred_sound.h"
+#include "play/board_keys.h"
+#include "record/match_record.h"
+#include "shell/host.h"
 #include "preferences_model.h"
 #include "qt_speech.h"
 #include "ui_harness.h"
@@ -52,6 +58,7 @@ class SettingsUiTest : public QObject {
   private slots:
     void fromTheSetUpMenuSilencesSoundsAndMusic();
     void fromTheScoreboardMenuStartsTheScoreCalls();
+    void namesEveryKeyOfTheScoreboard();
     void darkScoresKeepTheirContrast();
     void darkGreenWordsStayReadable();
     void choicesOutliveARecordResetAndARestart();
@@ -123,6 +130,43 @@ void SettingsUiTest::fromTheScoreboardMenuStartsTheScoreCalls() {
     ui.advance(0.6);
     QCOMPARE(speech.lastWords(), QStringLiteral("service over, one all"));
     QCOMPARE(speech.calls(), 2);
+}
+
+// Every key the scoreboard answers on this desktop is named on the sheet, each once; a phone's
+// volume keys and their switch are not offered here. While the sheet is open the keys are its
+// own; once it is closed, the right arrow scores for the side on the drawing's right.
+void SettingsUiTest::namesEveryKeyOfTheScoreboard() {
+    UiHarness ui(scoreboard());
+    QVERIFY(ui.start());
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(100);
+    QVERIFY(ui.tap("scoreMenuSettings"));
+    ui.settle(100);
+    // A Repeater's lines are found in the visual tree only.
+    QString listed;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName() == QLatin1String("settingsKey"))
+            listed += item->property("text").toString() + '\n';
+        for (QQuickItem* child : item->childItems()) walk(child);
+    };
+    walk(ui.window()->contentItem());
+    QCOMPARE(listed.count('\n'), 3);
+    for (const courtmark::BoardKey& key : courtmark::boardKeys()) {
+        const QString name = QString::fromUtf8(key.shownName.source);
+        QCOMPARE(listed.count(name), key.volume ? 0 : 1);
+    }
+    QVERIFY(!ui.isShown("settingsVolumeKeys"));
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.window(), &right);
+    ui.advance(0.6);
+    QCOMPARE(ui.app().host().record().get(courtmark::key::teamBScore), 0);
+    QVERIFY(ui.tap("settingsDone"));
+    ui.settle(100);
+    QCoreApplication::sendEvent(ui.window(), &right);
+    ui.advance(0.6);
+    QCOMPARE(ui.app().host().record().get(courtmark::key::teamBScore), 1);
 }
 
 void SettingsUiTest::darkScoresKeepTheirContrast() {

@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "journeys.h"
 #include "share_services.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -98,18 +99,13 @@ HarnessOptions lateDoubleGame() {
                        {"finalSet1BDisplayScore", b}}};
 }
 
-// The summary's scrolling view, at its end.
-void scrollToEnd(UiHarness& ui) {
-    QQuickItem* summary = ui.item("gamePlayManager.shareScreen");
-    QVERIFY(summary != nullptr);
-    QQuickItem* flick = nullptr;
-    for (QQuickItem* child : summary->findChildren<QQuickItem*>())
-        if (flick == nullptr && child->inherits("QQuickFlickable")) flick = child;
-    QVERIFY(flick != nullptr);
-    const qreal end = flick->property("contentHeight").toReal() - flick->height();
-    QVERIFY2(end > 0, "the summary fits its window: nothing to scroll");
-    flick->setProperty("contentY", end);
-    ui.settle();
+// The texts an item draws, in their order.
+QStringList textsOf(const QQuickItem* item) {
+    QStringList texts;
+    if (item == nullptr || !item->isVisible()) return texts;
+    if (item->inherits("QQuickText")) texts << item->property("text").toString();
+    for (const QQuickItem* child : item->childItems()) texts << textsOf(child);
+    return texts;
 }
 
 // The platform telling the app it went to the back and came to the front again (or the
@@ -136,15 +132,7 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     courtmark::ui::DesktopCatcher desktop;
     const qsizetype keptBefore = courtmark::ui::keptPictures().size();
     QFile::remove(screenshotPath());
-    // One rally from the end of an 11-point single set.
-    UiHarness ui({.startScreen = "GamePlay",
-                  .record = {{"Set", 1},
-                             {"noOfPoints", 11},
-                             {"Team1Name", std::string("REDS")},
-                             {"Team2Name", std::string("BLUES")},
-                             {"TeamAScore", 10},
-                             {"TeamBScore", 4},
-                             {"serve", 1}}});
+    UiHarness ui(courtmark::ui::oneRallyFromTheEnd());
     QVERIFY(ui.start());
     ui.settle(100);
     QVERIFY(ui.tap("gamePlayManager.team1Plus"));
@@ -335,19 +323,41 @@ void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
     ui.advance(0.5);
     ui.settle();
     QVERIFY(ui.isShown("gamePlayManager.shareScreen"));
-    CM_STEP(scrollToEnd(ui));
+    QVERIFY(courtmark::ui::scrollIntoView(ui, QStringLiteral("scoreGraphs")));
 
-    // On screen, scrolled into view: the game's graph in both colours and the interval's gold.
+    // On screen, scrolled into view: the game's graph in both colours and the interval's thin
+    // gold rule, the whole card inside the window (so no gold of the band's trophy counts).
     QVERIFY(ui.isShown("scoreGraphs"));
     const QImage screen = ui.screenshot("share-graph-on-screen");
     const QRect graph = ui.area("scoreGraphs");
     QVERIFY(!graph.isEmpty());
-    for (const char* colour : {"team1", "team2", "shuttle"})
-        QVERIFY2(UiHarness::share(screen, graph, ui.theme(colour), 20) > 0.004, colour);
+    QVERIFY(QRect(QPoint(0, 0), ui.window()->size()).contains(graph));
+    const std::pair<const char*, double> drawn[] = {
+        {"team1", 0.004}, {"team2", 0.004}, {"shuttle", 0.0015}};
+    for (const auto& [colour, atLeast] : drawn)
+        QVERIFY2(UiHarness::share(screen, graph, ui.theme(colour), 20) > atLeast, colour);
     // The result is scrolled out of the window.
     const QRect result = ui.area("gamePlayManager.finalResult");
     QVERIFY2(!QRect(QPoint(0, 0), ui.window()->size()).intersects(result),
              "the result is still in view: the check would not show anything");
+
+    // Further down, the statistics of the game's log: the one rally played, 15-7 from 14-7,
+    // won by team 1 on its serve; a game's first rally has no time.
+    QVERIFY(courtmark::ui::scrollIntoView(ui, QStringLiteral("matchStatistics")));
+    const QImage statistics = ui.screenshot("share-statistics-on-screen");
+    CM_SHOWS(ui, drawsSomething(statistics, QStringLiteral("statisticsRow0")));
+    CM_SHOWS(ui, drawsSomething(statistics, QStringLiteral("statisticsRow5")));
+    QCOMPARE(textsOf(ui.item(QStringLiteral("statisticsRow0"))),
+             (QStringList{"Points won on serve", "1", "0"}));
+    QCOMPARE(textsOf(ui.item(QStringLiteral("statisticsRow3"))),
+             (QStringList{"Largest lead", "8", "0"}));
+    QCOMPARE(textsOf(ui.item(QStringLiteral("statisticsRow5"))), (QStringList{"Rallies", "1"}));
+    QVERIFY(ui.item(QStringLiteral("statisticsRow6")) == nullptr);
+    // Each side's column is headed by its graph's colour.
+    QVERIFY(UiHarness::share(statistics, ui.area(QStringLiteral("statisticsSide1")),
+                             ui.theme("team1"), 20) > 0.8);
+    QVERIFY(UiHarness::share(statistics, ui.area(QStringLiteral("statisticsSide2")),
+                             ui.theme("team2"), 20) > 0.8);
 
     const auto share = [&](const QString& shot) {
         QFile::remove(screenshotPath());
@@ -376,6 +386,11 @@ void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
         {"team1", 0.002}, {"team2", 0.002}, {"shuttle", 0.0005}};
     for (const auto& [colour, atLeast] : marks)
         QVERIFY2(UiHarness::share(scrolled, lower, ui.theme(colour), 20) > atLeast, colour);
+    // The statistics come last, above the foot's margin: their rows, banded, with their
+    // figures in ink.
+    const QRect foot(40, scrolled.height() - 40 - 300, 1000, 300);
+    QVERIFY(UiHarness::share(scrolled, foot, ui.theme("surfaceSunk"), 4) > 0.2);
+    QVERIFY(UiHarness::share(scrolled, foot, ui.theme("ink"), 30) > 0.005);
 
     // A large window, nothing scrolled: the very same picture.
     ui.window()->resize(800, 1280);

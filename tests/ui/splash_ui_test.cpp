@@ -114,9 +114,10 @@ void SplashUiTest::revealsThePanelsAndMovesOn() {
     QCOMPARE(ui.app().sound().musicStarts(), 1);
     ui.settle();
     const QImage menu = ui.screenshot("splash-2-main-menu");
-    // The set-up screen's names card: its bar, its boxes and its OK.
+    // The set-up screen's names card: its bar, its boxes, its Start and its OK.
     CM_SHOWS(ui, covers(menu, "menuButton", ui.theme("court"), 0.4));
-    CM_SHOWS(ui, covers(menu, "manager_mainMenu.readyBtn", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, covers(menu, "manager_mainMenu.startBtn", ui.theme("court"), 0.4));
+    CM_SHOWS(ui, drawsSomething(menu, "manager_mainMenu.readyBtn"));
     CM_SHOWS(ui, drawsSomething(menu, "manager_mainMenu.nameScreen"));
 }
 

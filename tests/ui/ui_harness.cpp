@@ -38,20 +38,39 @@ TestEnvironment::TestEnvironment() {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv(f.variable, path.toLocal8Bit());
     }
-    // The user's pictures folder, where a desktop share keeps its picture, in here too.
+    // The user's pictures and documents folders, where a desktop keeps a shared picture and a
+    // score sheet, in here too.
     const QString pictures = root_.filePath(QStringLiteral("pictures"));
+    const QString documents = root_.filePath(QStringLiteral("documents"));
     QDir().mkpath(pictures);
+    QDir().mkpath(documents);
     QFile userDirs(root_.filePath(QStringLiteral("config/user-dirs.dirs")));
     if (userDirs.open(QIODevice::WriteOnly))
-        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\n");
+        userDirs.write("XDG_PICTURES_DIR=\"" + pictures.toLocal8Bit() + "\"\nXDG_DOCUMENTS_DIR=\"" +
+                       documents.toLocal8Bit() + "\"\n");
+}
+
+QStringList keptFiles(const QString& folder, const QString& pattern) {
+    const QDir dir(folder);
+    QStringList kept;
+    for (const QString& name : dir.entryList({pattern}, QDir::Files, QDir::Name))
+        kept.append(dir.filePath(name));
+    return kept;
 }
 
 QStringList keptPictures() {
-    const QDir folder(QtShareSheet::pictureFolder());
-    QStringList kept;
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name))
-        kept.append(folder.filePath(name));
-    return kept;
+    return keptFiles(QtShareSheet::pictureFolder(), QStringLiteral("*.png"));
+}
+
+HarnessOptions oneRallyFromTheEnd() {
+    return {.startScreen = "GamePlay",
+            .record = {{"Set", 1},
+                       {"noOfPoints", 11},
+                       {"Team1Name", std::string("REDS")},
+                       {"Team2Name", std::string("BLUES")},
+                       {"TeamAScore", 10},
+                       {"TeamBScore", 4},
+                       {"serve", 1}}};
 }
 
 void UiHarness::AnimationClock::step(qint64 milliseconds) {
@@ -63,15 +82,12 @@ UiHarness::UiHarness(HarnessOptions options) : options_(std::move(options)) {
     animations_.install();
     AppOptions app;
     app.manualFrames = true;
-    app.memoryStore = !options_.diskStore;
+    app.memoryStore = !options_.diskStore && options_.matchDatabase.isEmpty();
+    app.matchDatabase = options_.matchDatabase;
     app.recordFile = recordFile();
     app.startScreen = options_.startScreen;
     app.preparedRecord = options_.record;
     app.preparedPreferences = options_.preferences;
-    if (!options_.matchDatabase.isEmpty()) {
-        app.memoryStore = false;
-        app.matchDatabase = options_.matchDatabase;
-    }
     app_ = std::make_unique<App>(std::move(app));
     // A test never ends the process; it reads the request from control().quitRequests().
     app_->control().setQuitHandler([] {});

@@ -51,9 +51,9 @@ struct HarnessOptions {
     // Keep the record in an INI file (recordFile(), in the test's temporary folder) as the
     // app does, instead of in memory.
     bool diskStore = false;
-    // The rally log's database file, as an earlier run left it; empty: a log in memory. The
-    // record is then kept on disk as well.
-    QString matchDatabase{};
+    // The rally log's database on disk, perhaps as an earlier run left it (the record and the
+    // settings are then kept on disk too); empty: a log in memory.
+    QString matchDatabase = QString();
 };
 
 class UiHarness {
@@ -177,8 +177,13 @@ class DesktopCatcher : public QObject {
     void opened(const QUrl& url) { urls.append(url); }
 };
 
+// The files of the folder whose names match the pattern ("*.png"), by name.
+QStringList keptFiles(const QString& folder, const QString& pattern);
 // The pictures a desktop share has kept in the user's pictures folder, oldest first.
 QStringList keptPictures();
+
+// The scoreboard one rally from the end of an 11-point single set, REDS 10 to BLUES 4.
+HarnessOptions oneRallyFromTheEnd();
 
 // Readies the process for a UI test before Qt starts: offscreen platform and temporary
 // folders for everything Qt or the app would keep.

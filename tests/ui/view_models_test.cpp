@@ -1,7 +1,8 @@
 // The screens' view models: a set's trail rows follow the set a rally at a time (one row in,
 // one row out, a reset only for another history), the scoreboard's typed values are what the
-// core holds after every press, and the summary's model exists only while its panel is up,
-// with each set's rows as the record keeps its trails.
+// core holds after every press, the summary's model exists only while its panel is up, with
+// each set's rows as the record keeps its trails and the statistics of the match's log, and
+// the players' records are a row a player followed by a row an opponent.
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -9,7 +10,9 @@
 #include <string_view>
 
 #include "journeys.h"
+#include "models/players_model.h"
 #include "models/scoreboard_model.h"
+#include "models/statistics_model.h"
 #include "models/summary_model.h"
 #include "models/trail_model.h"
 #include "record/match_record.h"
@@ -45,6 +48,29 @@ T* model(UiHarness& ui) {
     return ui.window()->findChild<T*>();
 }
 
+// A statistics row as "label: team 1 | team 2" or "label: match".
+QString statisticsRow(const courtmark::StatisticsModel& rows, int row) {
+    const auto at = [&](courtmark::StatisticsModel::Role role) {
+        return rows.data(rows.index(row), role).toString();
+    };
+    const QString match = at(courtmark::StatisticsModel::MatchRole);
+    return at(courtmark::StatisticsModel::LabelRole) + ": " +
+           (match.isEmpty() ? at(courtmark::StatisticsModel::Team1Role) + " | " +
+                                  at(courtmark::StatisticsModel::Team2Role)
+                            : match);
+}
+
+int stateNamed(std::string_view name, int& path) {
+    const auto& paths = courtmark::ui::paths();
+    for (int p = 0; p < static_cast<int>(paths.size()); ++p)
+        for (int s = 0; s < static_cast<int>(paths[p].states.size()); ++s)
+            if (std::string_view(paths[p].states[s].name) == name) {
+                path = p;
+                return s;
+            }
+    return -1;
+}
+
 }  // namespace
 
 class ViewModelsTest : public QObject {
@@ -58,6 +84,7 @@ class ViewModelsTest : public QObject {
     void scoreboardIsWhatTheCoreHolds();
     void summaryIsMadeOnlyWhenShown();
     void historySummaryReadsTheOpenedMatch();
+    void playersAreARowAPlayerThenTheirOpponents();
     void cleanupTestCase() { journey_.reset(); }
 
   private:
@@ -227,17 +254,19 @@ void ViewModelsTest::summaryIsMadeOnlyWhenShown() {
     QCOMPARE(summary->trail(1)->intervalEntry(),
              rules::intervalEntry(*rules::formatFor(11, 1), kept));
     QCOMPARE(summary->trail(2)->count(), 0);
+    // The statistics of the match's log: REDS take the serve back at 0-4 and keep it.
+    const courtmark::StatisticsModel& rows = *summary->statistics();
+    QCOMPARE(rows.count(), 9);
+    QCOMPARE(statisticsRow(rows, 0), QStringLiteral("Points won on serve: 10 | 3"));
+    QCOMPARE(statisticsRow(rows, 1), QStringLiteral("Points won on receive: 1 | 1"));
+    QCOMPARE(statisticsRow(rows, 2), QStringLiteral("Longest run: 11 | 4"));
+    QCOMPARE(statisticsRow(rows, 3), QStringLiteral("Largest lead: 7 | 4"));
+    QCOMPARE(statisticsRow(rows, 5), QStringLiteral("Rallies: 15"));
 }
 
 void ViewModelsTest::historySummaryReadsTheOpenedMatch() {
-    int path = -1, state = -1;
-    const auto& paths = courtmark::ui::paths();
-    for (int p = 0; p < static_cast<int>(paths.size()); ++p)
-        for (int s = 0; s < static_cast<int>(paths[p].states.size()); ++s)
-            if (std::string_view(paths[p].states[s].name) == "history-summary") {
-                path = p;
-                state = s;
-            }
+    int path = -1;
+    const int state = stateNamed("history-summary", path);
     UiHarness* ui = journey_.reach(path, state);
     QVERIFY(ui != nullptr);
     auto* summary = model<courtmark::SummaryModel>(*ui);
@@ -257,12 +286,60 @@ void ViewModelsTest::historySummaryReadsTheOpenedMatch() {
         QCOMPARE(trail->intervalEntry(), rules::intervalEntry(*rules::formatFor(21, 3), kept));
         QVERIFY(trail->intervalEntry() > 0);
     }
+    // Every game served first by ANN / BEA: 15 points to CID / DOT and then 21, 18 and then
+    // 21 to the other, 19 and then 21; a rally a second, but the first of each game untimed.
+    const courtmark::StatisticsModel& rows = *summary->statistics();
+    const QStringList expected = {"Points won on serve: 58 | 52",  "Points won on receive: 2 | 3",
+                                  "Longest run: 21 | 21",          "Largest lead: 18 | 19",
+                                  "Game points saved: 0 | 0",      "Rallies: 115",
+                                  "Shortest rally: 1 s",           "Longest rally: 1 s",
+                                  "Mean time between rallies: 1 s"};
+    QCOMPARE(rows.count(), expected.size());
+    for (int row = 0; row < rows.count(); ++row) QCOMPARE(statisticsRow(rows, row), expected[row]);
     // Closed, the summary and its model are gone again.
     courtmark::ui::back(*ui);
     ui->advance(0.6);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ui->isShown("matchHistory.summaryScreen"));
     QCOMPARE(model<courtmark::SummaryModel>(*ui), nullptr);
+}
+
+void ViewModelsTest::playersAreARowAPlayerThenTheirOpponents() {
+    int path = -1;
+    const int state = stateNamed("history-players", path);
+    // The test before left the journey's summary by itself: start afresh.
+    journey_.reset();
+    UiHarness* ui = journey_.reach(path, state);
+    QVERIFY(ui != nullptr);
+    auto* players = model<courtmark::PlayersModel>(*ui);
+    QVERIFY(players != nullptr);
+    // Only the finished double counts: its winners first, each of the four meeting both of
+    // the other side; the abandoned single is nobody's.
+    const QStringList expected = {
+        "ANN: 1 match, 1 won", "v/s CID: 1 match, 1 won", "v/s DOT: 1 match, 1 won",
+        "BEA: 1 match, 1 won", "v/s CID: 1 match, 1 won", "v/s DOT: 1 match, 1 won",
+        "CID: 1 match, 0 won", "v/s ANN: 1 match, 0 won", "v/s BEA: 1 match, 0 won",
+        "DOT: 1 match, 0 won", "v/s ANN: 1 match, 0 won", "v/s BEA: 1 match, 0 won"};
+    courtmark::PlayerRowsModel& rows = *players->rows();
+    QCOMPARE(rows.count(), expected.size());
+    for (int row = 0; row < rows.count(); ++row) {
+        const QModelIndex at = rows.index(row);
+        QCOMPARE(rows.data(at, courtmark::PlayerRowsModel::NameRole).toString() + ": " +
+                     rows.data(at, courtmark::PlayerRowsModel::DetailRole).toString(),
+                 expected[row]);
+        const bool player = !expected[row].startsWith(QStringLiteral("v/s"));
+        QCOMPARE(rows.data(at, courtmark::PlayerRowsModel::KindRole).toInt(),
+                 static_cast<int>(player ? courtmark::PlayerRowsModel::Player
+                                         : courtmark::PlayerRowsModel::Opponent));
+    }
+    QVERIFY(ui->isShown("playersListView"));
+    QVERIFY(!ui->isShown("matchHistory.playersEmpty"));
+    // Back to the list: the panel and its model are gone.
+    courtmark::ui::back(*ui);
+    ui->advance(0.6);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!ui->isShown("matchHistory.playersScreen"));
+    QCOMPARE(model<courtmark::PlayersModel>(*ui), nullptr);
 }
 
 CM_UI_TEST_MAIN(ViewModelsTest)

@@ -45,7 +45,13 @@ const std::map<std::string, std::string> kAnswers = {
     // The history answers for these itself, at once.
     {"matchHistory.deleteConfirmation", ""},
     {"matchHistory.summaryScreen", ""},
+    {"matchHistory.playersScreen", ""},
     {"matchHistory.shareDetails", ""},
+    {"matchHistory.workPanel", ""},
+    // On the scoreboard's summary the sheet's panel closes with its Close; the history closes
+    // it itself, at once. (A name that differs by screen is written "Screen:name".)
+    {"GamePlay:scoreSheetShare.sheetScreen", "scoreSheetShare.sheetClose"},
+    {"History:scoreSheetShare.sheetScreen", ""},
 };
 
 class BackButton : public ::testing::TestWithParam<const char*> {};
@@ -60,7 +66,8 @@ TEST_P(BackButton, OfEveryDialogIsItsNoOrNone) {
     ASSERT_FALSE(panels.empty());
     for (const Element* panel : panels) {
         const std::string name = fieldName(host.scene(), *panel);
-        const auto expected = kAnswers.find(name);
+        auto expected = kAnswers.find(std::string(GetParam()) + ":" + name);
+        if (expected == kAnswers.end()) expected = kAnswers.find(name);
         ASSERT_NE(expected, kAnswers.end()) << name << " is a dialog the table does not know";
         const Element* answer = host.scene().backButton(*panel);
         EXPECT_EQ(answer == nullptr ? "" : answer->handlerName(), expected->second) << name;

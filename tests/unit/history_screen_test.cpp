@@ -73,10 +73,27 @@ TEST(HistoryTexts, ResultOfAFinishedAndOfAnAbandonedMatch) {
     entry.match.setup.partner = {"BEA", "DOT"};
     entry.match.outcome = MatchOutcome::Finished;
     entry.setsWon = {1, 2};
+    entry.winner = rules::Side::B;
     EXPECT_EQ(englishTexts()(resultText(entry)), "CID / DOT team has won the match.");
     EXPECT_EQ(englishTexts()(sidesText(entry.match.setup)), "ANN / BEA v/s CID / DOT");
     entry.match.setup.kind = 1;
     EXPECT_EQ(englishTexts()(resultText(entry)), "CID has won the match.");
+    // The umpire's ending decides the result, whatever the sets say.
+    const struct {
+        LogEntry::Kind kind;
+        rules::Side winner;
+        const char* result;
+    } endings[] = {
+        {LogEntry::Kind::Retire, rules::Side::A, "ANN has won the match. CID retired."},
+        {LogEntry::Kind::Walkover, rules::Side::B, "CID has won the match. ANN did not appear."},
+        {LogEntry::Kind::Disqualify, rules::Side::A,
+         "ANN has won the match. CID was disqualified."},
+    };
+    for (const auto& e : endings) {
+        entry.ending = MatchEnding{e.kind, e.winner};
+        EXPECT_EQ(englishTexts()(resultText(entry)), e.result);
+        EXPECT_EQ(matchWinner(entry), e.winner == rules::Side::A ? 1 : 2);
+    }
     entry.match.outcome = MatchOutcome::Abandoned;
     EXPECT_EQ(englishTexts()(resultText(entry)), "This match was abandoned.");
 }
@@ -122,12 +139,14 @@ TEST_F(HistoryScreen, TheMatchInPlayIsNoHistoryYet) {
     EXPECT_FALSE(el("historyList").child(1) != nullptr && el("historyList/1").visible());
     // Nor is it exported.
     tap("exportJsonBtn");
-    const auto& json = scripted.files().at("cache/courtmark-matches.json");
+    const auto& json = scripted.files().at("documents/courtmark-matches.json");
     const std::string text(json.begin(), json.end());
     EXPECT_NE(text.find("\"LEE\""), std::string::npos);
     EXPECT_EQ(text.find("\"MAX\""), std::string::npos);
 }
 
+// On a desktop an export goes to the documents folder and the notice of a kept file says so,
+// and nothing opens the file; on a device the share sheet takes it from the cache.
 TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     scripted.setWriteFails(true);
     for (const char* button : {"exportCsvBtn", "exportJsonBtn"}) {
@@ -138,8 +157,16 @@ TEST_F(HistoryScreen, AFailedWriteSaysSoAndSharesNothing) {
     scripted.setWriteFails(false);
     tap("exportCsvBtn");
     EXPECT_EQ(el("historyMessage").text(), "");
+    ASSERT_NE(scripted.last("kept"), nullptr);
+    EXPECT_EQ(scripted.last("kept")->text, "documents/courtmark-matches.csv");
+    EXPECT_EQ(scripted.count("share"), 0u);
+    EXPECT_FALSE(el("workPanel").visible());
+
+    scripted.setOnDevice(true);
+    tap("exportJsonBtn");
+    EXPECT_EQ(el("historyMessage").text(), "");
     ASSERT_EQ(scripted.shareRequests().size(), 1u);
-    EXPECT_EQ(scripted.shareRequests()[0].filePath, "cache/courtmark-matches.csv");
+    EXPECT_EQ(scripted.shareRequests()[0].filePath, "cache/courtmark-matches.json");
 }
 
 TEST_F(HistoryScreen, AMalformedImportChangesNothingAndNamesTheLine) {
@@ -150,6 +177,38 @@ TEST_F(HistoryScreen, AMalformedImportChangesNothingAndNamesTheLine) {
     tap("importBtn");
     EXPECT_EQ(el("historyMessage").text().rfind("line 2: ", 0), 0u) << el("historyMessage").text();
     EXPECT_EQ(scripted.platform().matches.matches().size(), 2u);
+}
+
+// A long history opens a page at a time, newest first, and the older pages follow on asking.
+TEST(HistoryPages, OlderMatchesComeAPageAtATime) {
+    ScriptedPlatform scripted;
+    std::vector<MatchLog::StoredLog> logs(250);
+    for (int i = 0; i < 250; ++i) {
+        logs[i].match.setup.startedAt = 1000 + i;
+        logs[i].match.setup.name = {"P" + std::to_string(i), "Q"};
+        logs[i].match.outcome = MatchOutcome::Finished;
+    }
+    ASSERT_TRUE(scripted.platform().matches.insert(logs));
+    Host host(scripted.platform(), appScreens());
+    host.record().reset();
+    host.start("History");
+    const auto visibleRows = [&] {
+        std::size_t n = 0;
+        for (const auto& row : findElement(host.scene(), "historyList")->children())
+            n += row->visible() ? 1 : 0;
+        return n;
+    };
+    Element& more = *findElement(host.scene(), "moreBtn");
+    EXPECT_EQ(visibleRows(), 100u);
+    EXPECT_EQ(findElement(host.scene(), "historyList/0/1")->text(), "P249 v/s Q");
+    for (const std::size_t rows : {200u, 250u}) {
+        ASSERT_TRUE(more.visible());
+        ASSERT_EQ(host.tap(more), TapResult::Accepted);
+        host.frame(20000);
+        EXPECT_EQ(visibleRows(), rows);
+    }
+    EXPECT_FALSE(more.visible());
+    EXPECT_EQ(findElement(host.scene(), "historyList/249/1")->text(), "P0 v/s Q");
 }
 
 }  // namespace

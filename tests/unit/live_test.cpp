@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "session/match_session.h"
 #include "live/hall_board.h"
 #include "live/live_address.h"
 #include "live/live_publisher.h"
@@ -300,11 +301,12 @@ INSTANTIATE_TEST_SUITE_P(Table, GameOrMatchPoint,
 
 // ---- The match in play as a state.
 
-TEST(MatchSnapshot, TheDoubleMatchAsTheLogAndTheRecordHoldIt) {
+TEST(MatchSnapshot, TheDoubleMatchAsTheSessionHoldsIt) {
     MemoryStore store;
     MatchRecord record(store);
     MatchLog log(":memory:");
-    EXPECT_FALSE(liveSnapshotOf(record, log));  // nothing in play
+    MatchSession match(log, record);
+    EXPECT_FALSE(liveSnapshotOf(match, {}));  // nothing in play
 
     record.reset();
     record.set(key::match, 2);
@@ -312,30 +314,19 @@ TEST(MatchSnapshot, TheDoubleMatchAsTheLogAndTheRecordHoldIt) {
     record.set(key::teamd1Name, "PARK");
     record.set(key::team2Name, "KIM");
     record.set(key::teamd2Name, "CHO");
+    record.set(key::positionTeam1, value::kLeft);
+    record.set(key::positionTeam2, value::kLeft);
+    record.set(key::serve, value::kTeam1);
     record.set(*key::setScore(3, 1), "21 : 17");
     record.set(key::ownTeamA, 1);
     record.set(key::currentSet, 2);
-    MatchSetup setup;
-    setup.kind = 2;
-    setup.sets = 3;
-    setup.points = 21;
-    setup.name = {"LEE", "KIM"};
-    setup.partner = {"PARK", "CHO"};
-    setup.firstServer = 1;
-    log.beginMatch(setup);
-    rules::SetStart start;
-    start.server = rules::Side::A;
-    start.firstName = {"LEE", "KIM"};
-    start.partnerName = {"PARK", "CHO"};
-    start.courts = {rules::Courts{"LEE", "PARK"}, rules::Courts{"KIM", "CHO"}};
-    log.beginSet(2, start, 21, {1, 0}, 0);
-    auto s = liveSnapshotOf(record, log);
+    match.open(0, 0);
+    auto s = liveSnapshotOf(match, {});
     ASSERT_TRUE(s);
     EXPECT_EQ(s->phase, Phase::Warmup);
-    const rules::Format format = *rules::formatFor(21, 3);
     for (rules::Side side : {rules::Side::A, rules::Side::A, rules::Side::B})
-        log.rally(format, side, 0);
-    s = liveSnapshotOf(record, log);
+        match.rally(side, 0);
+    s = liveSnapshotOf(match, {});
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->doubles);
     EXPECT_EQ(s->game, 2);
@@ -351,34 +342,64 @@ TEST(MatchSnapshot, TheDoubleMatchAsTheLogAndTheRecordHoldIt) {
     EXPECT_TRUE(s->server->left);
     EXPECT_TRUE(s->sides[1].serving);
     EXPECT_FALSE(s->winner);
-    EXPECT_EQ(s->server->name, log.state(format).serverName());
+    EXPECT_EQ(s->server->name, match.state().serverName());
 
     log.breakBegun(0);
-    EXPECT_EQ(liveSnapshotOf(record, log)->phase, Phase::Interval);
+    EXPECT_EQ(liveSnapshotOf(match, {})->phase, Phase::Interval);
     log.breakOver(0);
-    EXPECT_EQ(liveSnapshotOf(record, log)->phase, Phase::Play);
+    EXPECT_EQ(liveSnapshotOf(match, {})->phase, Phase::Play);
+    match.suspend(0);
+    EXPECT_EQ(liveSnapshotOf(match, {})->phase, Phase::Suspended);
+    match.playOn(0);
 
-    // The deciding rally: the log lets go of the match at once, the record still holds it, and
-    // the game counts before the scoreboard closes it out.
-    record.set(key::teamAScore, 21);
-    record.set(key::teamBScore, 15);
-    log.endMatch(MatchOutcome::Finished, 0);
-    s = liveSnapshotOf(record, log);
+    // The deciding rally: the game counts before the scoreboard closes it out.
+    for (int i = 0; i < 14; ++i) match.rally(rules::Side::B, 0);
+    for (int i = 0; i < 19; ++i) match.rally(rules::Side::A, 0);
+    match.won(rules::Side::A, 0);
+    s = liveSnapshotOf(match, {});
     ASSERT_TRUE(s);
     EXPECT_EQ(s->phase, Phase::Finished);
     EXPECT_EQ(s->winner, 1);
     EXPECT_EQ(s->sides[0].games, 2);
     EXPECT_EQ(s->scores, (std::vector<std::array<int, 2>>{{21, 17}, {21, 15}}));
     EXPECT_FALSE(s->server);
-    ASSERT_TRUE(s->result);
-    EXPECT_NE(s->result->find("has won the match"), std::string::npos);
+    EXPECT_EQ(s->result, "LEE / PARK team has won the match.");
     // Closed out, it is the same state.
-    record.set(*key::setScore(3, 2), "21 : 15");
-    record.set(key::ownTeamA, 2);
-    EXPECT_EQ(*liveSnapshotOf(record, log), *s);
+    match.closeSet(0);
+    EXPECT_EQ(*liveSnapshotOf(match, {}), *s);
     // Once the record is let go, there is no match to show.
     record.reset();
-    EXPECT_FALSE(liveSnapshotOf(record, log));
+    EXPECT_FALSE(liveSnapshotOf(match, {}));
+}
+
+// A match the umpire ends: the winner and the sentence are the session's, whatever the games
+// say, and the cards go out as marks.
+TEST(MatchSnapshot, AnEndWithoutTheLastRally) {
+    MemoryStore store;
+    MatchRecord record(store);
+    MatchLog log(":memory:");
+    MatchSession match(log, record);
+    record.reset();
+    record.set(key::match, 1);
+    record.set(key::team1Name, "ANN");
+    record.set(key::team2Name, "BEA");
+    record.set(key::serve, value::kTeam1);
+    match.open(0, 0);
+    match.rally(rules::Side::A, 0);
+    match.card(MatchSession::Card::Warning, rules::Side::B, 0, 0);
+    match.injury(rules::Side::B, 0, 0);
+    EXPECT_EQ(liveSnapshotOf(match, {})->phase, Phase::Suspended);
+    match.retire(rules::Side::B, 0);
+    const std::vector<Mark> marks =
+        liveMarks(replay(match.setup(0), log.entries(log.matchId())).marks);
+    EXPECT_EQ(marks, (std::vector<Mark>{{2, "warning"}, {2, "injury"}, {2, "retired"}}));
+    const auto s = liveSnapshotOf(match, marks);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->phase, Phase::Finished);
+    EXPECT_EQ(s->winner, 1);
+    EXPECT_EQ(s->sides[0].score, 1);
+    EXPECT_EQ(s->result, "ANN has won the match. BEA retired.");
+    EXPECT_EQ(s->marks, marks);
 }
 
 }  // namespace

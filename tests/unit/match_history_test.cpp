@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
+#include <tuple>
+
 #include "matchlog/match_history.h"
 
 namespace courtmark {
@@ -46,6 +50,9 @@ struct TwoMatches {
         start.server = Side::B;
         log.beginSet(2, start, 21, {0, 1}, 0);
         log.rally(kTo21, Side::A, 3000000);
+        LogEntry warning{.kind = LogEntry::Kind::Warning, .side = Side::B, .player = 1};
+        warning.note = "LATE \"BACK\", עמית";
+        log.umpire(warning, 3500000);
         log.endMatch(MatchOutcome::Abandoned, 9000);
     }
     MatchLog log{":memory:"};
@@ -70,8 +77,23 @@ TEST_F(History, ListsMatchesNewestFirstWithTheirSets) {
     EXPECT_EQ(single.sets[0].score, (std::array<int, 2>{21, 19}));
     EXPECT_EQ(single.sets[0].winner, Side::A);
     EXPECT_EQ(single.sets[0].duration, 720000000);
+    // The list reads the summary rows written as the matches went; a summary opened from a
+    // match's own log tells the same sets, with their trails.
+    for (const HistoryEntry& listed : list) {
+        const auto opened = summarize(log, listed.match.id);
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->setsWon, listed.setsWon);
+        EXPECT_EQ(opened->duration, listed.duration);
+        ASSERT_EQ(opened->sets.size(), listed.sets.size());
+        for (std::size_t i = 0; i < listed.sets.size(); ++i) {
+            EXPECT_EQ(opened->sets[i].score, listed.sets[i].score);
+            EXPECT_EQ(opened->sets[i].winner, listed.sets[i].winner);
+            EXPECT_EQ(opened->sets[i].duration, listed.sets[i].duration);
+        }
+    }
+    const auto opened = summarize(log, single.match.id);
     // The taken-back rally is nowhere in the trail.
-    EXPECT_EQ(single.sets[0].trail[1].substr(single.sets[0].trail[1].size() - 7), " 19 - -");
+    EXPECT_EQ(opened->sets[0].trail[1].substr(opened->sets[0].trail[1].size() - 7), " 19 - -");
 }
 
 TEST_F(History, ExportsOneCsvRowASetWithTextKeptAsText) {
@@ -101,6 +123,113 @@ TEST_F(History, JsonRoundTripsThroughAnImport) {
     EXPECT_EQ(again.added, 0);
     EXPECT_EQ(again.known, 2);
     EXPECT_EQ(other.matches().size(), 2u);
+}
+
+LogEntry byUmpire(LogEntry::Kind kind, Side side, std::string note = {}) {
+    LogEntry e;
+    e.kind = kind;
+    e.side = side;
+    e.note = std::move(note);
+    return e;
+}
+
+// The summary row the history list reads is what the match's log replays to, after every
+// entry of the umpire's, every take-back and the match's reopening; and an export carries the
+// umpire's entries to another history, which then lists the same.
+TEST(UmpireEntries, TheSummaryRowFollowsThemAndAnExportCarriesThem) {
+    MatchLog log(":memory:");
+    Micros t = 0;
+    const auto tick = [&] { return t += 1000000; };
+    rules::SetStart startA;
+    startA.server = Side::A;
+    rules::SetStart startB;
+    startB.server = Side::B;
+    MatchSetup setup;
+    setup.kind = 1;
+    setup.sets = 3;
+    setup.points = 21;
+    setup.name = {"ANN", "CID"};
+    setup.firstServer = 1;
+    setup.startedAt = 1000;
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        std::array<int, 2> score;  // of the last set in the summary
+        std::array<int, 2> setsWon;
+        std::optional<MatchEnding> ending;
+    };
+    const MatchEnding retired{LogEntry::Kind::Retire, Side::A};
+    const Step steps[] = {
+        {"two rallies",
+         [&] {
+             log.beginMatch(setup);
+             log.beginSet(1, startA, 21, {0, 0}, 0);
+             log.rally(kTo21, Side::A, tick());
+             log.rally(kTo21, Side::B, tick());
+         },
+         {1, 1}, {0, 0}, std::nullopt},
+        {"a fault gives the other side a point",
+         [&] { EXPECT_TRUE(log.fault(kTo21, byUmpire(LogEntry::Kind::Fault, Side::B), tick())); },
+         {2, 1}, {0, 0}, std::nullopt},
+        {"the fault's point taken back", [&] { EXPECT_TRUE(log.takeBack(Side::A, tick())); },
+         {1, 1}, {0, 0}, std::nullopt},
+        {"a warning gives nothing",
+         [&] { log.umpire(byUmpire(LogEntry::Kind::Warning, Side::A, "time"), tick()); },
+         {1, 1}, {0, 0}, std::nullopt},
+        {"the first game won, taken back and won again",
+         [&] {
+             for (int i = 0; i < 20; ++i) log.rally(kTo21, Side::A, tick());
+             log.endMatch(MatchOutcome::Finished, 5000);
+             log.reopenMatch();
+             EXPECT_TRUE(log.takeBack(Side::A, tick()));
+             log.rally(kTo21, Side::A, tick());
+         },
+         {21, 1}, {1, 0}, std::nullopt},
+        {"a fault between the games waits for the next",
+         [&] { log.faultBeforeNextSet(byUmpire(LogEntry::Kind::Fault, Side::A), tick()); },
+         {21, 1}, {1, 0}, std::nullopt},
+        {"the next game begins with its point", [&] { log.beginSet(2, startB, 21, {1, 0}, 0); },
+         {0, 1}, {1, 0}, std::nullopt},
+        {"a retirement ends the match for the other side",
+         [&] {
+             log.umpire(byUmpire(LogEntry::Kind::Retire, Side::B), tick());
+             log.endMatch(MatchOutcome::Finished, 9000);
+         },
+         {0, 1}, {1, 0}, retired},
+        {"a fault after the end only marks",
+         [&] { log.umpire(byUmpire(LogEntry::Kind::Fault, Side::A), tick()); }, {0, 1},
+         {1, 0}, retired},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        const std::vector<MatchLog::Listed> listed = log.listed();
+        ASSERT_EQ(listed.size(), 1u) << step.name;
+        const MatchSummary& row = listed[0].summary;
+        EXPECT_EQ(row, summaryOf(replay(setup, log.entries(listed[0].match.id)))) << step.name;
+        ASSERT_FALSE(row.sets.empty()) << step.name;
+        EXPECT_EQ(row.sets.back().score, step.score) << step.name;
+        EXPECT_EQ(row.setsWon, step.setsWon) << step.name;
+        EXPECT_EQ(row.ending, step.ending) << step.name;
+    }
+    EXPECT_EQ(log.matches()[0].outcome, MatchOutcome::Finished);
+    EXPECT_EQ(history(log)[0].ending, retired);
+
+    // Out, streamed, and into another history.
+    std::ostringstream exported;
+    ASSERT_TRUE(exportJson(log, exported));
+    MatchLog other(":memory:");
+    const ImportResult result = importJson(other, exported.str());
+    ASSERT_EQ(result.error, "");
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(other.listed()[0].summary, log.listed()[0].summary);
+    const auto marksOf = [](const MatchLog& l) {
+        std::vector<std::tuple<LogEntry::Kind, Side, int, std::string>> out;
+        for (const LogEntry& e : l.entries(l.matches()[0].id))
+            if (umpireEntry(e.kind)) out.emplace_back(e.kind, e.side, e.set, e.note);
+        return out;
+    };
+    EXPECT_EQ(marksOf(other), marksOf(log));
+    EXPECT_EQ(marksOf(log).size(), 5u);
 }
 
 struct BadImport {
@@ -143,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MalformedImport,
     ::testing::Values(
         BadImport{"not json", "match list", "line 1: not a JSON value"},
-        BadImport{"cut short", goodExport().substr(0, 300), "line 3: a member name expected"},
+        BadImport{"cut short", goodExport().substr(0, 300), "line 3: the file ends too soon"},
         BadImport{"another file", "{\"export\": \"photos\", \"version\": 1, \"matches\": []}",
                   "line 1: field \"export\" is not \"courtmark matches\""},
         BadImport{"a later version", "{\"export\": \"courtmark matches\", \"version\": 2}",
@@ -157,8 +286,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 2: field \"outcome\" is missing"},
         BadImport{"a huge number", withLine(goodExport(), "\"clock\": 0", "\"clock\": 1e999"),
                   "line 4: field \"clock\" is not a whole number"},
+        BadImport{"an umpire's note that is no text",
+                  withLine(goodExport(), "\"note\": \"LATE", "\"note\": 5, \"was\": \"LATE"),
+                  "line 28: field \"note\" is not a text"},
+        BadImport{"a card of no player",
+                  withLine(goodExport(), "\"player\": 1", "\"player\": 2"),
+                  "line 28: field \"player\" is out of range"},
+        BadImport{"a card of a set two ahead",
+                  withLine(goodExport(), "{\"set\": 2, \"kind\": \"warning\"",
+                           "{\"set\": 4, \"kind\": \"warning\""),
+                  "line 28: field \"set\" is out of order: an entry of set 4 in set 2"},
+        BadImport{"a card without its side",
+                  withLine(goodExport(), "\"kind\": \"warning\", \"clock\": 3500000, \"at\": 0, \"side\": 2, ",
+                           "\"kind\": \"warning\", \"clock\": 3500000, \"at\": 0, "),
+                  "line 28: field \"side\" is missing"},
         BadImport{"deep nesting", std::string(5000, '[') + std::string(5000, ']'),
-                  "line 1: nested too deeply"}),
+                  "line 1: not an object"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -223,9 +223,10 @@ TEST(SessionClock, RunsFromTheFirstRallyStandsAndCountsAKill) {
     wall += 300'000;
     MatchLog log(path);
     log.setWallClock([&] { return wall; });
-    ASSERT_TRUE(log.resume());
+    const auto resumed = log.resume();
+    ASSERT_TRUE(resumed && setGoesOn(resumed->play));
     MatchSession session(log, record);
-    ASSERT_TRUE(session.open(0, wall));
+    ASSERT_TRUE(session.open(0, wall, true));
     EXPECT_EQ(seconds(session.gameClock(wall)), 370) << "the five minutes away count";
     wall -= 200'000;
     EXPECT_EQ(seconds(session.gameClock(wall)), 370) << "a clock set back never runs back";

@@ -20,6 +20,7 @@ TEST(UserPreferences, AFreshInstallHasTheDefaults) {
     EXPECT_FALSE(prefs.scoreCalls());
     EXPECT_TRUE(prefs.keepScreenOn());
     EXPECT_EQ(prefs.look(), Look::System);
+    EXPECT_FALSE(prefs.volumeKeys());
     EXPECT_TRUE(store.entries().empty());
 }
 
@@ -28,6 +29,7 @@ TEST(UserPreferences, SwitchesOffAreKeptAndNamesAreChecked) {
     UserPreferences prefs(store);
     EXPECT_TRUE(prefs.setByName("keepScreenOn", "off"));
     EXPECT_TRUE(prefs.setByName("scoreCalls", "on"));
+    EXPECT_TRUE(prefs.setByName("volumeKeys", "on"));
     EXPECT_TRUE(prefs.setByName("look", "dark"));
     EXPECT_FALSE(prefs.setByName("look", "blue"));
     EXPECT_FALSE(prefs.setByName("music", "yes"));
@@ -35,6 +37,7 @@ TEST(UserPreferences, SwitchesOffAreKeptAndNamesAreChecked) {
     const UserPreferences again(store);
     EXPECT_FALSE(again.keepScreenOn());
     EXPECT_TRUE(again.scoreCalls());
+    EXPECT_TRUE(again.volumeKeys());
     EXPECT_EQ(again.look(), Look::Dark);
     EXPECT_TRUE(again.music());
     // Nothing but the settings' own keys was written.

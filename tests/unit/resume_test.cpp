@@ -131,6 +131,8 @@ TEST(Resume, TakesUpAKilledDoubleMatchInItsSecondSet) {
     const auto resumed = second.matches.resume();
     ASSERT_TRUE(resumed);
     restoreRecord(second.host->record(), resumed->match.setup, resumed->play);
+    // As the set-up screen's resume does: the scoreboard takes the set up where it stood.
+    second.host->navigation().takeUpSet = setGoesOn(resumed->play);
     second.host->start("GamePlay");
     expectSameRecord(second.record(), recordAtKill);
     std::map<std::string, std::string> screen = second.screen();
@@ -163,9 +165,13 @@ TEST(Resume, AnUnreadableHistoryIsToldOnceAndSetAside) {
     run.host->record().reset();
     run.host->start("MainMenu");
     EXPECT_TRUE(run.field("historyNotice").visible());
-    EXPECT_EQ(run.field("historyNoticeText").text(),
-              "The match history could not be read. It was set aside, and new matches will be "
-              "kept.");
+    const std::string told = run.field("historyNoticeText").text();
+    EXPECT_EQ(told.rfind("The match history could not be read. It was moved aside as "
+                         "matches-unreadable-",
+                         0),
+              0u)
+        << told;
+    EXPECT_NE(told.find(", and new matches will be kept."), std::string::npos) << told;
     run.tap("historyNoticeOk");
     EXPECT_FALSE(run.field("historyNotice").visible());
     // The set-up screen again (its own leave question answered No): nothing more is said.

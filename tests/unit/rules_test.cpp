@@ -242,9 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
                    serving(B),
                    {rally(B), rally(B), rally(A), back(A), back(B), back(B), rally(A)},
                    "A"},
-        StrokeCase{"no take-back once the set is decided",
+        StrokeCase{"the deciding rally taken back reopens the set",
                    serving(A, 20, 10),
                    {rally(A), back(A), rally(B)},
+                   "B"},
+        StrokeCase{"nothing else counts once the set is decided",
+                   serving(A, 20, 10),
+                   {rally(A), back(B), rally(B), rally(A)},
                    "A"}),
     [](const auto& info) {
         std::string name = info.param.name;

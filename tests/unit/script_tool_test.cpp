@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "json/json.h"
+#include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
 
 namespace courtmark {
@@ -71,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"setting liveCourt 1/state\n", 2,
                    "line 1: setting liveCourt: no '/', '+' or '#'"},
         StatusCase{"setting liveHall #\n", 2, "line 1: setting liveHall: no '/', '+' or '#'"},
-        StatusCase{"setting liveScore maybe\n", 2, "line 1: setting NAME VALUE"}),
+        StatusCase{"setting liveScore maybe\n", 2, "line 1: setting NAME VALUE"},
+        StatusCase{"key enter\n", 2, "line 1: no key enter"},
+        StatusCase{"key\n", 2, "line 1: no key"},
+        StatusCase{"setting volumeKeys yes\n", 2, "line 1: setting NAME VALUE"}),
     [](const ::testing::TestParamInfo<StatusCase>& info) {
         return "case" + std::to_string(info.index);
     });
@@ -125,6 +129,29 @@ TEST(ScriptTool, AKeptDataFolderHoldsWhatTheAppMadeDurable) {
     for (const LogEntry& e : log.entries(matches[0].id))
         rallies += e.kind == LogEntry::Kind::Rally ? 1 : 0;
     EXPECT_EQ(rallies, 3);
+    std::filesystem::remove_all(dir);
+}
+
+// A data folder another run holds (here this test, the script a second process) is left
+// alone: the script says so, exits 3, and writes nothing there.
+TEST(ScriptTool, ADataFolderInUseIsLeftAlone) {
+    const std::string dir = ::testing::TempDir() + "script_tool_held_" + std::to_string(getpid());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        const DataLock held(dir);
+        ASSERT_TRUE(held.held());
+        const ScriptRun run = play("expect screen MainMenu\n", "--start MainMenu --data " + dir);
+        EXPECT_EQ(run.status, 3) << run.out;
+        EXPECT_NE(run.out.find("courtmark-script: Courtmark is already running on this data (" +
+                               dir + ")"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/matches.sqlite"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/record.txt"));
+    }
+    const ScriptRun run = play("expect screen MainMenu\n", "--start MainMenu --data " + dir);
+    EXPECT_EQ(run.status, 0) << run.out;
     std::filesystem::remove_all(dir);
 }
 

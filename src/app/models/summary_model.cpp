@@ -4,6 +4,7 @@
 
 #include "history/history_texts.h"
 #include "history/match_history_manager.h"
+#include "play/game_play_manager.h"
 #include "session/host_session.h"
 #include "shell/host.h"
 
@@ -11,6 +12,14 @@ namespace courtmark {
 
 SummaryModel::SummaryModel(QObject* parent) : ViewModel(parent) {
     for (TrailModel& trail : trails_) trail.setParent(this);
+    statistics_.setParent(this);
+}
+
+void SummaryModel::readStatistics(const stats::MatchStats* stats) {
+    // A walkover played nothing: there is nothing to tell.
+    const bool anyPoint = stats != nullptr && stats->points() > 0;
+    statistics_.show(anyPoint ? stats::statisticsRows(*stats, host()->platform().texts)
+                              : std::vector<stats::StatisticsRow>{});
 }
 
 TrailModel* SummaryModel::trail(int set) {
@@ -33,11 +42,15 @@ void SummaryModel::read() {
                 model.show(rules::trailSteps(texts[0], texts[1]), &format);
             }
         }
+        const auto* board =
+            dynamic_cast<const gamePlayManager*>(h->scene().findController("gamePlayManager"));
+        readStatistics(board != nullptr ? board->summaryStatistics() : nullptr);
         return;
     }
     const auto* history =
         dynamic_cast<const matchHistory*>(h->scene().findController("matchHistory"));
     const HistoryEntry* entry = history != nullptr ? history->summaryEntry() : nullptr;
+    readStatistics(history != nullptr ? history->summaryStatistics() : nullptr);
     if (entry == nullptr) {
         for (TrailModel& model : trails_) model.clear();
         return;
