@@ -1489,7 +1489,7 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
     </message>
     <message>
         <source>Game points saved</source>
-        <translation>Gim poin yang digagalkan</translation>
+        <translation>Gim poin yang dipatahkan</translation>
     </message>
     <message>
         <source>Rallies</source>
