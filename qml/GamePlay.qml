@@ -209,6 +209,7 @@ Item {
             scoreName: "gamePlayManager.team1ScoreText"
             setsName: "gamePlayManager.setOwnTeam1"
             markerName: "gamePlayManager.serveTxtA"
+            cardsName: "umpireDesk.cardsTeam1Txt"
             accent: Theme.team1
             tint: Theme.team1Light
         }
@@ -245,6 +246,7 @@ Item {
             scoreName: "gamePlayManager.team2ScoreText"
             setsName: "gamePlayManager.setOwnTeam2"
             markerName: "gamePlayManager.serveTxtB"
+            cardsName: "umpireDesk.cardsTeam2Txt"
             accent: Theme.team2
             tint: Theme.team2Light
         }

@@ -186,8 +186,14 @@ Item {
                 reuseItems: true
                 model: record.wraps ? null : record.steps
                 delegate: StepColumn {}
-                onCountChanged: positionViewAtEnd()
-                onWidthChanged: positionViewAtEnd()
+                // The newest column is laid out after the count changes: the view goes to the
+                // end once it is, and again whenever the content grows or the view resizes.
+                function toEnd() {
+                    if (!moving) positionViewAtEnd()
+                }
+                onCountChanged: Qt.callLater(toEnd)
+                onContentWidthChanged: Qt.callLater(toEnd)
+                onWidthChanged: Qt.callLater(toEnd)
             }
             TrailLine {
                 objectName: record.bindsNames ? record.trailAName : ""

@@ -20,6 +20,8 @@ Item {
     property string scoreName
     property string setsName
     property string markerName
+    // The side's cards of the match ("W F"), shown beside its name while it has any.
+    property string cardsName
     // Which side, for the names of the press marks ("team1", "team2").
     property string team: ""
     property color accent: Theme.team1
@@ -127,6 +129,7 @@ Item {
             x: stripe.width + 8
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - (side.band ? sets.width + 8 : 0)
+                   - (cards.visible ? cards.width + 6 : 0)
             height: parent.height
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.NoWrap
@@ -137,6 +140,32 @@ Item {
             font.pixelSize: side.band ? Theme.fontHeadline : Theme.fontTitle + 2
             font.weight: Font.Bold
             color: Theme.ink
+        }
+        // The marks as the score sheet writes them, on the alert colour: read from across the
+        // court as "this side has been carded".
+        Rectangle {
+            id: cards
+            readonly property ElementBinding view: ElementBinding { name: side.cardsName }
+            visible: view.visible && view.text !== ""
+            x: parent.width - width - (side.band ? sets.width + 8 : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            width: cardsText.implicitWidth + 14
+            height: 26
+            radius: 6
+            color: Theme.danger
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Cards: " + view.text
+            Text {
+                id: cardsText
+                objectName: side.cardsName
+                anchors.centerIn: parent
+                text: cards.view.text
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.weight: Font.Bold
+                color: Theme.inkOnCourt
+            }
         }
     }
 

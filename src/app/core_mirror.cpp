@@ -118,6 +118,13 @@ bool CoreMirror::tap(ElementView& view) {
     if (view.element() == nullptr) return false;
     ++inputDepth_;
     if (beforeInput_) beforeInput_();
+    // Bringing the time up to now can run a frame that leaves the screen (a back press taken
+    // on the way): the tap then finds its element gone, and is dropped.
+    if (view.element() == nullptr) {
+        afterInput();
+        --inputDepth_;
+        return false;
+    }
     const std::uint64_t first = host_.scheduler().nextWaitNumber();
     const bool accepted = host_.tap(*view.element()) == TapResult::Accepted;
     if (accepted) {
@@ -134,6 +141,12 @@ void CoreMirror::edit(ElementView& view, const QString& text) {
     if (field == nullptr || field->kind() != ElementKind::InputField) return;
     ++inputDepth_;
     if (beforeInput_) beforeInput_();
+    // As a tap: a frame run to bring the time up to now may have left the screen.
+    if (view.element() != field) {
+        afterInput();
+        --inputDepth_;
+        return;
+    }
     // The field's limit is kept here, not by the text box: the box's own limit cuts an insert
     // after so many 16-bit units, through a surrogate pair, a letter's marks or an emoji.
     host_.edit(*field, limitedEdit(field->text(), text.toStdString(), field->maxLength()));

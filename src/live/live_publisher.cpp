@@ -86,7 +86,10 @@ LinkState LivePublisher::state() const {
     if (!client_->problem().empty()) return LinkState::Failed;
     std::lock_guard lock(mutex_);
     if (connected_) return LinkState::Connected;
-    return everConnected_ ? LinkState::Retrying : LinkState::Connecting;
+    // Not reached yet, and an attempt failed: the user is told it is out of reach, not left
+    // looking at "Connecting" while the attempts go on.
+    return everConnected_ || client_->failedAttempts() > 0 ? LinkState::Retrying
+                                                           : LinkState::Connecting;
 }
 
 void LivePublisher::run() {

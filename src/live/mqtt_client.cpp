@@ -85,6 +85,7 @@ void MqttClient::connectLoop(std::string host, int port) {
                 problem_ = "the network thread could not start";
             return;
         }
+        ++failures_;
         wake_.wait_for(lock, wait, [this] { return stop_; });
         wait = std::min(wait * 2, std::chrono::seconds(kLongestRetrySeconds));
     }
@@ -123,11 +124,14 @@ void MqttClient::stop() {
 
 void MqttClient::onConnect(mosquitto*, void* self, int rc) {
     auto* client = static_cast<MqttClient*>(self);
+    if (rc != 0) ++client->failures_;
     if (rc == 0 && client->callbacks_.connected) client->callbacks_.connected(*client);
 }
 
 void MqttClient::onDisconnect(mosquitto*, void* self, int) {
     auto* client = static_cast<MqttClient*>(self);
+    // A connection refused in the library's own loop ends here too.
+    ++client->failures_;
     if (client->callbacks_.disconnected) client->callbacks_.disconnected();
 }
 

@@ -53,6 +53,8 @@ class MqttClient {
 
     // Why the client could not be set up (a bad CA file, no memory), if it could not.
     const std::string& problem() const { return problem_; }
+    // Connections tried that failed or were lost: none while the first attempt is under way.
+    int failedAttempts() const { return failures_; }
 
     // The message's id, or nullopt when it could not be queued (not connected).
     std::optional<int> publish(const std::string& topic, const std::string& payload, bool retain);
@@ -71,6 +73,7 @@ class MqttClient {
     MqttCallbacks callbacks_;
     std::string problem_;
     std::atomic<bool> running_ = false;  // the library's network thread runs
+    std::atomic<int> failures_ = 0;
     std::mutex mutex_;
     std::condition_variable wake_;
     bool stop_ = false;

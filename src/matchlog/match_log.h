@@ -88,7 +88,7 @@ struct LogEntry {
     int player = 0;                     // the umpire's entries: 0 the first-named, 1 the partner
     int detail = 0;                     // a mark: which (Detail)
     std::string note{};                 // the umpire's entries: what the umpire wrote
-    rules::SetStart start;              // set start: the position rallies apply to
+    rules::SetStart start{};            // set start: the position rallies apply to
 };
 
 // Whether the entry is one of the umpire's, kept with its player, detail and note.

@@ -133,6 +133,9 @@ void buildGamePlay(ScreenBuilder& b) {
     auto& desk = b.controller<umpireDesk>(root);
     Element* umpireMenuButton = b.button(menu, desk, "umpireMenu");
     Element* shuttleCount = b.label(header, "0");
+    // Each side's cards of the match, as the score sheet marks them.
+    Element* cards1 = b.label(header);
+    Element* cards2 = b.label(header);
 
     Element* serveScreen = modalPanel(b, root);
     Element* serveTeamA = b.button(*serveScreen, gp, "serveTeamAClick");
@@ -383,6 +386,8 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(desk, standTitle, standTitle);
     CM_FIELD(desk, standClockTxt, standClock);
     CM_FIELD(desk, shuttleCountTxt, shuttleCount);
+    CM_FIELD(desk, cardsTeam1Txt, cards1);
+    CM_FIELD(desk, cardsTeam2Txt, cards2);
     desk.walkoverTeam1Btn = desk.field("walkoverTeam1Btn");
     desk.walkoverTeam2Btn = desk.field("walkoverTeam2Btn");
     desk.expose("umpireMenuBtn", umpireMenuButton);

@@ -289,6 +289,7 @@ void gamePlayManager::setDecision(Side winner) {
     team1Minus->setInteractable(false);
     team2Minus->setInteractable(false);
     host().call(*this, "downScoreDisplay");
+    field("resultTakeBack")->show();
     resultDisplay->show();
     waitforShow();
 
@@ -352,6 +353,8 @@ void gamePlayManager::matchEndedBy() {
     team2Minus->setInteractable(false);
     resultDisplay->child(0)->child(0)->setText(matchResult());
     showGames();
+    // No rally ended it: there is none to take back.
+    field("resultTakeBack")->hide();
     resultDisplay->show();
     pointCallTxt->hide();
     waitforShow();

@@ -78,8 +78,32 @@ void umpireDesk::onActivate() {
     if (match.standing()) showStand();
 }
 
+void umpireDesk::showCards() {
+    const MatchSession& match = matchSession(host());
+    std::array<std::string, 2> cards;
+    const MatchLog& log = match.log();
+    if (log.matchId() != 0) {
+        for (const LogEntry& e : replay(match.setup(0), log.entries(log.matchId())).marks) {
+            const char* mark = e.kind == LogEntry::Kind::Warning      ? "W"
+                               : e.kind == LogEntry::Kind::Fault      ? "F"
+                               : e.kind == LogEntry::Kind::Disqualify ? "R"
+                                                                      : nullptr;
+            if (mark == nullptr) continue;
+            std::string& side = cards[static_cast<std::size_t>(rules::index(e.side))];
+            if (!side.empty()) side += ' ';
+            side += mark;
+        }
+    }
+    if (cardsTeam1Txt->text() != cards[0]) cardsTeam1Txt->setText(cards[0]);
+    if (cardsTeam2Txt->text() != cards[1]) cardsTeam2Txt->setText(cards[1]);
+}
+
 void umpireDesk::onFrame(float) {
     const MatchSession& match = matchSession(host());
+    if (cardsSeen_ != match.umpireChanges()) {
+        cardsSeen_ = match.umpireChanges();
+        showCards();
+    }
     const bool beforePlay = match.beforePlay();
     walkoverTeam1Btn->setInteractable(beforePlay);
     walkoverTeam2Btn->setInteractable(beforePlay);

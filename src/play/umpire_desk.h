@@ -38,11 +38,19 @@ class umpireDesk : public Controller {
     Element* standTitle = nullptr;
     Element* standClockTxt = nullptr;
     Element* shuttleCountTxt = nullptr;
+    // Each side's cards of the match in order, as the score sheet marks them: "W", "F", "R",
+    // a blank between two. Empty while a side has none.
+    Element* cardsTeam1Txt = nullptr;
+    Element* cardsTeam2Txt = nullptr;
     // The scoreboard the desk's records show on.
     gamePlayManager* board = nullptr;
 
   private:
     enum class Ask { Disqualify, Retire, Walkover };
+    // The cards from the match's log, read again only when the umpire's entries may have
+    // changed.
+    void showCards();
+    std::optional<std::uint64_t> cardsSeen_;
     void waitForwarnTeam1Click();
     void waitForwarnTeam2Click();
     void waitForfaultTeam1Click();

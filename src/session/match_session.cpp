@@ -155,12 +155,14 @@ void MatchSession::rebase(const rules::SetStart& start, Micros clock) {
     log_.beginSet(record_.get(key::currentSet), start, record_.get(key::noOfPoints), setsWon(),
                   clock);
     ++changes_;
+    ++umpireChanges_;
     state_ = log_.state(format());
     markSeen();
 }
 
 bool MatchSession::open(Micros clock, std::int64_t now, bool takeUp) {
     ++changes_;
+    ++umpireChanges_;
     closed_ = false;
     clockBase_ = 0;
     clockRuns_ = false;
@@ -188,6 +190,7 @@ bool MatchSession::open(Micros clock, std::int64_t now, bool takeUp) {
     if (!log_.inMatch() || !log_.playedAny()) {
         log_.beginMatch(setup(now));
         ++changes_;
+        ++umpireChanges_;
         end_.reset();
         standing_.reset();
         shuttles_ = 0;
@@ -247,7 +250,10 @@ bool MatchSession::rally(rules::Side side, Micros clock) {
 }
 
 bool MatchSession::takeBack(rules::Side side, Micros clock) {
+    const bool card = log_.lastPointByFault();
     if (end_ || !log_.takeBack(side, clock)) return false;
+    // The point of a fault goes with its card.
+    if (card) ++umpireChanges_;
     settle();
     return true;
 }
@@ -319,6 +325,7 @@ void MatchSession::closeSet(Micros duration) {
     }
     record_.add(rules::closeOutWinner(state_) == rules::Side::A ? key::ownTeamA : key::ownTeamB, 1);
     ++changes_;
+    ++umpireChanges_;
     markSeen();
 }
 
@@ -332,6 +339,7 @@ void MatchSession::toNextSet() {
     record_.set(key::teamBScore, 0);
     record_.add(key::currentSet, 1);
     ++changes_;
+    ++umpireChanges_;
     markSeen();
 }
 
@@ -370,6 +378,7 @@ bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     if (card == Card::Warning) {
         log_.umpire(entry(LogEntry::Kind::Warning, side, player), clock);
         ++changes_;
+        ++umpireChanges_;
         return false;
     }
     if (card == Card::Disqualification) {
@@ -381,14 +390,22 @@ bool MatchSession::card(Card card, rules::Side side, int player, Micros clock) {
     if (end_) {
         log_.umpire(fault, clock);
         ++changes_;
+        ++umpireChanges_;
         return false;
     }
     if (state_.winner) {
         log_.faultBeforeNextSet(fault, clock);
         ++changes_;
+        ++umpireChanges_;
         return false;
     }
-    if (!log_.fault(format(), fault, clock)) return false;
+    const bool scored = log_.fault(format(), fault, clock);
+    ++umpireChanges_;
+    if (!scored) {
+        // Before the match's first point it only marks.
+        ++changes_;
+        return false;
+    }
     gameBegun_ = true;
     settle();
     return true;
@@ -414,6 +431,7 @@ void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int
                          Micros clock) {
     log_.umpire(entry(kind, loser, player), clock);
     ++changes_;
+    ++umpireChanges_;
     // The set in play keeps the score it stood at; a set decided and closed out has its own.
     if (!closed_ && !atStart() && knownLength()) {
         const int length = matchLength();
@@ -432,6 +450,7 @@ void MatchSession::endBy(LogEntry::Kind kind, Ending how, rules::Side loser, int
     stopClock();
     log_.endMatch(MatchOutcome::Finished, now());
     ++changes_;
+    ++umpireChanges_;
     markSeen();
 }
 
@@ -440,6 +459,7 @@ void MatchSession::won(rules::Side winner, std::int64_t when) {
     stopClock();
     log_.endMatch(MatchOutcome::Finished, when);
     ++changes_;
+    ++umpireChanges_;
 }
 
 bool MatchSession::takeBackDecision(Micros clock) {
@@ -462,6 +482,7 @@ bool MatchSession::takeBackDecision(Micros clock) {
     if (end_) {
         log_.reopenMatch();
         ++changes_;
+        ++umpireChanges_;
         end_.reset();
     }
     return takeBack(*state_.lastWinner, clock);
@@ -472,6 +493,7 @@ void MatchSession::injury(rules::Side side, int player, Micros clock) {
     standing_ = entry(LogEntry::Kind::Injury, side, player);
     log_.umpire(*standing_, clock);
     ++changes_;
+    ++umpireChanges_;
     stopClock();
 }
 
@@ -480,6 +502,7 @@ void MatchSession::suspend(Micros clock) {
     standing_ = entry(LogEntry::Kind::Suspend, rules::Side::A);
     log_.umpire(*standing_, clock);
     ++changes_;
+    ++umpireChanges_;
     stopClock();
 }
 
@@ -487,6 +510,7 @@ bool MatchSession::playOn(Micros clock) {
     if (!standing_) return false;
     log_.umpire(entry(LogEntry::Kind::PlayOn, standing_->side), clock);
     ++changes_;
+    ++umpireChanges_;
     standing_.reset();
     settleClock();
     return true;
@@ -495,6 +519,7 @@ bool MatchSession::playOn(Micros clock) {
 void MatchSession::newShuttle(Micros clock) {
     log_.umpire(entry(LogEntry::Kind::Shuttle, rules::Side::A), clock);
     ++changes_;
+    ++umpireChanges_;
     ++shuttles_;
 }
 
@@ -517,6 +542,7 @@ bool MatchSession::correctService(rules::Side side, int player, Micros clock) {
     correction.detail = LogEntry::Correction;
     log_.umpire(correction, clock);
     ++changes_;
+    ++umpireChanges_;
     record_.set(key::serve, sideValue(side));
     rebase(positionInRecord(courts, state_.trail), clock);
     return true;
@@ -528,6 +554,7 @@ void MatchSession::mark(LogEntry::Detail detail, rules::Side side, std::string n
     e.note = std::move(note);
     log_.umpire(e, clock);
     ++changes_;
+    ++umpireChanges_;
 }
 
 std::optional<MatchSession::End> MatchSession::endingOf(const MatchReplay& play) {

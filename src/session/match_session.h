@@ -32,6 +32,9 @@ class MatchSession {
     // Counts the changes of the match (every entry logged, every state derived): whoever shows
     // the match looks again when it moved.
     std::uint64_t changes() const { return changes_; }
+    // Counts the changes that can change the umpire's entries (a card given or taken back with
+    // its point, an end, a resume): whoever shows the cards reads them again when it moved.
+    std::uint64_t umpireChanges() const { return umpireChanges_; }
     const MatchRecord& record() const { return record_; }
     const MatchLog& log() const { return log_; }
 
@@ -186,6 +189,7 @@ class MatchSession {
     rules::SetState state_;
     std::uint64_t seen_ = 0;
     std::uint64_t changes_ = 0;
+    std::uint64_t umpireChanges_ = 0;
     std::optional<End> end_;
     std::optional<LogEntry> standing_;
     int shuttles_ = 0;

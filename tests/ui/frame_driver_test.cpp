@@ -24,6 +24,7 @@ class FrameDriverTest : public QObject {
   private slots:
     void aScreenAtRestRunsNoFrameAndAPressWaitsFromThePress();
     void aKeyWakesADriverAtRest();
+    void aTapAfterABackPressThatLeavesTheScreenIsDropped();
     void aRunningClockTakesAFrameASecond();
     void aHiddenAppRunsNoFrame();
 };
@@ -115,6 +116,26 @@ void FrameDriverTest::aKeyWakesADriverAtRest() {
     QTRY_VERIFY_WITH_TIMEOUT(app.frames().rests() > 0 && !app.frames().running(), 2000);
     app.keys().pressKey(courtmark::Key::Right);
     QTRY_COMPARE_WITH_TIMEOUT(app.host().record().get(courtmark::key::teamBScore), 3, 1500);
+}
+
+// A tap catches the core's time up first: a back press not yet taken then leaves the history,
+// and the tap's element is gone with it. The tap is dropped, and nothing breaks.
+void FrameDriverTest::aTapAfterABackPressThatLeavesTheScreenIsDropped() {
+    App history(realTime("History", {}));
+    QVERIFY(history.start());
+    QTRY_VERIFY_WITH_TIMEOUT(history.frames().rests() > 0 && !history.frames().running(), 2000);
+    courtmark::ElementView* back = history.mirror().element(QStringLiteral("matchHistory.backBtn"));
+    QVERIFY(back != nullptr && back->element() != nullptr);
+    history.keys().press();
+    history.keys().release();
+    // Before the driver's own wake, as a rule: the tap is the first to run a frame, the press
+    // leaves the screen and the tap finds nothing to press. (On a busy machine the press may
+    // be seen only after the tap; either way the history is left once.)
+    history.mirror().tap(*back);
+    QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(history.host().scene().name()),
+                              QStringLiteral("MainMenu"), 1500);
+    QTest::qWait(700);
+    QCOMPARE(QString::fromStdString(history.host().scene().name()), QStringLiteral("MainMenu"));
 }
 
 // Each whole second of the game's clock is a frame (and the frame after that looks at what

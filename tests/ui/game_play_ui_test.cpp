@@ -28,6 +28,21 @@ QRectF sceneRect(const UiHarness& ui, const QString& name) {
     return item == nullptr ? QRectF() : item->mapRectToScene(item->boundingRect());
 }
 
+// A set's trail on the board keeps its newest rally in view: its list is scrolled to the end
+// (or holds no more than fits). `line` names one of the trail's lines.
+bool trailAtEnd(const UiHarness& ui, const QString& line) {
+    const QQuickItem* item = ui.item(line);
+    if (item == nullptr || item->parentItem() == nullptr) return false;
+    for (const QQuickItem* c : item->parentItem()->childItems()) {
+        if (!c->inherits("QQuickListView")) continue;
+        const double x = c->property("contentX").toDouble();
+        const double origin = c->property("originX").toDouble();
+        const double content = c->property("contentWidth").toDouble();
+        return content <= c->width() + 0.5 || x + c->width() >= origin + content - 0.5;
+    }
+    return false;
+}
+
 }  // namespace
 
 class GamePlayUiTest : public QObject {
@@ -127,6 +142,7 @@ void GamePlayUiTest::scoresAOneSetMatchToTheSummary() {
     // The point trail of the set holds both sides' runs, each in its side's colour.
     CM_SHOWS(ui, drawsText(level, "gamePlayManager.finalSet1AScore"));
     CM_SHOWS(ui, drawsText(level, "gamePlayManager.finalSet1BScore"));
+    QVERIFY2(trailAtEnd(ui, "gamePlayManager.finalSet1AScore"), "the newest rally is out of view");
     // Team 2 serves at 10 from its right court: only that arrow is drawn on the court.
     QVERIFY(ui.isShown("gamePlayManager.teamBRightArrow"));
     CM_SHOWS(ui, covers(level, "gamePlayManager.teamBRightArrow", ui.theme("shuttle"), 0.005));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
-#include "session/match_session.h"
 #include "live/hall_board.h"
 #include "live/live_address.h"
 #include "live/live_publisher.h"
@@ -14,6 +14,7 @@
 #include "matchlog/match_log.h"
 #include "platform/memory_store.h"
 #include "record/match_record.h"
+#include "session/match_session.h"
 
 namespace courtmark::live {
 namespace {
@@ -209,6 +210,10 @@ TEST(LivePublisher, HandingInNeverWaitsForAnAbsentBroker) {
     for (std::size_t i = 0; i < 2 * LivePublisher::kMostEvents; ++i) publisher.publishEvent("{}");
     EXPECT_NE(publisher.state(), LinkState::Connected);
     EXPECT_FALSE(publisher.flush(std::chrono::milliseconds(50)));
+    // Once an attempt has failed the link says it is out of reach, and goes on trying.
+    for (int i = 0; i < 100 && publisher.state() != LinkState::Retrying; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(publisher.state(), LinkState::Retrying);
 }
 
 // ---- The board.
