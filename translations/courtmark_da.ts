@@ -1588,6 +1588,10 @@ Hent appen &apos;Courtmark&apos; i Play Butik:
         <source>Take back %1&apos;s last point</source>
         <translation>Fortryd %1s sidste point</translation>
     </message>
+    <message>
+        <source>Cards: %1</source>
+        <translation>Kort: %1</translation>
+    </message>
 </context>
 <context>
     <name>TossChoice</name>

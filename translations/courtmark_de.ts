@@ -1588,6 +1588,10 @@ Lade die App &apos;Courtmark&apos; im Play Store:
         <source>Take back %1&apos;s last point</source>
         <translation>Letzten Punkt von %1 zurücknehmen</translation>
     </message>
+    <message>
+        <source>Cards: %1</source>
+        <translation>Karten: %1</translation>
+    </message>
 </context>
 <context>
     <name>TossChoice</name>

@@ -1588,6 +1588,10 @@ Descarga la app &apos;Courtmark&apos; en Play Store:
         <source>Take back %1&apos;s last point</source>
         <translation>Anular el último punto de %1</translation>
     </message>
+    <message>
+        <source>Cards: %1</source>
+        <translation>Tarjetas: %1</translation>
+    </message>
 </context>
 <context>
     <name>TossChoice</name>

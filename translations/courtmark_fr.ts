@@ -1588,6 +1588,10 @@ Téléchargez l&apos;appli &apos;Courtmark&apos; sur le Play Store :
         <source>Take back %1&apos;s last point</source>
         <translation>Annuler le dernier point de %1</translation>
     </message>
+    <message>
+        <source>Cards: %1</source>
+        <translation>Cartons : %1</translation>
+    </message>
 </context>
 <context>
     <name>TossChoice</name>

@@ -1588,6 +1588,10 @@ Unduh aplikasi &apos;Courtmark&apos; di Play Store:
         <source>Take back %1&apos;s last point</source>
         <translation>Batalkan poin terakhir %1</translation>
     </message>
+    <message>
+        <source>Cards: %1</source>
+        <translation>Kartu: %1</translation>
+    </message>
 </context>
 <context>
     <name>TossChoice</name>

@@ -154,7 +154,7 @@ Item {
             radius: 6
             color: Theme.danger
             Accessible.role: Accessible.StaticText
-            Accessible.name: "Cards: " + view.text
+            Accessible.name: qsTr("Cards: %1").arg(view.text)
             Text {
                 id: cardsText
                 objectName: side.cardsName
