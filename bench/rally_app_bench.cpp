@@ -157,6 +157,12 @@ bool playMatch(Timings& t) {
             if (interval != nullptr && interval->visible() &&
                 !tapAndSettle(field("intervalScript", "intervalCancel")))
                 return false;
+            // In the deciding game the way out of the interval tells the players to change
+            // ends: its OK, as a user would.
+            courtmark::Element* changeEnds = field("intervalScript", "interChangeScreen");
+            if (changeEnds != nullptr && changeEnds->visible() &&
+                !tapAndSettle(field("intervalScript", "interchangeOk")))
+                return false;
             const courtmark::IntKey score =
                 rallies[r] ? courtmark::key::teamAScore : courtmark::key::teamBScore;
             const int before = host.record().get(score);

@@ -204,20 +204,29 @@ void csvRows(std::ostream& out, const HistoryEntry& m) {
         outcomeName(m.match.outcome) + "," + kindText(s.kind) + "," + std::to_string(s.sets) + "," +
         std::to_string(s.points) + "," + csvField(s.name[0]) + "," + csvField(s.partner[0]) + "," +
         csvField(s.name[1]) + "," + csvField(s.partner[1]) + ",";
-    if (m.sets.empty()) out << common << ",,,,\r\n";
+    // The match's result on every row of it: its winner, and how the umpire ended it when
+    // no rally did.
+    const std::optional<rules::Side> winner = winnerOf(m);
+    const std::string result =
+        std::string(!winner ? "" : winner == rules::Side::A ? "1" : "2") + "," +
+        (!m.ending                                     ? ""
+         : m.ending->kind == LogEntry::Kind::Retire   ? "retired"
+         : m.ending->kind == LogEntry::Kind::Walkover ? "walkover"
+                                                      : "disqualified");
+    if (m.sets.empty()) out << common << ",,,,," << result << "\r\n";
     for (const HistorySet& set : m.sets) {
         out << common << set.number << ',' << set.score[0] << ',' << set.score[1] << ','
             << set.duration / 1000000 << ','
             << (!set.winner                    ? ""
                 : set.winner == rules::Side::A ? "1"
                                                : "2")
-            << "\r\n";
+            << ',' << result << "\r\n";
     }
 }
 
 constexpr const char* kCsvHeader =
     "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,score2,"
-    "duration_s,set_winner\r\n";
+    "duration_s,set_winner,match_winner,ended_by\r\n";
 
 void jsonMatchHead(std::ostream& out, const MatchLog::StoredMatch& m) {
     const MatchSetup& s = m.setup;

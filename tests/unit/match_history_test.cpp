@@ -100,13 +100,13 @@ TEST_F(History, ExportsOneCsvRowASetWithTextKeptAsText) {
     const std::string csv = exportCsv(history(log));
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "started,ended,outcome,kind,sets,points,team1,partner1,team2,partner2,set,score1,"
-              "score2,duration_s,set_winner");
+              "score2,duration_s,set_winner,match_winner,ended_by");
     EXPECT_NE(csv.find("1970-01-01T00:00:05Z,1970-01-01T00:00:09Z,abandoned,double,3,21,LEE,PARK,"
-                       "KIM,עמית 12,2,1,0,3,\r\n"),
+                       "KIM,עמית 12,2,1,0,3,,,\r\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("1970-01-01T00:00:01Z,1970-01-01T00:00:02Z,finished,single,1,21,'=SUM(A1),,"
-                       "\"O'NEIL, \"\"JR\"\"\",,1,21,19,720,1"),
+                       "\"O'NEIL, \"\"JR\"\"\",,1,21,19,720,1,1,\r\n"),
               std::string::npos)
         << csv;
 }
@@ -213,6 +213,9 @@ TEST(UmpireEntries, TheSummaryRowFollowsThemAndAnExportCarriesThem) {
     }
     EXPECT_EQ(log.matches()[0].outcome, MatchOutcome::Finished);
     EXPECT_EQ(history(log)[0].ending, retired);
+    // The export's rows say who won, and how.
+    EXPECT_NE(exportCsv(history(log)).find(",1,21,1,27,1,1,retired\r\n"), std::string::npos)
+        << exportCsv(history(log));
 
     // Out, streamed, and into another history.
     std::ostringstream exported;
