@@ -1473,7 +1473,7 @@ Lade die App &apos;Courtmark&apos; im Play Store:
     <name>Statistics</name>
     <message>
         <source>Points won on serve</source>
-        <translation>Punkte bei eigenem Aufschlag</translation>
+        <translation>Punkte bei Aufschlag</translation>
     </message>
     <message>
         <source>Points won on receive</source>

@@ -1127,7 +1127,7 @@
     </message>
     <message>
         <source>Event, court and officials are optional: what is left empty stays a line to write on.</source>
-        <translation>Tournoi, terrain et officiels sont facultatifs : ce qui reste vide reste une ligne à remplir.</translation>
+        <translation>Tournoi, terrain et officiels sont facultatifs : un champ vide devient une ligne à remplir.</translation>
     </message>
     <message>
         <source>Event</source>
