@@ -201,16 +201,20 @@ Item {
         ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
     }
 
-    // A player's name on their service court.
+    // A player's name on their service court: a long one shrinks to fit before it is cut
+    // short, and one of two words may take two lines.
     component CourtName: CmLabel {
         property bool team1
         property bool leftCourt
         readonly property point centre: court.nameSpot(leftCourt, team1)
         x: centre.x - width / 2
         y: centre.y - height / 2
-        width: lines.width * 0.2
+        width: lines.width * 0.22
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.NoWrap
+        wrapMode: text.indexOf(" ") >= 0 ? Text.WordWrap : Text.NoWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 8
         elide: Text.ElideRight
         font.pixelSize: Theme.fontSmall
         font.weight: Font.Bold
