@@ -74,10 +74,11 @@ std::vector<LogEntry> logOf(const MatchSetup& setup, std::string_view script) {
         } else if (w == "]") {
             add(LogEntry::Kind::BreakOver, Side::A, 60 * kSecond);
         } else if (w == "|") {
-            const SetReplay& last = replay(setup, log).sets.back();
+            // A copy: the replay is a temporary.
+            const std::optional<Side> lastWinner = replay(setup, log).sets.back().state.lastWinner;
             ++set;
             clock = 0;
-            startSet(last.state.lastWinner.value_or(Side::A), {0, 0});
+            startSet(lastWinner.value_or(Side::A), {0, 0});
         } else if (w[0] == 'c') {
             startSet(sideOf(w[1]), replay(setup, log).sets.back().state.score);
         } else if (w[0] == 'r') {
