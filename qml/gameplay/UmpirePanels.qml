@@ -137,6 +137,12 @@ Item {
             visible: menu.part < 2 && panels.el("umpireDesk.umpirePlayer1Btn").visible
             readonly property ElementBinding first: ElementBinding { name: "umpireDesk.umpirePlayer1Image" }
             readonly property ElementBinding partner: ElementBinding { name: "umpireDesk.umpirePlayer2Image" }
+            readonly property ElementBinding firstName: ElementBinding {
+                name: menu.part === 1 ? "umpireDesk.umpireTeam2PlayerTxt" : "umpireDesk.umpireTeam1PlayerTxt"
+            }
+            readonly property ElementBinding partnerName: ElementBinding {
+                name: menu.part === 1 ? "umpireDesk.umpireTeam2PartnerTxt" : "umpireDesk.umpireTeam1PartnerTxt"
+            }
             CmButton {
                 name: "umpireDesk.umpirePlayer1Btn"
                 width: (parent.width - parent.spacing) / 2
@@ -144,7 +150,8 @@ Item {
                 leftPadding: 8
                 rightPadding: 8
                 variant: parent.first.enabled ? "filled" : "outlined"
-                text: qsTr("First player")
+                // The player's name as the side's tab shows it, the words when it has none.
+                text: parent.firstName.text !== "" ? parent.firstName.text : qsTr("First player")
                 Accessible.name: qsTr("For the first-named player")
             }
             CmButton {
@@ -154,7 +161,7 @@ Item {
                 leftPadding: 8
                 rightPadding: 8
                 variant: parent.partner.enabled ? "filled" : "outlined"
-                text: qsTr("Partner")
+                text: parent.partnerName.text !== "" ? parent.partnerName.text : qsTr("Partner")
                 Accessible.name: qsTr("For the partner")
             }
         }

@@ -209,6 +209,9 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* player1Image = b.imageToggle(*umpireScreen, true);
     Element* player2Image = b.imageToggle(*umpireScreen, false);
     Element* umpireNote = b.inputField(*umpireScreen, desk, "umpireNoteChanged", 120);
+    // The players the choice names: each side's first-named player and partner.
+    Element* playerNames[4];
+    for (Element*& name : playerNames) name = b.label(*umpireScreen);
     Element* umpireConfirmation = modalPanel(b, root);
     Element* umpireQuestion = b.label(*umpireConfirmation);
     desk.expose("umpireYesBtn", b.button(*umpireConfirmation, desk, "umpireYes"));
@@ -380,6 +383,10 @@ void buildGamePlay(ScreenBuilder& b) {
     CM_FIELD(desk, umpireConfirmation, umpireConfirmation);
     CM_FIELD(desk, umpireQuestion, umpireQuestion);
     CM_FIELD(desk, umpirePlayer1Image, player1Image);
+    CM_FIELD(desk, umpireTeam1PlayerTxt, playerNames[0]);
+    CM_FIELD(desk, umpireTeam1PartnerTxt, playerNames[1]);
+    CM_FIELD(desk, umpireTeam2PlayerTxt, playerNames[2]);
+    CM_FIELD(desk, umpireTeam2PartnerTxt, playerNames[3]);
     CM_FIELD(desk, umpirePlayer2Image, player2Image);
     CM_FIELD(desk, umpireNote, umpireNote);
     CM_FIELD(desk, standScreen, standScreen);

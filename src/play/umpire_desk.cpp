@@ -71,6 +71,10 @@ void umpireDesk::onActivate() {
     showNumber(*shuttleCountTxt, match.shuttles());
     umpirePlayer1Image->setEnabled(true);
     umpirePlayer2Image->setEnabled(false);
+    umpireTeam1PlayerTxt->setText(playerName(kTeam1, 0));
+    umpireTeam1PartnerTxt->setText(playerName(kTeam1, 1));
+    umpireTeam2PlayerTxt->setText(playerName(kTeam2, 0));
+    umpireTeam2PartnerTxt->setText(playerName(kTeam2, 1));
     // Only a double side has two players to choose between.
     const bool doubles = host().record().get(key::match) == value::kDoubleMatch;
     for (const char* choice : {"umpirePlayer1Btn", "umpirePlayer2Btn"})

@@ -31,6 +31,11 @@ class umpireDesk : public Controller {
     Element* umpireQuestion = nullptr;
     Element* umpirePlayer1Image = nullptr;
     Element* umpirePlayer2Image = nullptr;
+    // The names the player choice shows for each side: the first-named player, the partner.
+    Element* umpireTeam1PlayerTxt = nullptr;
+    Element* umpireTeam1PartnerTxt = nullptr;
+    Element* umpireTeam2PlayerTxt = nullptr;
+    Element* umpireTeam2PartnerTxt = nullptr;
     Element* umpireNote = nullptr;
     Element* walkoverTeam1Btn = nullptr;
     Element* walkoverTeam2Btn = nullptr;
