@@ -257,9 +257,10 @@ Item {
         width: plusText.implicitWidth + 20
         height: 34
         radius: height / 2
-        color: side.plus.pending ? side.accent : "transparent"
+        // Solid, in the side's colour: it says the whole card takes the tap.
+        color: side.plus.pending ? side.accent : Theme.surface
         border.width: 2
-        border.color: Qt.rgba(side.accent.r, side.accent.g, side.accent.b, side.plus.pending ? 1 : 0.45)
+        border.color: side.accent
         Text {
             id: plusText
             anchors.centerIn: parent
@@ -268,8 +269,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontTitle
             font.weight: Font.Bold
-            color: side.plus.pending ? Theme.inkOnCourt
-                                     : Qt.rgba(side.accent.r, side.accent.g, side.accent.b, 0.7)
+            color: side.plus.pending ? Theme.inkOnCourt : side.accent
         }
         // The mark of a press not yet counted.
         Rectangle {
