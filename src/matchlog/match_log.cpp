@@ -184,6 +184,15 @@ constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 constexpr const char* kInsertUmpire = "INSERT INTO umpire_entries VALUES(?,?,?,?)";
 
+constexpr const char* kInsertMatch =
+    "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, name2, partner2, "
+    "toss, choice, position1, position2, first_server, outcome, ended_at, court_end) "
+    "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr const char* kFinishMatch =
+    "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
+    "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
+    "position2 = ?, first_server = ?, outcome = ?, ended_at = ?, court_end = ? WHERE id = ?";
+
 constexpr const char* kWriteSummary =
     "INSERT OR REPLACE INTO summaries(match, won1, won2, duration_us, sets, ended_by, winner) "
     "VALUES(?,?,?,?,?,?,?)";
@@ -360,17 +369,23 @@ struct MatchLog::Statements {
         sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
         sqlite3_prepare_v2(db, kInsertUmpire, -1, &insertUmpire, nullptr);
         sqlite3_prepare_v2(db, kWriteSummary, -1, &writeSummary, nullptr);
+        sqlite3_prepare_v2(db, kInsertMatch, -1, &insertMatch, nullptr);
+        sqlite3_prepare_v2(db, kFinishMatch, -1, &finishMatch, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
         sqlite3_finalize(insertStart);
         sqlite3_finalize(insertUmpire);
         sqlite3_finalize(writeSummary);
+        sqlite3_finalize(insertMatch);
+        sqlite3_finalize(finishMatch);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
     sqlite3_stmt* insertUmpire = nullptr;
     sqlite3_stmt* writeSummary = nullptr;
+    sqlite3_stmt* insertMatch = nullptr;
+    sqlite3_stmt* finishMatch = nullptr;
 };
 
 MatchLog::MatchLog(const std::string& path, std::string readOnlyBecause) : path_(path) {
@@ -521,7 +536,7 @@ bool MatchLog::prepare() {
     if (statements_) return true;
     statements_ = std::make_unique<Statements>(db_);
     if (statements_->insertEntry && statements_->insertStart && statements_->insertUmpire &&
-        statements_->writeSummary)
+        statements_->writeSummary && statements_->insertMatch && statements_->finishMatch)
         return true;
     statements_.reset();
     return false;
@@ -901,10 +916,7 @@ bool MatchLog::writeSummary(std::int64_t match, const MatchSummary& summary) {
 
 bool MatchLog::insertMatch(std::int64_t id, const MatchSetup& s, MatchOutcome outcome,
                            std::int64_t endedAt) {
-    Statement insert(db_,
-                     "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, "
-                     "name2, partner2, toss, choice, position1, position2, first_server, outcome, "
-                     "ended_at, court_end) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    Statement insert(statements_->insertMatch);
     insert.bind(id).bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
@@ -922,11 +934,19 @@ MatchLog::Bulk::Bulk(MatchLog& log) : log_(log) {
           run(log_.db_, "PRAGMA foreign_keys=OFF") == SQLITE_OK &&
           run(log_.db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     open_ = ok_;
+    // A page cache of a few megabytes keeps the indexes' pages of a long import in memory
+    // instead of spilling them to the journal and reading them back.
+    if (ok_) {
+        Statement cache(log_.db_, "PRAGMA cache_size");
+        if (cache.step()) cacheSize_ = cache.integer(0);
+        run(log_.db_, ("PRAGMA cache_size=" + std::to_string(kBulkCacheKiB)).c_str());
+    }
 }
 
 MatchLog::Bulk::~Bulk() {
     if (open_) run(log_.db_, "ROLLBACK");
     run(log_.db_, "PRAGMA foreign_keys=ON");
+    if (cacheSize_) run(log_.db_, ("PRAGMA cache_size=" + std::to_string(*cacheSize_)).c_str());
 }
 
 std::int64_t MatchLog::Bulk::beginMatch() {
@@ -944,11 +964,7 @@ bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
                                  const MatchSummary& summary) {
     if (!ok_) return false;
     const MatchSetup& s = m.setup;
-    Statement update(
-        log_.db_,
-        "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
-        "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
-        "position2 = ?, first_server = ?, outcome = ?, ended_at = ?, court_end = ? WHERE id = ?");
+    Statement update(log_.statements_->finishMatch);
     update.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     update.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     update.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);

@@ -308,9 +308,12 @@ class MatchLog {
         bool commit();
 
       private:
+        // In SQLite's form: negative, in kibibytes.
+        static constexpr int kBulkCacheKiB = -16384;
         MatchLog& log_;
         bool ok_ = false;
         bool open_ = false;
+        std::optional<std::int64_t> cacheSize_;
     };
 
     // ---- A match's score sheet details, kept beside it (match_details.cpp); nothing when none
