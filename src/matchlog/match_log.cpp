@@ -885,16 +885,19 @@ bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     insert.bind(match).bind(e.set).bind(static_cast<int>(e.kind));
     insert.bind(namesSide(e.kind) ? sideNumber(e.side) : 0);
     insert.bind(e.clock).bind(e.at);
-    if (!insert.run()) return false;
+    return insert.run() && insertDetails(sqlite3_last_insert_rowid(db_), e);
+}
+
+bool MatchLog::insertDetails(std::int64_t entry, const LogEntry& e) {
     if (umpireEntry(e.kind)) {
         Statement details(statements_->insertUmpire);
-        details.bind(sqlite3_last_insert_rowid(db_)).bind(e.player).bind(e.detail).bind(e.note);
+        details.bind(entry).bind(e.player).bind(e.detail).bind(e.note);
         return details.run();
     }
     if (e.kind != LogEntry::Kind::SetStart) return true;
     const rules::SetStart& s = e.start;
     Statement start(statements_->insertStart);
-    start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
+    start.bind(entry).bind(e.points).bind(e.setsWon[0]);
     start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
     start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);
     for (int i = 0; i < 2; ++i) {
@@ -944,6 +947,7 @@ MatchLog::Bulk::Bulk(MatchLog& log) : log_(log) {
 }
 
 MatchLog::Bulk::~Bulk() {
+    sqlite3_finalize(batch_);
     if (open_) run(log_.db_, "ROLLBACK");
     run(log_.db_, "PRAGMA foreign_keys=ON");
     if (cacheSize_) run(log_.db_, ("PRAGMA cache_size=" + std::to_string(*cacheSize_)).c_str());
@@ -957,7 +961,49 @@ std::int64_t MatchLog::Bulk::beginMatch() {
 }
 
 bool MatchLog::Bulk::entry(std::int64_t match, const LogEntry& e) {
-    return ok_ = ok_ && log_.insertEntry(match, e);
+    if (!ok_) return false;
+    if (umpireEntry(e.kind) || e.kind == LogEntry::Kind::SetStart)
+        detailed_.emplace_back(waitingCount_, e);
+    waiting_[static_cast<std::size_t>(waitingCount_++)] = {
+        match, e.set, static_cast<int>(e.kind), namesSide(e.kind) ? sideNumber(e.side) : 0,
+        e.clock, e.at};
+    return waitingCount_ < kBatch || flush();
+}
+
+// A whole batch goes in one statement; what is left of one, an entry a statement. A table
+// gives each new row the id after its largest, so the batch's rows have ids in a run ending
+// at the last one inserted, and the rows beside them (a set's start, an umpire's call) are
+// written after it with theirs.
+bool MatchLog::Bulk::flush() {
+    if (!ok_) return false;
+    const int count = waitingCount_;
+    waitingCount_ = 0;
+    const auto bind = [](Statement& insert, const Plain& p) {
+        insert.bind(p.match).bind(p.set).bind(p.kind).bind(p.side).bind(p.clock).bind(p.at);
+    };
+    if (count == kBatch) {
+        if (batch_ == nullptr) {
+            std::string sql =
+                "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES";
+            for (int i = 0; i < kBatch; ++i) sql += i == 0 ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+            if (sqlite3_prepare_v2(log_.db_, sql.c_str(), -1, &batch_, nullptr) != SQLITE_OK)
+                return ok_ = false;
+        }
+        Statement insert(batch_);
+        for (const Plain& p : waiting_) bind(insert, p);
+        if (!insert.run()) return ok_ = false;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            Statement insert(log_.statements_->insertEntry);
+            bind(insert, waiting_[static_cast<std::size_t>(i)]);
+            if (!insert.run()) return ok_ = false;
+        }
+    }
+    const std::int64_t first = sqlite3_last_insert_rowid(log_.db_) - count + 1;
+    for (const auto& [at, e] : detailed_)
+        if (!log_.insertDetails(first + at, e)) return ok_ = false;
+    detailed_.clear();
+    return true;
 }
 
 bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
@@ -973,7 +1019,7 @@ bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
 }
 
 bool MatchLog::Bulk::commit() {
-    if (!ok_ || !open_) return false;
+    if (!flush() || !open_) return false;
     open_ = false;
     ok_ = run(log_.db_, "COMMIT") == SQLITE_OK;
     if (!ok_ && sqlite3_get_autocommit(log_.db_) == 0) run(log_.db_, "ROLLBACK");
