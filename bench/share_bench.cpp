@@ -267,6 +267,8 @@ BENCHMARK(BM_CaptureEncodeWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The app draws in software on a desktop, as here.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
     app.setApplicationName("courtmark-bench");
     Stage s;

@@ -9,16 +9,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QString>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 #include <QtMath>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -70,12 +75,55 @@ RgbImage QtScreenCapture::capture() {
     return packedRgb(window_->grabWindow());
 }
 
-// The window is never shown: the software renderer grabs a window that is not exposed, and
-// the others draw it offscreen once. It lives for the one capture, so the picture's memory is
-// given back at once. The content is laid out at the fixed width in pixels: on a dense screen
-// the view is as many device-independent pixels narrower and the content scaled to fit.
+namespace {
+
+// The summary's picture drawn by the software renderer straight into an image of its size,
+// through a render control: no window, no backing store of its own to be copied out. Null
+// when the picture cannot be made.
+QImage drawSummaryInSoftware(QQmlEngine* engine, int width) {
+    QQuickRenderControl control;
+    QQuickWindow window(&control);
+    window.setColor(Qt::white);
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/Courtmark/share/SharePicture.qml")));
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    // The software renderer needs no initialize(): that is for a graphics device.
+    if (!root) return {};
+    root->setParentItem(window.contentItem());
+    root->setProperty("pictureScale", 1.0);
+    root->setSize(QSizeF(width, 1));
+    polishTree(root.get());
+    const int height = std::max(1, qCeil(root->property("pictureHeight").toReal()));
+    // The root keeps the one row it was measured at, as the shared picture always had it:
+    // the ground between the cards is the window's white.
+    window.resize(width, height);
+    window.contentItem()->setSize(QSizeF(width, height));
+    QImage image(width, height, QImage::Format_RGB32);
+    window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&image));
+    control.polishItems();
+    control.beginFrame();
+    control.sync();
+    control.render();
+    control.endFrame();
+    // The scene goes before the image it drew into.
+    root.reset();
+    return image;
+}
+
+}  // namespace
+
+// In software the picture is drawn into an image of its own size. Otherwise the window is
+// never shown: it is drawn offscreen once. Either lives for the one capture, so the
+// picture's memory is given back at once. The content is laid out at the fixed width in
+// pixels: on a dense screen the view is as many device-independent pixels narrower and the
+// content scaled to fit.
 RgbImage QtScreenCapture::captureSummary() {
     if (engine_ == nullptr) return capture();
+    // Qt 6.4's graphicsApi() answers OpenGL when software is asked for; the backend's name
+    // says it.
+    if (QQuickWindow::sceneGraphBackend() == QLatin1String("software")) {
+        QImage drawn = drawSummaryInSoftware(engine_, kSummaryWidth);
+        if (!drawn.isNull()) return packedRgb(std::move(drawn));
+    }
     QQuickView view(engine_, nullptr);
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.setColor(Qt::white);
@@ -107,16 +155,22 @@ std::string QtFiles::join(std::string_view directory, std::string_view name) con
     return std::string(directory) + "/" + std::string(name);
 }
 
-// Written beside and renamed over the old file, so a reader never sees half a picture.
+// Written beside and renamed over the old file, so a reader never sees half a picture. The
+// files are the cache's temporaries, handed to a share and made again for the next: they are
+// not flushed to the disk first (QSaveFile's flush costs a share 8-13 ms).
 bool QtFiles::write(std::string_view path, const std::vector<std::uint8_t>& bytes) {
-    QSaveFile file(fromUtf8(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    const QString target = fromUtf8(path);
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size || !file.flush())
         return false;
-    }
-    return file.commit();
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(target).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 std::optional<std::vector<std::uint8_t>> QtFiles::read(std::string_view path) {

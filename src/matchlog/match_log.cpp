@@ -191,6 +191,15 @@ constexpr const char* kInsertStart =
     "INSERT INTO set_starts VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
 constexpr const char* kInsertUmpire = "INSERT INTO umpire_entries VALUES(?,?,?,?)";
 
+constexpr const char* kInsertMatch =
+    "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, name2, partner2, "
+    "toss, choice, position1, position2, first_server, outcome, ended_at, court_end) "
+    "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+constexpr const char* kFinishMatch =
+    "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
+    "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
+    "position2 = ?, first_server = ?, outcome = ?, ended_at = ?, court_end = ? WHERE id = ?";
+
 constexpr const char* kWriteSummary =
     "INSERT OR REPLACE INTO summaries(match, won1, won2, duration_us, sets, ended_by, winner) "
     "VALUES(?,?,?,?,?,?,?)";
@@ -368,17 +377,23 @@ struct MatchLog::Statements {
         sqlite3_prepare_v2(db, kInsertStart, -1, &insertStart, nullptr);
         sqlite3_prepare_v2(db, kInsertUmpire, -1, &insertUmpire, nullptr);
         sqlite3_prepare_v2(db, kWriteSummary, -1, &writeSummary, nullptr);
+        sqlite3_prepare_v2(db, kInsertMatch, -1, &insertMatch, nullptr);
+        sqlite3_prepare_v2(db, kFinishMatch, -1, &finishMatch, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
         sqlite3_finalize(insertStart);
         sqlite3_finalize(insertUmpire);
         sqlite3_finalize(writeSummary);
+        sqlite3_finalize(insertMatch);
+        sqlite3_finalize(finishMatch);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
     sqlite3_stmt* insertUmpire = nullptr;
     sqlite3_stmt* writeSummary = nullptr;
+    sqlite3_stmt* insertMatch = nullptr;
+    sqlite3_stmt* finishMatch = nullptr;
 };
 
 MatchLog::MatchLog(const std::string& path, Message readOnlyBecause) : path_(path) {
@@ -529,7 +544,7 @@ bool MatchLog::prepare() {
     if (statements_) return true;
     statements_ = std::make_unique<Statements>(db_);
     if (statements_->insertEntry && statements_->insertStart && statements_->insertUmpire &&
-        statements_->writeSummary)
+        statements_->writeSummary && statements_->insertMatch && statements_->finishMatch)
         return true;
     statements_.reset();
     return false;
@@ -877,16 +892,19 @@ bool MatchLog::insertEntry(std::int64_t match, const LogEntry& e) {
     insert.bind(match).bind(e.set).bind(static_cast<int>(e.kind));
     insert.bind(namesSide(e.kind) ? sideNumber(e.side) : 0);
     insert.bind(e.clock).bind(e.at);
-    if (!insert.run()) return false;
+    return insert.run() && insertDetails(sqlite3_last_insert_rowid(db_), e);
+}
+
+bool MatchLog::insertDetails(std::int64_t entry, const LogEntry& e) {
     if (umpireEntry(e.kind)) {
         Statement details(statements_->insertUmpire);
-        details.bind(sqlite3_last_insert_rowid(db_)).bind(e.player).bind(e.detail).bind(e.note);
+        details.bind(entry).bind(e.player).bind(e.detail).bind(e.note);
         return details.run();
     }
     if (e.kind != LogEntry::Kind::SetStart) return true;
     const rules::SetStart& s = e.start;
     Statement start(statements_->insertStart);
-    start.bind(sqlite3_last_insert_rowid(db_)).bind(e.points).bind(e.setsWon[0]);
+    start.bind(entry).bind(e.points).bind(e.setsWon[0]);
     start.bind(e.setsWon[1]).bind(s.score[0]).bind(s.score[1]);
     start.bind(s.server ? sideNumber(*s.server) : 0).bind(s.run[0]).bind(s.run[1]);
     for (int i = 0; i < 2; ++i) {
@@ -908,10 +926,7 @@ bool MatchLog::writeSummary(std::int64_t match, const MatchSummary& summary) {
 
 bool MatchLog::insertMatch(std::int64_t id, const MatchSetup& s, MatchOutcome outcome,
                            std::int64_t endedAt) {
-    Statement insert(db_,
-                     "INSERT INTO matches(id, started_at, kind, sets, points, name1, partner1, "
-                     "name2, partner2, toss, choice, position1, position2, first_server, outcome, "
-                     "ended_at, court_end) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+    Statement insert(statements_->insertMatch);
     insert.bind(id).bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     insert.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     insert.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
@@ -929,11 +944,20 @@ MatchLog::Bulk::Bulk(MatchLog& log) : log_(log) {
           run(log_.db_, "PRAGMA foreign_keys=OFF") == SQLITE_OK &&
           run(log_.db_, "BEGIN IMMEDIATE") == SQLITE_OK;
     open_ = ok_;
+    // A page cache of a few megabytes keeps the indexes' pages of a long import in memory
+    // instead of spilling them to the journal and reading them back.
+    if (ok_) {
+        Statement cache(log_.db_, "PRAGMA cache_size");
+        if (cache.step()) cacheSize_ = cache.integer(0);
+        run(log_.db_, ("PRAGMA cache_size=" + std::to_string(kBulkCacheKiB)).c_str());
+    }
 }
 
 MatchLog::Bulk::~Bulk() {
+    sqlite3_finalize(batch_);
     if (open_) run(log_.db_, "ROLLBACK");
     run(log_.db_, "PRAGMA foreign_keys=ON");
+    if (cacheSize_) run(log_.db_, ("PRAGMA cache_size=" + std::to_string(*cacheSize_)).c_str());
 }
 
 std::int64_t MatchLog::Bulk::beginMatch() {
@@ -944,18 +968,56 @@ std::int64_t MatchLog::Bulk::beginMatch() {
 }
 
 bool MatchLog::Bulk::entry(std::int64_t match, const LogEntry& e) {
-    return ok_ = ok_ && log_.insertEntry(match, e);
+    if (!ok_) return false;
+    if (umpireEntry(e.kind) || e.kind == LogEntry::Kind::SetStart)
+        detailed_.emplace_back(waitingCount_, e);
+    waiting_[static_cast<std::size_t>(waitingCount_++)] = {
+        match, e.set, static_cast<int>(e.kind), namesSide(e.kind) ? sideNumber(e.side) : 0,
+        e.clock, e.at};
+    return waitingCount_ < kBatch || flush();
+}
+
+// A whole batch goes in one statement; what is left of one, an entry a statement. A table
+// gives each new row the id after its largest, so the batch's rows have ids in a run ending
+// at the last one inserted, and the rows beside them (a set's start, an umpire's call) are
+// written after it with theirs.
+bool MatchLog::Bulk::flush() {
+    if (!ok_) return false;
+    const int count = waitingCount_;
+    waitingCount_ = 0;
+    const auto bind = [](Statement& insert, const Plain& p) {
+        insert.bind(p.match).bind(p.set).bind(p.kind).bind(p.side).bind(p.clock).bind(p.at);
+    };
+    if (count == kBatch) {
+        if (batch_ == nullptr) {
+            std::string sql =
+                "INSERT INTO entries(match, set_no, kind, side, clock_us, at_ms) VALUES";
+            for (int i = 0; i < kBatch; ++i) sql += i == 0 ? "(?,?,?,?,?,?)" : ",(?,?,?,?,?,?)";
+            if (sqlite3_prepare_v2(log_.db_, sql.c_str(), -1, &batch_, nullptr) != SQLITE_OK)
+                return ok_ = false;
+        }
+        Statement insert(batch_);
+        for (const Plain& p : waiting_) bind(insert, p);
+        if (!insert.run()) return ok_ = false;
+    } else {
+        for (int i = 0; i < count; ++i) {
+            Statement insert(log_.statements_->insertEntry);
+            bind(insert, waiting_[static_cast<std::size_t>(i)]);
+            if (!insert.run()) return ok_ = false;
+        }
+    }
+    const std::int64_t first = sqlite3_last_insert_rowid(log_.db_) - count + 1;
+    for (const auto& [at, e] : detailed_)
+        if (!log_.insertDetails(first + at, e)) return ok_ = false;
+    detailed_.clear();
+    return true;
 }
 
 bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
                                  const MatchSummary& summary) {
     if (!ok_) return false;
     const MatchSetup& s = m.setup;
-    Statement update(
-        log_.db_,
-        "UPDATE matches SET started_at = ?, kind = ?, sets = ?, points = ?, name1 = ?, "
-        "partner1 = ?, name2 = ?, partner2 = ?, toss = ?, choice = ?, position1 = ?, "
-        "position2 = ?, first_server = ?, outcome = ?, ended_at = ?, court_end = ? WHERE id = ?");
+    Statement update(log_.statements_->finishMatch);
     update.bind(s.startedAt).bind(s.kind).bind(s.sets).bind(s.points);
     update.bind(s.name[0]).bind(s.partner[0]).bind(s.name[1]).bind(s.partner[1]);
     update.bind(s.toss).bind(s.choice).bind(s.position[0]).bind(s.position[1]).bind(s.firstServer);
@@ -964,7 +1026,7 @@ bool MatchLog::Bulk::finishMatch(std::int64_t id, const StoredMatch& m,
 }
 
 bool MatchLog::Bulk::commit() {
-    if (!ok_ || !open_) return false;
+    if (!flush() || !open_) return false;
     open_ = false;
     ok_ = run(log_.db_, "COMMIT") == SQLITE_OK;
     if (!ok_ && sqlite3_get_autocommit(log_.db_) == 0) run(log_.db_, "ROLLBACK");

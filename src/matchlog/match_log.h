@@ -17,6 +17,7 @@
 #include "rules/rules.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace courtmark {
 
@@ -317,9 +318,26 @@ class MatchLog {
         bool commit();
 
       private:
+        // In SQLite's form: negative, in kibibytes.
+        static constexpr int kBulkCacheKiB = -16384;
+        // Entries without rows of their own elsewhere (a rally, a fault...) go in together,
+        // this many to a statement, in their order.
+        static constexpr int kBatch = 64;
+        struct Plain {
+            std::int64_t match, set, kind, side, clock, at;
+        };
+        // Writes the entries waiting; false when they could not be.
+        bool flush();
+
         MatchLog& log_;
         bool ok_ = false;
         bool open_ = false;
+        std::optional<std::int64_t> cacheSize_;
+        sqlite3_stmt* batch_ = nullptr;
+        std::array<Plain, kBatch> waiting_{};
+        int waitingCount_ = 0;
+        // The waiting entries with rows beside their own, by their place among them.
+        std::vector<std::pair<int, LogEntry>> detailed_;
     };
 
     // ---- A match's score sheet details, kept beside it (match_details.cpp); nothing when none
@@ -341,6 +359,8 @@ class MatchLog {
     void write(std::function<bool()> step);
     void keepSummary();
     bool insertEntry(std::int64_t match, const LogEntry& entry);
+    // The rows an entry has beside its own (a set's start, an umpire's call), if any.
+    bool insertDetails(std::int64_t entry, const LogEntry& e);
     bool insertMatch(std::int64_t id, const MatchSetup& setup, MatchOutcome outcome,
                      std::int64_t endedAt);
     bool writeSummary(std::int64_t match, const MatchSummary& summary);
