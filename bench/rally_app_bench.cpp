@@ -90,10 +90,12 @@ struct DrawClock {
     Span total;
     Stopwatch started;
     void connect(QQuickWindow* window) {
-        QObject::connect(window, &QQuickWindow::beforeRendering, window,
-                         [this] { started = Stopwatch(); }, Qt::DirectConnection);
-        QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                         [this] { total += started.elapsed(); }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::beforeRendering, window, [this] { started = Stopwatch(); },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::frameSwapped, window, [this] { total += started.elapsed(); },
+            Qt::DirectConnection);
     }
 };
 

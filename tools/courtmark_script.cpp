@@ -15,7 +15,6 @@
 #include <string_view>
 #include <vector>
 
-#include "session/host_session.h"
 #include "json/json.h"
 #include "live/live_address.h"
 #include "live/live_service.h"
@@ -27,6 +26,7 @@
 #include "play/board_keys.h"
 #include "scene/element_path.h"
 #include "screens/app_screens.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 
 namespace courtmark {

@@ -1,5 +1,5 @@
-#include "session/host_session.h"
 #include "app.h"
+#include "session/host_session.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -144,25 +144,28 @@ struct App::Parts {
           // Off the phone a sheet is kept, and said where, as a shared picture is.
           sheets(&shareSheet),
 #endif
-          platform{*store, matches, sound,      keys,    clock, network, control,  capture,
-                   png,    files,   shareSheet, android, urls,  ads,     settings, *preferenceStore,
-                   speech, wake,    sheets,  worker,  translations},
+          platform{*store,           matches, sound,   keys,   clock,
+                   network,          control, capture, png,    files,
+                   shareSheet,       android, urls,    ads,    settings,
+                   *preferenceStore, speech,  wake,    sheets, worker,
+                   translations},
           host(platform, appScreens()),
-          preferences(*preferenceStore, translations,
-                      [this] {
-                          if (followLanguage()) {
-                              engine.retranslate();
-                              host.languageChanged();
-                              liveScore.refreshStatus();
-                          }
-                          host.preferencesChanged();
-                          followVolumeKeys();
-                          mirror.sync();
-                          frames.wake();
-                          if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
-                              disk->flush();
-                      },
-                      control.onDevice()),
+          preferences(
+              *preferenceStore, translations,
+              [this] {
+                  if (followLanguage()) {
+                      engine.retranslate();
+                      host.languageChanged();
+                      liveScore.refreshStatus();
+                  }
+                  host.preferencesChanged();
+                  followVolumeKeys();
+                  mirror.sync();
+                  frames.wake();
+                  if (auto* disk = dynamic_cast<SettingsStore*>(preferenceStore.get()))
+                      disk->flush();
+              },
+              control.onDevice()),
           liveScore(*preferenceStore, liveSecretFile(options)),
           mirror(host),
           frames(

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QVariantList>
 #include <QStringList>
+#include <QVariantList>
 #include <functional>
 
 #include "platform/user_preferences.h"

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QNetworkInformation>
 #include <optional>
 #include <utility>
-#include <QNetworkInformation>
 
 namespace courtmark {
 

@@ -10,9 +10,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
-#include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QSaveFile>

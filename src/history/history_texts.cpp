@@ -63,9 +63,10 @@ Message resultText(const HistoryEntry& entry) {
     if (!winner) return Message();
     const MatchSetup& setup = entry.match.setup;
     if (!entry.ending) return resultMessage(setup.kind, sideText(setup, *winner), true);
-    const EndedBy how = entry.ending->kind == LogEntry::Kind::Retire     ? EndedBy::Retirement
-                        : entry.ending->kind == LogEntry::Kind::Walkover ? EndedBy::Walkover
-                                                                         : EndedBy::Disqualification;
+    const EndedBy how = entry.ending->kind == LogEntry::Kind::Retire ? EndedBy::Retirement
+                        : entry.ending->kind == LogEntry::Kind::Walkover
+                            ? EndedBy::Walkover
+                            : EndedBy::Disqualification;
     return endedMessage(setup.kind, sideText(setup, *winner), sideText(setup, 3 - *winner), how);
 }
 

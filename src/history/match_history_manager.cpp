@@ -384,12 +384,11 @@ Sequence matchHistory::waitForExportClick(bool json) {
     }
     const MatchLog& log = platform.matches;
     Work& w = *work;
-    startWork(std::move(work), json ? kExportingHistory : kExportingList,
-              [&w, &log, sink, json] {
-                  w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
-                               : exportCsv(log, sink->stream(), &w.progress)) &&
-                         sink->commit();
-              });
+    startWork(std::move(work), json ? kExportingHistory : kExportingList, [&w, &log, sink, json] {
+        w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
+                     : exportCsv(log, sink->stream(), &w.progress)) &&
+               sink->commit();
+    });
 }
 
 void matchHistory::ImportClick() {
@@ -415,8 +414,7 @@ Sequence matchHistory::waitForImportClick() {
 }
 
 // The job holds the work it reports to: the screen may let go of it first.
-void matchHistory::startWork(std::shared_ptr<Work> work, TextId doing,
-                             std::function<void()> job) {
+void matchHistory::startWork(std::shared_ptr<Work> work, TextId doing, std::function<void()> job) {
     historyMessage->setText("");
     workText->setText(doing);
     workProgress->setText("0");
@@ -488,7 +486,5 @@ void matchHistory::MoreClick() {
     if (work_) return;
     loadMore();
 }
-
-
 
 }  // namespace courtmark

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,9 +21,9 @@ namespace courtmark {
 // one row each, read from the summary rows; a row opens the match as its summary from its
 // own log, read-only, or deletes it after a confirmation. It exports the whole history as CSV
 // or JSON (on a device through the share sheet; on a desktop into the documents folder, which
-// the platform's notice of a kept file names and can show) and imports a JSON export. Exports and imports run on the
-// platform's worker, off the UI thread, behind a panel with their progress and a cancel;
-// nothing else reads the log meanwhile. A history that cannot be written says why, and
+// the platform's notice of a kept file names and can show) and imports a JSON export. Exports and
+// imports run on the platform's worker, off the UI thread, behind a panel with their progress and a
+// cancel; nothing else reads the log meanwhile. A history that cannot be written says why, and
 // offers no delete. "Players" shows each player's record over the whole history. The record
 // is never touched: leaving goes back to the set-up as it stood.
 //

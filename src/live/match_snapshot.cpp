@@ -4,8 +4,8 @@
 
 #include "matchlog/match_log.h"
 #include "record/match_record.h"
-#include "session/match_session.h"
 #include "rules/rules.h"
+#include "session/match_session.h"
 #include "text/summary_texts.h"
 
 namespace courtmark {
@@ -32,7 +32,6 @@ std::optional<std::array<int, 2>> gameScore(const std::string& text) {
 }
 
 }  // namespace
-
 
 std::string_view liveEntryName(LogEntry::Kind kind) {
     switch (kind) {
@@ -167,12 +166,11 @@ std::optional<live::LiveSnapshot> liveSnapshotOf(const MatchSession& match,
         const auto w = static_cast<std::size_t>(*s.winner - 1);
         s.phase = live::Phase::Finished;
         // The hall's board shows the feed as it comes: in English, the feed's own language.
-        s.result = englishTexts()(match.ended() && logged
-                                      ? match.endSentence()
-                                      : resultMessage(record.get(key::match),
-                                                      sideName(record.get(key::match), first[w],
-                                                               partner[w]),
-                                                      true));
+        s.result = englishTexts()(
+            match.ended() && logged
+                ? match.endSentence()
+                : resultMessage(record.get(key::match),
+                                sideName(record.get(key::match), first[w], partner[w]), true));
     } else if (logged && match.standing()) {
         s.phase = live::Phase::Suspended;
     } else if (log.breakOn()) {

@@ -31,7 +31,8 @@ class DataLock {
 inline constexpr const char* kDataLockName = "courtmark.lock";
 // What a second instance on the same data says.
 inline constexpr TextId kAlreadyRunning =
-    CM_TEXT("History", "Courtmark is already running on this data. This window shows the match "
-                       "history read-only, and new matches cannot be kept.");
+    CM_TEXT("History",
+            "Courtmark is already running on this data. This window shows the match "
+            "history read-only, and new matches cannot be kept.");
 
 }  // namespace courtmark

@@ -207,12 +207,14 @@ void csvRows(std::ostream& out, const HistoryEntry& m) {
     // The match's result on every row of it: its winner, and how the umpire ended it when
     // no rally did.
     const std::optional<rules::Side> winner = winnerOf(m);
-    const std::string result =
-        std::string(!winner ? "" : winner == rules::Side::A ? "1" : "2") + "," +
-        (!m.ending                                     ? ""
-         : m.ending->kind == LogEntry::Kind::Retire   ? "retired"
-         : m.ending->kind == LogEntry::Kind::Walkover ? "walkover"
-                                                      : "disqualified");
+    const std::string result = std::string(!winner                    ? ""
+                                           : winner == rules::Side::A ? "1"
+                                                                      : "2") +
+                               "," +
+                               (!m.ending                                    ? ""
+                                : m.ending->kind == LogEntry::Kind::Retire   ? "retired"
+                                : m.ending->kind == LogEntry::Kind::Walkover ? "walkover"
+                                                                             : "disqualified");
     if (m.sets.empty()) out << common << ",,,,," << result << "\r\n";
     for (const HistorySet& set : m.sets) {
         out << common << set.number << ',' << set.score[0] << ',' << set.score[1] << ','

@@ -24,7 +24,7 @@ struct HistoryEntry {
     MatchLog::StoredMatch match;
     std::vector<HistorySet> sets;
     std::array<int, 2> setsWon{0, 0};
-    Micros duration = 0;  // the sets' durations together
+    Micros duration = 0;                // the sets' durations together
     std::optional<MatchEnding> ending;  // the umpire ended it without its last rally
     // The side that won a finished match: by its sets, or the umpire's ending's winner (the
     // other side of one that retired, did not appear or was disqualified). None for a match

@@ -4,11 +4,11 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -84,8 +84,7 @@ CREATE TABLE IF NOT EXISTS umpire_entries(
 ALTER TABLE summaries ADD COLUMN ended_by INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE summaries ADD COLUMN winner INTEGER NOT NULL DEFAULT 0;
 )sql"},
-    {"ALTER TABLE matches ADD COLUMN court_end INTEGER NOT NULL DEFAULT 0", "matches",
-     "court_end"},
+    {"ALTER TABLE matches ADD COLUMN court_end INTEGER NOT NULL DEFAULT 0", "matches", "court_end"},
     // A build without the versions made this table on the first details kept.
     {R"sql(
 CREATE TABLE IF NOT EXISTS match_details(
@@ -100,29 +99,36 @@ constexpr int kBusyMillis = 1500;
 
 // What the user is told, once, when the history is not what it should be.
 constexpr TextId kLockedReadOnly =
-    CM_TEXT("History", "The history is shown read-only: another program is using the match "
-                       "history. New matches cannot be kept until it lets go of it.");
+    CM_TEXT("History",
+            "The history is shown read-only: another program is using the match "
+            "history. New matches cannot be kept until it lets go of it.");
 constexpr TextId kLockedUnread =
-    CM_TEXT("History", "The history cannot be shown: another program is using the match "
-                       "history. New matches cannot be kept until it lets go of it.");
+    CM_TEXT("History",
+            "The history cannot be shown: another program is using the match "
+            "history. New matches cannot be kept until it lets go of it.");
 constexpr TextId kDeniedReadOnly =
-    CM_TEXT("History", "The history is shown read-only: its file or folder cannot be written. "
-                       "New matches cannot be kept.");
+    CM_TEXT("History",
+            "The history is shown read-only: its file or folder cannot be written. "
+            "New matches cannot be kept.");
 constexpr TextId kDeniedUnread =
-    CM_TEXT("History", "The history cannot be read or kept: its file or folder cannot be used. "
-                       "New matches cannot be kept.");
+    CM_TEXT("History",
+            "The history cannot be read or kept: its file or folder cannot be used. "
+            "New matches cannot be kept.");
 constexpr TextId kNewer =
-    CM_TEXT("History", "The history was written by a newer version of Courtmark, so it is shown "
-                       "read-only. New matches cannot be kept.");
+    CM_TEXT("History",
+            "The history was written by a newer version of Courtmark, so it is shown "
+            "read-only. New matches cannot be kept.");
 constexpr TextId kNotMovable = CM_TEXT(
     "History", "The match history could not be read, nor moved aside. New matches cannot be kept.");
 // A file set aside, under the name it was given.
 constexpr TextId kSetAsideUnread =
-    CM_TEXT("History", "The match history could not be read. It was moved aside as %1, and new "
-                       "matches will be kept.");
+    CM_TEXT("History",
+            "The match history could not be read. It was moved aside as %1, and new "
+            "matches will be kept.");
 constexpr TextId kSetAsideDamaged =
-    CM_TEXT("History", "The match history was damaged. It was moved aside as %1, and new "
-                       "matches will be kept.");
+    CM_TEXT("History",
+            "The match history was damaged. It was moved aside as %1, and new "
+            "matches will be kept.");
 
 int sideNumber(rules::Side side) {
     return side == rules::Side::A ? 1 : 2;
@@ -972,7 +978,7 @@ bool MatchLog::Bulk::entry(std::int64_t match, const LogEntry& e) {
     if (umpireEntry(e.kind) || e.kind == LogEntry::Kind::SetStart)
         detailed_.emplace_back(waitingCount_, e);
     waiting_[static_cast<std::size_t>(waitingCount_++)] = {
-        match, e.set, static_cast<int>(e.kind), namesSide(e.kind) ? sideNumber(e.side) : 0,
+        match,   e.set, static_cast<int>(e.kind), namesSide(e.kind) ? sideNumber(e.side) : 0,
         e.clock, e.at};
     return waitingCount_ < kBatch || flush();
 }
@@ -1117,8 +1123,7 @@ void Replayer::settle() {
     set.state = rules::playSet(format, set.start, set.rallies);
 }
 
-void Replayer::addStroke(rules::Stroke stroke, std::optional<std::size_t> mark,
-                         std::size_t entry) {
+void Replayer::addStroke(rules::Stroke stroke, std::optional<std::size_t> mark, std::size_t entry) {
     strokes_.push_back(stroke);
     markOf_.push_back(mark);
     entryOf_.push_back(entry);
@@ -1143,8 +1148,7 @@ void Replayer::add(const LogEntry& e) {
                 begunAt = old.begunAt;
                 before = std::move(old.before);
                 before.push_back({std::move(old.start), std::move(old.rallies),
-                                  std::move(old.entries), old.startEntry,
-                                  std::move(old.byFault)});
+                                  std::move(old.entries), old.startEntry, std::move(old.byFault)});
                 out_.sets.pop_back();
             }
             SetReplay set;
@@ -1164,8 +1168,7 @@ void Replayer::add(const LogEntry& e) {
             // Faults given before this set began give its first points.
             if (!again) {
                 for (const auto& [against, mark] : std::exchange(out_.carriedMarks, {}))
-                    addStroke({rules::Stroke::Kind::Fault, against}, mark,
-                              out_.markEntries[mark]);
+                    addStroke({rules::Stroke::Kind::Fault, against}, mark, out_.markEntries[mark]);
                 out_.carried.clear();
             }
             break;
@@ -1242,7 +1245,8 @@ MatchSummary summaryOf(const MatchReplay& play) {
                         .duration = set.clock,
                         .winner = set.state.winner});
     MatchSummary out = summaryFrom(std::move(sets));
-    if (play.ending) out.ending = MatchEnding{play.ending->kind, rules::otherSide(play.ending->side)};
+    if (play.ending)
+        out.ending = MatchEnding{play.ending->kind, rules::otherSide(play.ending->side)};
     return out;
 }
 
@@ -1289,8 +1293,7 @@ std::vector<MatchLog::StoredMatch> MatchLog::matches() const {
 }
 
 std::optional<MatchLog::StoredMatch> MatchLog::match(std::int64_t id) const {
-    Statement q(
-        db_, ("SELECT " + matchColumns(db_) + " FROM matches m WHERE m.id = ?").c_str());
+    Statement q(db_, ("SELECT " + matchColumns(db_) + " FROM matches m WHERE m.id = ?").c_str());
     q.bind(id);
     if (!q.step()) return std::nullopt;
     return storedMatch(q);

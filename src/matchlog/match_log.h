@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/texts.h"
 #include <utility>
 #include <vector>
+#include "i18n/texts.h"
 
 #include "rules/rules.h"
 
@@ -131,8 +131,9 @@ struct WorkProgress {
 // umpire's as they happen, in an SQLite database with a write-ahead log. Each entry is one
 // small transaction, so a kill at any instant keeps every entry that was appended. Beside the
 // log, one summary row per match (its set scores, durations, sets won and how the umpire
-// ended it, if the umpire did), written with each entry, is what the history list reads. It also holds the set in play in memory: its start and the rallies
-// that count, which the scoreboard derives its state from.
+// ended it, if the umpire did), written with each entry, is what the history list reads. It also
+// holds the set in play in memory: its start and the rallies that count, which the scoreboard
+// derives its state from.
 //
 // Opening tells a damaged file from one that is only busy, read-only or newer. Only a file
 // that SQLite finds is no database, or malformed, or that fails its check, is moved aside

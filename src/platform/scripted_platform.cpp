@@ -18,8 +18,8 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
     : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
                                                 *this,       *this,   *this, *this, *this,
                                                 *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this, *this,
-                                                *this,   texts_} {
+                                                preferences, *this,   *this, *this, *this,
+                                                texts_} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 

@@ -59,8 +59,7 @@ bool UserPreferences::setByName(std::string_view name, std::string_view value) {
     }
     if (value != "on" && value != "off") return false;
     for (std::string_view known :
-         {kMusic, kSounds, kScoreCalls, kKeepScreenOn, kLiveScore, kVolumeKeys,
-          kCallsInLanguage}) {
+         {kMusic, kSounds, kScoreCalls, kKeepScreenOn, kLiveScore, kVolumeKeys, kCallsInLanguage}) {
         if (key == known) {
             write(known, value == "on");
             return true;

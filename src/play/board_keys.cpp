@@ -13,13 +13,15 @@ constexpr std::array kKeys = {
     BoardKey{Key::Left, "left", CM_TEXT("Keys", "Left arrow"), KeyAction::RallyLeft},
     BoardKey{Key::Up, "up", CM_TEXT("Keys", "Up arrow"), KeyAction::RallyLeft},
     BoardKey{Key::PageUp, "pageUp", CM_TEXT("Keys", "Page up"), KeyAction::RallyLeft},
-    BoardKey{Key::PreviousTrack, "previousTrack", CM_TEXT("Keys", "Previous track"), KeyAction::RallyLeft},
+    BoardKey{Key::PreviousTrack, "previousTrack", CM_TEXT("Keys", "Previous track"),
+             KeyAction::RallyLeft},
     BoardKey{Key::VolumeUp, "volumeUp", CM_TEXT("Keys", "Volume up"), KeyAction::RallyLeft, true},
     BoardKey{Key::Right, "right", CM_TEXT("Keys", "Right arrow"), KeyAction::RallyRight},
     BoardKey{Key::Down, "down", CM_TEXT("Keys", "Down arrow"), KeyAction::RallyRight},
     BoardKey{Key::PageDown, "pageDown", CM_TEXT("Keys", "Page down"), KeyAction::RallyRight},
     BoardKey{Key::NextTrack, "nextTrack", CM_TEXT("Keys", "Next track"), KeyAction::RallyRight},
-    BoardKey{Key::VolumeDown, "volumeDown", CM_TEXT("Keys", "Volume down"), KeyAction::RallyRight, true},
+    BoardKey{Key::VolumeDown, "volumeDown", CM_TEXT("Keys", "Volume down"), KeyAction::RallyRight,
+             true},
     BoardKey{Key::Backspace, "backspace", CM_TEXT("Keys", "Backspace"), KeyAction::TakeBack},
 };
 
@@ -60,7 +62,8 @@ std::optional<KeyAction> keyAction(Key key, bool volumeKeys) {
 
 std::vector<std::string> keyList(bool withVolumeKeys, const Texts& texts) {
     std::vector<std::string> lines;
-    for (const KeyAction action : {KeyAction::RallyLeft, KeyAction::RallyRight, KeyAction::TakeBack}) {
+    for (const KeyAction action :
+         {KeyAction::RallyLeft, KeyAction::RallyRight, KeyAction::TakeBack}) {
         std::string names;
         for (const BoardKey& k : kKeys) {
             if (k.action != action || (k.volume && !withVolumeKeys)) continue;

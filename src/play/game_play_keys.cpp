@@ -36,8 +36,7 @@ void gamePlayManager::takeBackByKey() {
         return;
     }
     const auto last = session().state().lastWinner;
-    if (!last || host().scene().topModal() != nullptr || !session().takeBackOffered(*last))
-        return;
+    if (!last || host().scene().topModal() != nullptr || !session().takeBackOffered(*last)) return;
     host().call(*this, *last == rules::Side::A ? "lessTeam1" : "lessTeam2");
 }
 

@@ -175,7 +175,8 @@ std::string gamePlayManager::sideName(rules::Side side) const {
 std::string gamePlayManager::shownName(Side side) const {
     const MatchRecord& record = host().record();
     const SideView v = sideView(side);
-    return courtmark::sideName(record.get(key::match), record.get(v.name), record.get(v.partnerName));
+    return courtmark::sideName(record.get(key::match), record.get(v.name),
+                               record.get(v.partnerName));
 }
 
 // ---- Rally scoring and service.

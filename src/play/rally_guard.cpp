@@ -26,8 +26,8 @@ rallyGuard::rallyGuard() : Controller("rallyGuard") {
 void rallyGuard::rallyCounted(rules::Side side) {
     const std::int64_t now = host().platform().clock.nowMillis();
     // A wall clock set back in between tells nothing of the gap: no offer then.
-    const bool quick = last_ && last_->side == side && now >= last_->at &&
-                       now - last_->at < kQuickMillis;
+    const bool quick =
+        last_ && last_->side == side && now >= last_->at && now - last_->at < kQuickMillis;
     last_ = Rally{side, now};
     const MatchSession& match = matchSession(host());
     const rules::SetState& state = match.state();

@@ -37,8 +37,8 @@ void saveNotice::onFrame(float dt) {
     notSavedWhy->setText(
         log.pendingWrites() > 0 && why
             ? Message(CM_TEXT("Scoreboard", "Kept on screen until it can be written: %1."), {*why})
-            : Message(CM_TEXT("Scoreboard",
-                              "This match is not kept: the history cannot be written.")));
+            : Message(
+                  CM_TEXT("Scoreboard", "This match is not kept: the history cannot be written.")));
 }
 
 void attachSaveNotice(ScreenBuilder& b, Element& parent) {

@@ -92,9 +92,9 @@ Message MatchSession::endSentence() const {
 }
 
 bool MatchSession::team2OnUmpiresLeft() const {
-    const bool startsLeft = sideOnUmpiresLeft(record_.get(key::toss),
-                                              record_.get(key::choiceSelected),
-                                              record_.get(key::courtEnd)) == value::kTeam2;
+    const bool startsLeft =
+        sideOnUmpiresLeft(record_.get(key::toss), record_.get(key::choiceSelected),
+                          record_.get(key::courtEnd)) == value::kTeam2;
     return startsLeft != endsChanged();
 }
 
@@ -114,7 +114,8 @@ MatchSession::Games MatchSession::games() const {
     if (log_.matchId() != 0) {
         const MatchReplay play = replay(setup(0), log_.entries(log_.matchId()));
         for (const SetReplay& set : play.sets)
-            if (set.number < log_.set() && played(set.state)) games.scores.push_back(set.state.score);
+            if (set.number < log_.set() && played(set.state))
+                games.scores.push_back(set.state.score);
     }
     if (played(state_)) games.scores.push_back(state_.score);
     return games;

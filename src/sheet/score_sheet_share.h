@@ -13,9 +13,10 @@ namespace courtmark {
 // optional details (event, court, umpire, service judge) with a button that makes the sheet:
 // a PDF handed to the share sheet on a phone, the panel saying so, or saved in the documents
 // folder on a desktop, where the panel closes and the views' notice of a kept file says where.
-// On the history the back key closes the panel before it leaves the summary. The details are kept with the match in the match database; on the
-// scoreboard they are also the user's preferences, so that the next match of a tournament day
-// starts with them, and a match begun there takes them at once.
+// On the history the back key closes the panel before it leaves the summary. The details are kept
+// with the match in the match database; on the scoreboard they are also the user's preferences, so
+// that the next match of a tournament day starts with them, and a match begun there takes them at
+// once.
 class scoreSheetShare : public Controller {
   public:
     // The match shown, by its id in the log; 0 while there is none.

@@ -77,8 +77,8 @@ std::optional<Message> matchDescription(int sets, int points) {
 }
 
 Message matchFormat(int kind, int sets, int points) {
-    return Message(texts::kKindAndFormat,
-                   {matchKind(kind).value_or(Message()), matchDescription(sets, points).value_or(Message())});
+    return Message(texts::kKindAndFormat, {matchKind(kind).value_or(Message()),
+                                           matchDescription(sets, points).value_or(Message())});
 }
 
 }  // namespace courtmark

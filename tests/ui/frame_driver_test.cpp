@@ -155,11 +155,12 @@ void FrameDriverTest::aRunningClockTakesAFrameASecond() {
     const auto ran = double(frames.realTimeFrames() - before);
     QVERIFY2(ran >= 1.5 * (seconds - 1) && ran <= 2 * (seconds + 1),
              qPrintable(QStringLiteral("%1 frames in %2 s").arg(ran).arg(seconds)));
-    QCOMPARE(app.mirror().element(QStringLiteral("gamePlayManager.secLabel"))->text(),
-             QStringLiteral("%1").arg(courtmark::matchSession(app.host()).gameClock(
-                                          app.host().platform().clock.nowMillis()) /
-                                          1'000'000 % 60,
-                                      2, 10, QChar('0')));
+    QCOMPARE(
+        app.mirror().element(QStringLiteral("gamePlayManager.secLabel"))->text(),
+        QStringLiteral("%1").arg(
+            courtmark::matchSession(app.host()).gameClock(app.host().platform().clock.nowMillis()) /
+                1'000'000 % 60,
+            2, 10, QChar('0')));
 }
 
 void FrameDriverTest::aHiddenAppRunsNoFrame() {

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "journeys.h"
-#include "share_services.h"
 #include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
+#include "share_services.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 

@@ -1,6 +1,7 @@
 // Qt services of the app that have rules of their own: the back key as the frames see it, the
-// scoreboard's keys as the core gets them, the user's settings file over the shipped settings, the links the URL opener hands on, the app's
-// own sounds, and the desktop share sheet's stand-in, which must not outlive the sheet.
+// scoreboard's keys as the core gets them, the user's settings file over the shipped settings, the
+// links the URL opener hands on, the app's own sounds, and the desktop share sheet's stand-in,
+// which must not outlive the sheet.
 
 #include <QDesktopServices>
 #include <QDir>
@@ -161,9 +162,9 @@ void ServicesTest::boardKeysAsTheCoreGetsThem_data() {
         return out;
     };
     QTest::newRow("every key of the board")
-        << QList<int>{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp,
-                      Qt::Key_PageDown, Qt::Key_MediaPrevious, Qt::Key_MediaNext,
-                      Qt::Key_Backspace}
+        << QList<int>{Qt::Key_Left,          Qt::Key_Right,     Qt::Key_Up,
+                      Qt::Key_Down,          Qt::Key_PageUp,    Qt::Key_PageDown,
+                      Qt::Key_MediaPrevious, Qt::Key_MediaNext, Qt::Key_Backspace}
         << ""
         << all({K::Left, K::Right, K::Up, K::Down, K::PageUp, K::PageDown, K::PreviousTrack,
                 K::NextTrack, K::Backspace});
@@ -171,13 +172,12 @@ void ServicesTest::boardKeysAsTheCoreGetsThem_data() {
         << QList<int>{Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Delete} << ""
         << QList<int>{};
     // -1: the key before it repeats, as a key held on a keyboard does.
-    QTest::newRow("a held key, once") << QList<int>{Qt::Key_PageDown, -1, -1} << ""
-                                      << all({K::PageDown});
+    QTest::newRow("a held key, once")
+        << QList<int>{Qt::Key_PageDown, -1, -1} << "" << all({K::PageDown});
     QTest::newRow("volume keys set the volume")
         << QList<int>{Qt::Key_VolumeUp, Qt::Key_VolumeDown} << "" << QList<int>{};
-    QTest::newRow("volume keys, wanted")
-        << QList<int>{Qt::Key_VolumeUp, Qt::Key_VolumeDown} << "volume"
-        << all({K::VolumeUp, K::VolumeDown});
+    QTest::newRow("volume keys, wanted") << QList<int>{Qt::Key_VolumeUp, Qt::Key_VolumeDown}
+                                         << "volume" << all({K::VolumeUp, K::VolumeDown});
     QTest::newRow("a text field with the focus")
         << QList<int>{Qt::Key_Left, Qt::Key_Backspace} << "text" << QList<int>{};
     QTest::newRow("a sheet open") << QList<int>{Qt::Key_Right} << "sheet" << QList<int>{};

@@ -12,10 +12,10 @@
 
 #include "deferred_sound.h"
 #include "play/board_keys.h"
-#include "record/match_record.h"
-#include "shell/host.h"
 #include "preferences_model.h"
 #include "qt_speech.h"
+#include "record/match_record.h"
+#include "shell/host.h"
 #include "ui_harness.h"
 
 using courtmark::ui::UiHarness;

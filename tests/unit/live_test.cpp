@@ -329,8 +329,7 @@ TEST(MatchSnapshot, TheDoubleMatchAsTheSessionHoldsIt) {
     auto s = liveSnapshotOf(match, {});
     ASSERT_TRUE(s);
     EXPECT_EQ(s->phase, Phase::Warmup);
-    for (rules::Side side : {rules::Side::A, rules::Side::A, rules::Side::B})
-        match.rally(side, 0);
+    for (rules::Side side : {rules::Side::A, rules::Side::A, rules::Side::B}) match.rally(side, 0);
     s = liveSnapshotOf(match, {});
     ASSERT_TRUE(s);
     EXPECT_TRUE(s->doubles);

@@ -44,13 +44,15 @@ void PlayerRowsModel::show(const std::vector<stats::PlayerRecord>& records, cons
     beginResetModel();
     rows_.clear();
     for (const stats::PlayerRecord& player : records) {
-        rows_.push_back({Player, QString::fromStdString(player.name),
-                         QString::fromStdString(stats::recordText(player.matches, player.wins, texts)),
-                         player.matches, player.wins});
+        rows_.push_back(
+            {Player, QString::fromStdString(player.name),
+             QString::fromStdString(stats::recordText(player.matches, player.wins, texts)),
+             player.matches, player.wins});
         for (const stats::HeadToHead& h2h : player.opponents)
-            rows_.push_back({Opponent, QString::fromStdString(stats::opponentText(h2h.opponent, texts)),
-                             QString::fromStdString(stats::recordText(h2h.matches, h2h.wins, texts)),
-                             h2h.matches, h2h.wins});
+            rows_.push_back(
+                {Opponent, QString::fromStdString(stats::opponentText(h2h.opponent, texts)),
+                 QString::fromStdString(stats::recordText(h2h.matches, h2h.wins, texts)),
+                 h2h.matches, h2h.wins});
     }
     endResetModel();
     if (count() != had) emit countChanged();
