@@ -14,7 +14,8 @@
 // Each figure is the UI thread's processor time (work, whatever else the machine runs) and
 // the time by the clock.
 //
-//   rally_app_bench [MATCHES]     prints medians and 99th percentiles in milliseconds
+//   rally_app_bench [RALLIES]     plays whole matches until at least RALLIES rallies (360)
+//                                 and prints medians and 99th percentiles in milliseconds
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -214,10 +215,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     QGuiApplication application(argc, argv);
     courtmark::prepareApplication();
-    const int matches = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    // Whole matches, as many as the rallies asked for take.
+    const int wanted = argc > 1 ? std::max(1, std::atoi(argv[1])) : 360;
 
     Timings t;
-    for (int m = 0; m < matches; ++m) {
+    int matches = 0;
+    for (int m = 0; t.rallies.size() < static_cast<std::size_t>(wanted); ++m) {
+        ++matches;
         if (!playMatch(t)) {
             std::fprintf(stderr, "match %d could not be played through\n", m + 1);
             return 1;
