@@ -43,7 +43,7 @@ void BM_StartHistoryScreen(benchmark::State& state) {
     MatchLog log(BigHistory::path(static_cast<int>(state.range(0))));
     MemoryStore store;
     ScriptedPlatform platform(store, log);
-    Host host(platform.platform(), {{"History", buildHistory}});
+    Host host(platform.platform(), {{"History", buildHistory}}, platform.matches());
     host.record().reset();
     for (auto _ : state) {
         host.start("History");

@@ -21,7 +21,7 @@ namespace {
 // middle of a set, the clock running).
 struct Scoreboard {
     explicit Scoreboard(int scoreA = 7, int scoreB = 5)
-        : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
+        : host(platform.platform(), {{"GamePlay", buildGamePlay}}, platform.matches()) {
         MatchRecord& r = host.record();
         r.reset();
         r.set(key::match, 1);

@@ -116,7 +116,7 @@ void BM_OpenPlayersView(benchmark::State& state) {
     MatchLog log(historyOf(static_cast<int>(state.range(0))));
     MemoryStore store;
     ScriptedPlatform platform(store, log);
-    Host host(platform.platform(), {{"History", buildHistory}});
+    Host host(platform.platform(), {{"History", buildHistory}}, platform.matches());
     host.record().reset();
     host.start("History");
     Element& open = *findElement(host.scene(), "matchHistory.playersBtn");

@@ -90,7 +90,8 @@ Stage* stage = nullptr;
 
 // The scoreboard's summary of a three-game match of long games, as the views see it.
 struct SummaryStage {
-    SummaryStage() : host(platform.platform(), courtmark::appScreens()), mirror(host) {
+    SummaryStage()
+        : host(platform.platform(), courtmark::appScreens(), platform.matches()), mirror(host) {
         host.record().reset();
         host.start("GamePlay");
         const auto text = [this](const char* name, std::string value) {

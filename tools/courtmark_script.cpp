@@ -463,7 +463,7 @@ int play(const Options& options, std::istream& in) {
     ScriptedPlatform& platform = *scripted;
     platform.setDate(options.date);
     platform.setOnDevice(options.device);
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), appScreens(), platform.matches());
     platform.setClock([&host] { return host.time(); });
     if (!options.start.empty()) {
         host.record().reset();

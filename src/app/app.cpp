@@ -144,12 +144,11 @@ struct App::Parts {
           // Off the phone a sheet is kept, and said where, as a shared picture is.
           sheets(&shareSheet),
 #endif
-          platform{*store,           matches, sound,   keys,   clock,
-                   network,          control, capture, png,    files,
-                   shareSheet,       android, urls,    ads,    settings,
-                   *preferenceStore, speech,  wake,    sheets, worker,
-                   translations},
-          host(platform, appScreens()),
+          platform{*store,  sound,   keys,   clock,    network,
+                   control, capture, png,    files,    shareSheet,
+                   android, urls,    ads,    settings, *preferenceStore,
+                   speech,  wake,    sheets, worker,   translations},
+          host(platform, appScreens(), matches),
           preferences(
               *preferenceStore, translations,
               [this] {

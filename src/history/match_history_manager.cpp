@@ -4,6 +4,7 @@
 #include "matchlog/match_log.h"
 #include "matchlog/match_restore.h"
 #include "rules/rules.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 #include "text/summary_texts.h"
 
@@ -88,7 +89,7 @@ void matchHistory::onActivate() {
 }
 
 void matchHistory::load() {
-    const MatchLog& log = host().platform().matches;
+    const MatchLog& log = matchLog(host());
     historyNotice->setText(log.writable() && log.access() != MatchLog::Access::InMemory
                                ? Message()
                                : log.problemMessage());
@@ -99,8 +100,8 @@ void matchHistory::load() {
 
 void matchHistory::loadMore() {
     // One more than a page: whether there are older ones still.
-    std::vector<HistoryEntry> page = keptHistory(
-        host().platform().matches, static_cast<std::int64_t>(entries_.size()), kPage + 1);
+    std::vector<HistoryEntry> page =
+        keptHistory(matchLog(host()), static_cast<std::int64_t>(entries_.size()), kPage + 1);
     more_ = static_cast<std::int64_t>(page.size()) > kPage;
     if (more_) page.pop_back();
     for (HistoryEntry& entry : page) entries_.push_back(std::move(entry));
@@ -141,7 +142,7 @@ void matchHistory::showRows() {
         row.child(kDuration)->setText(durationText(entry.duration));
         row.child(kOutcome)->setShown(entry.match.outcome == MatchOutcome::Abandoned);
         // A history read as it stands keeps every match it has.
-        row.child(kDelete)->setShown(host().platform().matches.writable());
+        row.child(kDelete)->setShown(matchLog(host()).writable());
         row.show();
     }
     emptyText->setShown(entries_.empty());
@@ -248,7 +249,7 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     if (row >= entries_.size()) co_return;
     // The list knows only the summary row: the summary reads the match's own log, once, for
     // its sets and its statistics.
-    const MatchLog& log = host().platform().matches;
+    const MatchLog& log = matchLog(host());
     const MatchLog::StoredMatch& match = entries_[row].match;
     const std::vector<LogEntry> entries = log.entries(match.id);
     opened_ = summarize(MatchLog::StoredLog{match, entries});
@@ -287,7 +288,7 @@ void matchHistory::PlayersClick() {
 Sequence matchHistory::waitForPlayersClick() {
     co_await seconds(kPressWait);
     // Over the whole history, from its summary rows (the list may hold only its first page).
-    players_ = stats::playerRecords(history(host().platform().matches));
+    players_ = stats::playerRecords(history(matchLog(host())));
     ++playersRevision_;
     playersEmpty->setShown(players_.empty());
     playersScreen->show();
@@ -312,7 +313,7 @@ Sequence matchHistory::waitForRematchClick() {
     co_await seconds(kPressWait);
     const HistoryEntry* entry = summaryEntry();
     if (entry == nullptr) co_return;
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     if (log.resumable()) log.abandonResumable(host().platform().clock.nowMillis());
     prepareRematch(host().record(), entry->match.setup);
     host().navigation().rematch = true;
@@ -340,7 +341,7 @@ Sequence matchHistory::waitForDeleteYesClick() {
     if (!deleteConfirmation->shown()) co_return;
     deleteConfirmation->hide();
     if (pendingDelete_ >= entries_.size()) co_return;
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     if (!log.writable()) co_return;
     log.remove(entries_[pendingDelete_].match.id);
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pendingDelete_));
@@ -382,7 +383,7 @@ Sequence matchHistory::waitForExportClick(bool json) {
         historyMessage->setText(kSaveFailed);
         co_return;
     }
-    const MatchLog& log = platform.matches;
+    const MatchLog& log = matchLog(host());
     Work& w = *work;
     startWork(std::move(work), json ? kExportingHistory : kExportingList, [&w, &log, sink, json] {
         w.ok = (json ? exportJson(log, sink->stream(), &w.progress)
@@ -407,7 +408,7 @@ Sequence matchHistory::waitForImportClick() {
     auto work = std::make_shared<Work>();
     work->import = true;
     auto in = std::make_shared<Files::Source>(std::move(*source));
-    MatchLog& log = platform.matches;
+    MatchLog& log = matchLog(host());
     Work& w = *work;
     startWork(std::move(work), kImporting,
               [&w, &log, in] { w.imported = importJson(log, *in->stream, &w.progress, in->size); });

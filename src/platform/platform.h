@@ -8,12 +8,9 @@
 
 namespace courtmark {
 
-class MatchLog;
-
 // Everything the core reaches outside itself.
 struct Platform {
     PreferenceStore& store;
-    MatchLog& matches;
     SoundPlayer& sound;
     KeyInput& keys;
     DateClock& clock;

@@ -15,11 +15,13 @@ ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches, Se
 
 ScriptedPlatform::ScriptedPlatform(PreferenceStore& store, MatchLog& matches,
                                    PreferenceStore& preferences, Settings settings)
-    : settings_(std::move(settings)), platform_{store,       matches, *this, *this, *this,
-                                                *this,       *this,   *this, *this, *this,
-                                                *this,       *this,   *this, *this, settings_,
-                                                preferences, *this,   *this, *this, *this,
-                                                texts_} {
+    : settings_(std::move(settings)), matches_(matches), platform_{store, *this,     *this,
+                                                                   *this, *this,     *this,
+                                                                   *this, *this,     *this,
+                                                                   *this, *this,     *this,
+                                                                   *this, settings_, preferences,
+                                                                   *this, *this,     *this,
+                                                                   *this, texts_} {
     matches.setWallClock([this] { return nowMillis(); });
 }
 

@@ -48,6 +48,8 @@ class ScriptedPlatform final : SoundPlayer,
                      Settings settings = Settings::shipped());
 
     Platform& platform() { return platform_; }
+    // The rally log: memory, or the one given. A host is lent it for the screens.
+    MatchLog& matches() { return matches_; }
     // The record's store: memory, or the one given.
     PreferenceStore& store() { return platform_.store; }
     // The user's settings, a store apart from the match record.
@@ -145,6 +147,7 @@ class ScriptedPlatform final : SoundPlayer,
     MemoryStore store_;
     MemoryStore preferences_;
     MatchLog memoryLog_{":memory:"};
+    MatchLog& matches_;
     ChosenTexts texts_;
     Platform platform_;
     std::function<std::int64_t()> now_;

@@ -8,6 +8,7 @@
 #include "play/rally_guard.h"
 #include "play/save_notice.h"
 #include "play/umpire_desk.h"
+#include "session/host_session.h"
 #include "share/share_layout.h"
 #include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
@@ -402,7 +403,7 @@ void buildGamePlay(ScreenBuilder& b) {
 
     attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
     attachSaveNotice(b, root);
-    MatchLog& log = b.host().platform().matches;
+    MatchLog& log = matchLog(b.host());
     attachScoreSheet(
         b, *shareScreen, [&log] { return log.matchId(); }, true);
 }

@@ -229,7 +229,7 @@ void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stro
     } else if (stroke.kind != rules::Stroke::Kind::TakeBack && state.intervalDue) {
         intervalScreen->show();
         waitforShow();
-        if (!breakShown_) host().platform().matches.breakBegun(setClock());
+        if (!breakShown_) matchLog(host()).breakBegun(setClock());
         breakShown_ = true;
     }
 }
@@ -390,7 +390,7 @@ void gamePlayManager::waitForintervalTakeBackBtnClick() {
     intervalScreen->hide();
     if (breakShown_) {
         breakShown_ = false;
-        host().platform().matches.breakOver(setClock());
+        matchLog(host()).breakOver(setClock());
     }
     if (last) stroke({rules::Stroke::Kind::TakeBack, *last});
 }
@@ -446,7 +446,7 @@ void gamePlayManager::fillSummary() {
     const MatchRecord& record = host().record();
     const MatchSession& match = session();
     // The log of the match just ended is read once, as its summary comes up.
-    const MatchLog& log = host().platform().matches;
+    const MatchLog& log = matchLog(host());
     summaryStats_.reset();
     if (log.matchId() != 0)
         summaryStats_ = stats::matchStats(match.setup(0), log.entries(log.matchId()));
@@ -484,7 +484,7 @@ void gamePlayManager::waitFormainMenuBtnClick() {
 }
 
 void gamePlayManager::waitForconfirmationYesBtnClick() {
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     if (log.inMatch()) log.endMatch(MatchOutcome::Abandoned, host().platform().clock.nowMillis());
     log.forget();
     host().record().reset();
@@ -495,7 +495,7 @@ void gamePlayManager::waitForconfirmationYesBtnClick() {
 // and the set-up screen at the toss.
 void gamePlayManager::waitForrematchBtnClick() {
     const MatchSetup setup = session().setup(host().platform().clock.nowMillis());
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     if (log.inMatch()) log.endMatch(MatchOutcome::Finished, host().platform().clock.nowMillis());
     log.forget();
     prepareRematch(host().record(), setup);
@@ -680,7 +680,7 @@ void gamePlayManager::endGameBreak() {
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
 // app was stopped is no playing time), the break with what is left of it.
 void gamePlayManager::takeUpLoggedSet() {
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     showState(session().state());
     showClock(setClock());
     // A game not yet begun after another: what is left of its break goes on.
@@ -783,7 +783,7 @@ void gamePlayManager::onFrame(float) {
 
     if (breakShown_ && !intervalScreen->shown()) {
         breakShown_ = false;
-        host().platform().matches.breakOver(setClock());
+        matchLog(host()).breakOver(setClock());
     }
 
     if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();

@@ -1,6 +1,7 @@
 #include "play/save_notice.h"
 
 #include "matchlog/match_log.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 #include "shell/screen_builder.h"
 
@@ -16,7 +17,7 @@ constexpr float kRetryEvery = 2.0f;
 saveNotice::saveNotice() : Controller("saveNotice") {}
 
 void saveNotice::onFrame(float dt) {
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     if (log.pendingWrites() > 0 && log.writable()) {
         sinceRetry_ += dt;
         if (sinceRetry_ >= kRetryEvery) {

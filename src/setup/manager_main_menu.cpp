@@ -9,6 +9,7 @@
 #include "matchlog/match_restore.h"
 #include "record/match_record.h"
 #include "rules/rules.h"
+#include "session/host_session.h"
 #include "setup/setup_rules.h"
 #include "shell/ad_wait.h"
 #include "shell/host.h"
@@ -230,7 +231,7 @@ Sequence manager_mainMenu::waitforbackCheck() {
 void manager_mainMenu::onActivate() {
     cards.setMarker(cardMove);
     waitforShow();
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     offerSamePlayers();
     showStartFormat();
     if (log.resumable()) offerResume();
@@ -283,7 +284,7 @@ void manager_mainMenu::fillNames(const std::array<std::string, 2>& names,
 
 // The newest match in the log, whatever became of it, gives the sides.
 void manager_mainMenu::offerSamePlayers() {
-    const std::vector<MatchLog::StoredMatch> kept = host().platform().matches.matches();
+    const std::vector<MatchLog::StoredMatch> kept = matchLog(host()).matches();
     if (kept.empty()) return;
     lastMatch_ = kept.front().setup;
     samePlayersText->setText(sidesText(*lastMatch_));
@@ -360,7 +361,7 @@ void manager_mainMenu::waitForStartClick() {
 // The card tells what the log holds of the match: who plays, how, where the set in play
 // stands and the sets won.
 void manager_mainMenu::offerResume() {
-    const auto found = host().platform().matches.replayResumable();
+    const auto found = matchLog(host()).replayResumable();
     if (!found) return;
     const MatchSetup& s = found->match.setup;
     resumeNames->setText(sidesText(s));
@@ -384,7 +385,7 @@ void manager_mainMenu::offerResume() {
 
 // The record is made again from the log, and the scoreboard takes up the set where it stood.
 void manager_mainMenu::waitForResumeClick() {
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     const auto resumed = log.resume();
     if (!resumed) {
         resumeScreen->hide();
@@ -398,7 +399,7 @@ void manager_mainMenu::waitForResumeClick() {
 
 // The match left in play stays in the history as abandoned; the wizard begins.
 void manager_mainMenu::waitForNewMatchClick() {
-    host().platform().matches.abandonResumable(host().platform().clock.nowMillis());
+    matchLog(host()).abandonResumable(host().platform().clock.nowMillis());
     resumeScreen->hide();
     nameScreen->show();
 }

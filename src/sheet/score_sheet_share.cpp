@@ -1,5 +1,6 @@
 #include "sheet/score_sheet_share.h"
 
+#include "session/host_session.h"
 #include "sheet/score_sheet_model.h"
 #include "shell/host.h"
 
@@ -35,7 +36,7 @@ scoreSheetShare::scoreSheetShare(MatchOf matchOf, bool today)
 void scoreSheetShare::onActivate() {
     if (!today_) return;
     const std::int64_t match = matchOf_();
-    MatchLog& log = host().platform().matches;
+    MatchLog& log = matchLog(host());
     const MatchDetails day = preferred();
     if (match != 0 && !log.details(match) && day != MatchDetails{}) log.keepDetails(match, day);
 }
@@ -50,7 +51,7 @@ MatchDetails scoreSheetShare::preferred() const {
 }
 
 void scoreSheetShare::keep(std::int64_t match, const MatchDetails& d) {
-    if (match != 0) host().platform().matches.keepDetails(match, d);
+    if (match != 0) matchLog(host()).keepDetails(match, d);
     if (!today_) return;
     PreferenceStore& p = host().platform().preferences;
     p.writeText(kEvent, d.event);
@@ -62,7 +63,7 @@ void scoreSheetShare::keep(std::int64_t match, const MatchDetails& d) {
 void scoreSheetShare::waitForscoreSheetClick() {
     const std::int64_t match = matchOf_();
     if (match == 0) return;
-    const std::optional<MatchDetails> kept = host().platform().matches.details(match);
+    const std::optional<MatchDetails> kept = matchLog(host()).details(match);
     const MatchDetails d = kept ? *kept : today_ ? preferred() : MatchDetails{};
     sheetEvent->setText(d.event);
     sheetCourt->setText(d.court);
@@ -97,7 +98,7 @@ bool scoreSheetShare::closeSheet() {
 
 scoreSheetShare::Made scoreSheetShare::make(std::int64_t match, const MatchDetails& details) {
     Platform& platform = host().platform();
-    const MatchLog& log = platform.matches;
+    const MatchLog& log = matchLog(host());
     for (const MatchLog::StoredMatch& stored : log.matches()) {
         if (stored.id != match) continue;
         const ScoreSheet sheet =

@@ -13,7 +13,6 @@ namespace {
 // The platform as given, but for the key input the screens read.
 Platform withKeys(const Platform& p, KeyInput& keys) {
     return {.store = p.store,
-            .matches = p.matches,
             .sound = p.sound,
             .keys = keys,
             .clock = p.clock,

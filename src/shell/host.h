@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -40,6 +41,12 @@ using ScreenRegistry = std::map<std::string, Layout, std::less<>>;
 class Host : VisibilityListener {
   public:
     Host(Platform& platform, ScreenRegistry screens);
+    // ... lending the screens what layers above the shell made for them (the rally log).
+    template <class... Lent>
+    Host(Platform& platform, ScreenRegistry screens, Lent&... lent)
+        : Host(platform, std::move(screens)) {
+        (lend(lent), ...);
+    }
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
     ~Host();
@@ -106,6 +113,20 @@ class Host : VisibilityListener {
         std::shared_ptr<void>& slot = kept_[std::type_index(typeid(T))];
         if (!slot) slot = std::shared_ptr<T>(make());
         return *static_cast<T*>(slot.get());
+    }
+
+    // An object of a layer above the shell that its maker lends to the screens (the rally log),
+    // and keeps alive as long as the host. Lent before the first screen is built.
+    template <class T>
+    void lend(T& object) {
+        kept_[std::type_index(typeid(T))] = std::shared_ptr<void>(&object, [](void*) {});
+    }
+    // What was lent as a T; asking for what was never lent is a fault of the host's maker.
+    template <class T>
+    T& lent() const {
+        const auto found = kept_.find(std::type_index(typeid(T)));
+        if (found == kept_.end()) throw std::logic_error("nothing lent to the host as asked");
+        return *static_cast<T*>(found->second.get());
     }
 
     // The music keeper of this run, if one has been created.

@@ -16,6 +16,7 @@
 #include "journeys.h"
 #include "matchlog/data_lock.h"
 #include "matchlog/match_log.h"
+#include "session/host_session.h"
 #include "share_services.h"
 #include "shell/host.h"
 #include "ui_harness.h"
@@ -90,7 +91,7 @@ void HistoryUiTest::aSecondRunShowsTheHistoryReadOnly() {
     options.startScreen = "MainMenu";
     options.matchDatabase = database;
     UiHarness ui(options);
-    QCOMPARE(ui.host().platform().matches.access(), MatchLog::Access::ReadOnly);
+    QCOMPARE(courtmark::matchLog(ui.host()).access(), MatchLog::Access::ReadOnly);
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);
     ui.settle(100);
@@ -126,7 +127,7 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     courtmark::ui::HarnessOptions options;
     options.startScreen = "MainMenu";
     UiHarness ui(options);
-    MatchLog& log = ui.host().platform().matches;
+    MatchLog& log = courtmark::matchLog(ui.host());
     courtmark::ui::keepTwoMatches(log);
 
     QVERIFY(ui.start());

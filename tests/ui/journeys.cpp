@@ -14,6 +14,7 @@
 #include "rules/rules.h"
 #include "scene/element.h"
 #include "scene/element_path.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 
 namespace courtmark::ui {
@@ -484,7 +485,7 @@ const std::vector<Path>& paths() {
                        },
                        {menu("editText1"), menu("editText2"), menu("samePlayersBtn"),
                         menu("startFormat"), menu("startBtn"), menu("readyBtn")}}},
-                     [](UiHarness& ui) { keepTwoMatches(ui.host().platform().matches); }});
+                     [](UiHarness& ui) { keepTwoMatches(courtmark::matchLog(ui.host())); }});
         // The scoreboard as Start leaves it: the toss on its first screen, then the first rally.
         p.push_back({quickStarted(),
                      {{"quick-toss",
@@ -543,7 +544,7 @@ const std::vector<Path>& paths() {
                            return press(ui, QStringLiteral("matchHistory.historyList/0/6"));
                        },
                        {}}},
-                     [](UiHarness& ui) { keepTwoMatches(ui.host().platform().matches); }});
+                     [](UiHarness& ui) { keepTwoMatches(courtmark::matchLog(ui.host())); }});
         return p;
     }();
     return all;

@@ -12,6 +12,7 @@
 #include "journeys.h"
 #include "matchlog/match_log.h"
 #include "record/match_record.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
@@ -126,7 +127,7 @@ void QuickStartUiTest::reachesTheFirstRallyInFourTaps_data() {
 void QuickStartUiTest::reachesTheFirstRallyInFourTaps() {
     QFETCH(QuickCase, row);
     UiHarness ui;
-    row.kept(ui.host().platform().matches);
+    row.kept(courtmark::matchLog(ui.host()));
     QVERIFY(ui.start());
     ui.window()->resize(360, 640);
     // The launch: the splash, then the set-up screen, with no tap.
@@ -171,7 +172,7 @@ void QuickStartUiTest::reachesTheFirstRallyInFourTaps() {
     QCOMPARE(record.get(key::serve), 1);
     QCOMPARE(record.get(key::trackServeA), 2);
     // The log keeps the match with its toss, its first rally counted.
-    const courtmark::MatchLog& log = ui.host().platform().matches;
+    const courtmark::MatchLog& log = courtmark::matchLog(ui.host());
     const auto kept = log.matches();
     QVERIFY(!kept.empty());
     QCOMPARE(kept.front().setup.name[0], row.team1);

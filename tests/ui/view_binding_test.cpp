@@ -135,7 +135,7 @@ void ViewBindingTest::viewBindsItsLayout() {
     QFETCH(QString, screen);
 
     ScriptedPlatform platform;
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), appScreens(), platform.matches());
     host.record().reset();
     host.start(screen.toStdString());
     QCOMPARE(QString::fromStdString(host.scene().name()), screen);

@@ -58,7 +58,7 @@ class BackButton : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BackButton, OfEveryDialogIsItsNoOrNone) {
     ScriptedPlatform platform;
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), appScreens(), platform.matches());
     host.record().reset();
     host.start(GetParam());
     std::vector<const Element*> panels;

@@ -38,7 +38,7 @@ bool waiting(Host& host, std::string_view sequence) {
 TEST_P(EveryPress, ClicksAtOnceAndRunsItsNamedSequenceAfterItsWait) {
     const PressCase& c = GetParam();
     ScriptedPlatform platform;
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), appScreens(), platform.matches());
     host.record().reset();
     host.start(c.screen);
     Controller* controller = host.scene().findController(c.controller);

@@ -100,9 +100,9 @@ TEST(HistoryTexts, ResultOfAFinishedAndOfAnAbandonedMatch) {
 
 // The real screen on a scripted platform, with a match finished and one still in play.
 struct HistoryScreen : ::testing::Test {
-    HistoryScreen() : host(scripted.platform(), appScreens()) {
+    HistoryScreen() : host(scripted.platform(), appScreens(), scripted.matches()) {
         scripted.setClock([this] { return host.time(); });
-        MatchLog& log = scripted.platform().matches;
+        MatchLog& log = scripted.matches();
         const rules::Format format = *rules::formatFor(11, 1);
         MatchSetup setup;
         setup.kind = 1;
@@ -176,7 +176,7 @@ TEST_F(HistoryScreen, AMalformedImportChangesNothingAndNamesTheLine) {
     host.edit(el("importPath"), "cache/bad.json");
     tap("importBtn");
     EXPECT_EQ(el("historyMessage").text().rfind("line 2: ", 0), 0u) << el("historyMessage").text();
-    EXPECT_EQ(scripted.platform().matches.matches().size(), 2u);
+    EXPECT_EQ(scripted.matches().matches().size(), 2u);
 }
 
 // A long history opens a page at a time, newest first, and the older pages follow on asking.
@@ -188,8 +188,8 @@ TEST(HistoryPages, OlderMatchesComeAPageAtATime) {
         logs[i].match.setup.name = {"P" + std::to_string(i), "Q"};
         logs[i].match.outcome = MatchOutcome::Finished;
     }
-    ASSERT_TRUE(scripted.platform().matches.insert(logs));
-    Host host(scripted.platform(), appScreens());
+    ASSERT_TRUE(scripted.matches().insert(logs));
+    Host host(scripted.platform(), appScreens(), scripted.matches());
     host.record().reset();
     host.start("History");
     const auto visibleRows = [&] {

@@ -30,7 +30,8 @@ void PrintTo(const TapCase& c, std::ostream* os) {
 
 class ScoreboardTaps : public ::testing::TestWithParam<TapCase> {
   protected:
-    ScoreboardTaps() : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
+    ScoreboardTaps()
+        : host(platform.platform(), {{"GamePlay", buildGamePlay}}, platform.matches()) {
         host.record().reset();
         host.record().set(key::set, 3);
         host.record().set(key::serve, 1);

@@ -50,7 +50,7 @@ struct AppStart : ::testing::Test {
 };
 
 TEST_F(AppStart, RecordResetLeavesTheSettings) {
-    Host host(scripted.platform(), appScreens());
+    Host host(scripted.platform(), appScreens(), scripted.matches());
     prefs.setScoreCalls(true);
     prefs.setMusic(false);
     host.record().set(key::team1Name, "LEE");
@@ -66,7 +66,7 @@ TEST_F(AppStart, RecordResetLeavesTheSettings) {
 TEST_F(AppStart, MusicAndSoundsOffPlayNothingFromTheStart) {
     prefs.setMusic(false);
     prefs.setSounds(false);
-    Host host(scripted.platform(), appScreens());
+    Host host(scripted.platform(), appScreens(), scripted.matches());
     scripted.setClock([&host] { return host.time(); });
     host.start(kFirstScreen);
     for (int i = 0; i < 400; ++i) host.frameSeconds(0.02);

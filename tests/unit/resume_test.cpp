@@ -27,7 +27,7 @@ namespace {
 // One run of the app: the record in memory, the log on disk, as the app keeps them.
 struct AppRun {
     explicit AppRun(const std::string& log) : matches(log), scripted(store, matches) {
-        host = std::make_unique<Host>(scripted.platform(), appScreens());
+        host = std::make_unique<Host>(scripted.platform(), appScreens(), scripted.matches());
         scripted.setClock([this] { return host->time(); });
     }
     Element& field(const char* name) {

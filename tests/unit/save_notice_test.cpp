@@ -25,7 +25,8 @@ namespace fs = std::filesystem;
 
 struct Board {
     explicit Board(MatchLog& log)
-        : scripted(store, log), host(scripted.platform(), {{"GamePlay", buildGamePlay}}) {
+        : scripted(store, log),
+          host(scripted.platform(), {{"GamePlay", buildGamePlay}}, scripted.matches()) {
         scripted.setClock([this] { return host.time(); });
         host.record().reset();
         host.record().set(key::set, 3);

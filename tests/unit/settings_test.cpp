@@ -91,7 +91,7 @@ TEST(UserSettings, ARefusedLinkLeavesTheShippedOneForTheLinksMenu) {
     EXPECT_EQ(settings.instagramLink, "https://example.com/mine");
 
     ScriptedPlatform platform(settings);
-    Host host(platform.platform(), appScreens());
+    Host host(platform.platform(), appScreens(), platform.matches());
     platform.setClock([&host] { return host.time(); });
     host.record().reset();
     host.start("MainMenu");

@@ -32,7 +32,7 @@ void PrintTo(const HostileName& c, std::ostream* os) {
 }
 
 struct HostileNameTest : ::testing::TestWithParam<HostileName> {
-    HostileNameTest() : host(platform.platform(), appScreens()) {
+    HostileNameTest() : host(platform.platform(), appScreens(), platform.matches()) {
         platform.setClock([this] { return host.time(); });
         host.record().reset();
         host.start("MainMenu");

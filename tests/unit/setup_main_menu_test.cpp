@@ -15,7 +15,7 @@ namespace courtmark {
 namespace {
 
 struct MainMenuTest : ::testing::Test {
-    MainMenuTest() : host(platform.platform(), appScreens()) {
+    MainMenuTest() : host(platform.platform(), appScreens(), platform.matches()) {
         platform.setClock([this] { return host.time(); });
         host.record().reset();
     }

@@ -22,7 +22,8 @@ void collect(Element& element, std::vector<Element*>& out) {
 }
 
 struct WizardRun {
-    explicit WizardRun(unsigned seed) : rng(seed), host(platform.platform(), appScreens()) {
+    explicit WizardRun(unsigned seed)
+        : rng(seed), host(platform.platform(), appScreens(), platform.matches()) {
         platform.setClock([this] { return host.time(); });
         host.record().reset();
         host.start("MainMenu");

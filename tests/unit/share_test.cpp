@@ -39,9 +39,9 @@ class CaptureProbe : public ScreenCapture {
 };
 
 Platform withCapture(const Platform& p, ScreenCapture& capture) {
-    return Platform{p.store,    p.matches,     p.sound,  p.keys,       p.clock,   p.network, p.app,
-                    capture,    p.png,         p.files,  p.shareSheet, p.android, p.urls,    p.ads,
-                    p.settings, p.preferences, p.speech, p.wake,       p.sheets,  p.worker};
+    return Platform{p.store,       p.sound,  p.keys,       p.clock,   p.network, p.app, capture,
+                    p.png,         p.files,  p.shareSheet, p.android, p.urls,    p.ads, p.settings,
+                    p.preferences, p.speech, p.wake,       p.sheets,  p.worker};
 }
 
 // A summary with its two buttons and a hidden share-details panel.

@@ -82,7 +82,8 @@ TEST(MessageTest, ShowsItsPartsInTheCatalogsLanguage) {
 // The scoreboard of a single match of three sets in play, shown through the test's catalogue.
 class ScoreboardLanguage : public ::testing::Test {
   protected:
-    ScoreboardLanguage() : host(platform.platform(), {{"GamePlay", buildGamePlay}}) {
+    ScoreboardLanguage()
+        : host(platform.platform(), {{"GamePlay", buildGamePlay}}, platform.matches()) {
         platform.setTexts(shown);
         host.record().reset();
         host.record().set(key::match, 1);
