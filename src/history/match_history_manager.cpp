@@ -149,17 +149,10 @@ void matchHistory::showRows() {
 
 void matchHistory::fillSummary(const HistoryEntry& entry) {
     const MatchSetup& setup = entry.match.setup;
-    SummaryContent shown;
+    SummaryContent shown = summaryOf(setup);
     shown.result = resultText(entry);
     shown.date = startedDate(setup.startedAt, utcOffset(setup.startedAt));
-    shown.sides = {sideText(setup, 1), sideText(setup, 2)};
     shown.setsWon = entry.setsWon;
-    shown.kind = setup.kind;
-    shown.sets = setup.sets;
-    shown.points = setup.points;
-    shown.toss = setup.toss;
-    shown.choice = setup.choice;
-    shown.format = rules::formatFor(setup.points, setup.sets);
     shown.records.emplace();
     for (std::size_t n = 0; n < 3; ++n) {
         if (n >= entry.sets.size() || !played(entry.sets[n])) continue;

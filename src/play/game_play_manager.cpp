@@ -387,7 +387,6 @@ const stats::MatchStats* gamePlayManager::summaryStatistics() const {
 }
 
 void gamePlayManager::fillSummary() {
-    const MatchRecord& record = host().record();
     const MatchSession& match = session();
     // The log of the match just ended is read once, as its summary comes up.
     const MatchLog& log = host().platform().matches;
@@ -395,16 +394,11 @@ void gamePlayManager::fillSummary() {
     if (log.matchId() != 0)
         summaryStats_ = stats::matchStats(match.setup(0), log.entries(log.matchId()));
     // The set records are the board's, filled as the games were played.
-    SummaryContent shown;
+    SummaryContent shown = summaryOf(match.setup(0));
     shown.result = matchResult();
     shown.date = dateText();
-    shown.sides = {shownName(Side::Team1), shownName(Side::Team2)};
     shown.setsWon = match.setsWon();
-    shown.kind = record.get(key::match);
-    shown.sets = record.get(key::set);
-    shown.points = record.get(key::noOfPoints);
-    shown.toss = record.get(key::toss);
-    shown.choice = record.get(key::choiceSelected);
+    // The graphs of a match in play mark the interval by the format it is played to.
     shown.format = match.format();
     for (int n = 1; n <= 3; ++n) shown.trails[static_cast<std::size_t>(n - 1)] = match.trail(n);
     showSummary(summary, shown);

@@ -39,6 +39,19 @@ SummaryElements buildSummary(ScreenBuilder& b, Controller& owner, const SummaryP
     return e;
 }
 
+SummaryContent summaryOf(const MatchSetup& setup) {
+    SummaryContent content;
+    for (std::size_t i = 0; i < 2; ++i)
+        content.sides[i] = sideName(setup.kind, setup.name[i], setup.partner[i]);
+    content.kind = setup.kind;
+    content.sets = setup.sets;
+    content.points = setup.points;
+    content.toss = setup.toss;
+    content.choice = setup.choice;
+    content.format = rules::formatFor(setup.points, setup.sets);
+    return content;
+}
+
 void showSummary(const SummaryElements& e, const SummaryContent& match) {
     e.result->setText(match.result);
     e.date->setText(match.date);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "i18n/texts.h"
+#include "matchlog/match_log.h"
 #include "rules/rules.h"
 
 namespace courtmark {
@@ -99,6 +100,10 @@ struct SummaryContent {
     // that keeps them itself (the scoreboard's records, filled as the games are played).
     std::optional<std::array<std::optional<SummarySet>, 3>> records;
 };
+
+// What the set-up alone says: the sides, the kind, the format and the toss; the format the
+// graphs mark the interval by is the set-up's, none for one of no known format.
+SummaryContent summaryOf(const MatchSetup& setup);
 
 void showSummary(const SummaryElements& e, const SummaryContent& match);
 
