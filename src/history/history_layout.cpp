@@ -60,7 +60,7 @@ void buildHistory(ScreenBuilder& b) {
     Element* playersEmpty = b.label(*players, CM_TEXT("History", "No match has a winner yet."));
     Element* playersBack = b.button(*players, h, "PlayersBackClick");
 
-    Element* summary = modalPanel(b, root);
+    Element* summary = h.expose("summaryScreen", modalPanel(b, root));
     h.summary = buildSummary(b, h, {.panel = summary, .sides = summary, .sets = summary},
                              {.backName = "summaryBackBtn",
                               .back = "SummaryBackClick",
@@ -87,7 +87,6 @@ void buildHistory(ScreenBuilder& b) {
     CM_FIELD(h, workCancelBtn, workCancel);
     CM_FIELD(h, deleteConfirmation, confirmation);
     CM_FIELD(h, deleteText, confirmationText);
-    CM_FIELD(h, summaryScreen, summary);
     CM_FIELD(h, playersScreen, players);
     CM_FIELD(h, playersEmpty, playersEmpty);
 

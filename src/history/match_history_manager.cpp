@@ -166,7 +166,7 @@ void matchHistory::fillSummary(const HistoryEntry& entry) {
 }
 
 const HistoryEntry* matchHistory::summaryEntry() const {
-    if (!summaryScreen->shown() || !opened_) return nullptr;
+    if (!summary.panel->shown() || !opened_) return nullptr;
     return &*opened_;
 }
 
@@ -195,10 +195,10 @@ void matchHistory::onFrame(float) {
     if (summary.shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
         deleteConfirmation->hide();
-    } else if (summaryScreen->shown() && closeOverSummary && closeOverSummary()) {
+    } else if (summary.panel->shown() && closeOverSummary && closeOverSummary()) {
         // The summary stays.
-    } else if (summaryScreen->shown()) {
-        summaryScreen->hide();
+    } else if (summary.panel->shown()) {
+        summary.panel->hide();
     } else if (playersScreen->shown()) {
         playersScreen->hide();
     } else {
@@ -233,7 +233,7 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     opened_ = summarize(MatchLog::StoredLog{match, entries});
     summaryStats_ = stats::matchStats(match.setup, entries);
     fillSummary(*opened_);
-    summaryScreen->show();
+    summary.panel->show();
 }
 
 void matchHistory::SummaryBackClick() {
@@ -242,7 +242,7 @@ void matchHistory::SummaryBackClick() {
 }
 Sequence matchHistory::waitForSummaryBackClick() {
     co_await seconds(kPressWait);
-    summaryScreen->hide();
+    summary.panel->hide();
 }
 
 void matchHistory::ShareClick() {

@@ -81,9 +81,8 @@ class matchHistory : public Controller {
     Element* workCancelBtn = nullptr;
     Element* deleteConfirmation = nullptr;
     Element* deleteText = nullptr;
-    // The summary of one match, as the scoreboard shows it when a match ends.
-    Element* summaryScreen = nullptr;
-    // Its elements, as the scoreboard's summary has them.
+    // The summary of one match, as the scoreboard shows it when a match ends (its panel is
+    // `summaryScreen`).
     SummaryElements summary;
     // Each player's record over the matches the list shows, and the text shown when no
     // match has a winner.

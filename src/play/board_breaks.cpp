@@ -15,8 +15,7 @@ void BoardBreaks::showInterval(double secondsLeft) const {
 void BoardBreaks::beginGameBreak(double secondsLeft) {
     betweenGames->show();
     for (Controller* c : betweenGames->controllers())
-        if (auto* brk = dynamic_cast<gameBreak*>(c))
-            brk->takeUp(static_cast<float>(secondsLeft));
+        if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
     beforeGame = true;
 }
 

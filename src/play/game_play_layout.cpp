@@ -125,8 +125,8 @@ void buildGamePlay(ScreenBuilder& b) {
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string team = i == 0 ? "serveTeamA" : "serveTeamB";
         serve.sides[i] = gp.expose(team, b.button(*serve.screen, gp, team + "Click"));
-        serve.pictures[i] = gp.expose(i == 0 ? "serve1Image" : "serve2Image",
-                                      b.imageToggle(*serve.screen, false));
+        serve.pictures[i] =
+            gp.expose(i == 0 ? "serve1Image" : "serve2Image", b.imageToggle(*serve.screen, false));
         serve.names[i] = gp.expose(team + "Name", b.label(*serve.screen));
     }
     serve.okButton = gp.expose("serveOkBtn", hiddenButton(b, *serve.screen, gp, "serveOkClick"));
@@ -138,8 +138,7 @@ void buildGamePlay(ScreenBuilder& b) {
         for (const char* choice : {"Serve", "Receive", "LeftEnd", "RightEnd"})
             gp.expose(team + choice + "Btn",
                       b.button(*serve.tossScreen, gp, team + choice + "Click"));
-        serve.endTaken[i] =
-            gp.expose(team + "EndImage", b.imageToggle(*serve.tossScreen, false));
+        serve.endTaken[i] = gp.expose(team + "EndImage", b.imageToggle(*serve.tossScreen, false));
         for (std::size_t e = 0; e < 2; ++e) {
             const std::string end = e == 0 ? "LeftEnd" : "RightEnd";
             serve.ends[i][e] = gp.expose(team + end + "Image",

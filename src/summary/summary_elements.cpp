@@ -29,7 +29,8 @@ SummaryElements buildSummary(ScreenBuilder& b, Controller& owner, const SummaryP
         s.trailA = owner.expose("finalSet" + n + "AScore", b.label(*s.panel));
         s.trailB = owner.expose("finalSet" + n + "BScore", b.label(*s.panel));
     }
-    e.backButton = owner.expose(std::string(buttons.backName), b.button(panel, owner, buttons.back));
+    e.backButton =
+        owner.expose(std::string(buttons.backName), b.button(panel, owner, buttons.back));
     e.shareButton = owner.expose("shareBtnOnFinal", b.button(panel, owner, buttons.share));
     e.rematchButton = owner.expose("rematchBtn", b.button(panel, owner, buttons.rematch));
 
