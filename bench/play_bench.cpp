@@ -47,7 +47,7 @@ void BM_ScoreboardFrameWork(benchmark::State& state) {
     Scoreboard board;
     gamePlayManager& gp = board.manager();
     for (auto _ : state) gp.onFrame(1.0f / 60.0f);
-    benchmark::DoNotOptimize(gp.time);
+    benchmark::DoNotOptimize(gp.clock.stopped);
 }
 BENCHMARK(BM_ScoreboardFrameWork);
 

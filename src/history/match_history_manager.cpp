@@ -6,7 +6,6 @@
 #include "rules/rules.h"
 #include "session/host_session.h"
 #include "shell/host.h"
-#include "text/summary_texts.h"
 
 namespace courtmark {
 
@@ -151,44 +150,24 @@ void matchHistory::showRows() {
 
 void matchHistory::fillSummary(const HistoryEntry& entry) {
     const MatchSetup& setup = entry.match.setup;
-    finalResult->setText(resultText(entry));
-    setAndDate->setText(startedDate(setup.startedAt, utcOffset(setup.startedAt)));
-    matchBetween->setText(courtmark::matchBetween(sideText(setup, 1), sideText(setup, 2),
-                                                  entry.setsWon[0], entry.setsWon[1]));
-    matchSingleOrDouble->setText(matchKind(setup.kind).value_or(Message()));
-    finalResultScreen->setText(matchDescription(setup.sets, setup.points).value_or(Message()));
-    std::optional<Message> toss;
-    if (setup.toss == 1 || setup.toss == 2)
-        toss = tossLine(sideText(setup, setup.toss), setup.choice);
-    tossOwnBy->setText(toss.value_or(Message()));
-
-    team1Name->setText(sideText(setup, 1));
-    team2Name->setText(sideText(setup, 2));
-    // A match of no known format draws its graphs without an interval.
-    const std::optional<rules::Format> format = rules::formatFor(setup.points, setup.sets);
-    Element* const intervals[] = {graphInterval1, graphInterval2, graphInterval3};
-
-    Element* const panels[] = {set1, set2, set3};
-    Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
-    Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
-    Element* const trailsA[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
-    Element* const trailsB[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
+    SummaryContent shown = summaryOf(setup);
+    shown.result = resultText(entry);
+    shown.date = startedDate(setup.startedAt, utcOffset(setup.startedAt));
+    shown.setsWon = entry.setsWon;
+    shown.records.emplace();
     for (std::size_t n = 0; n < 3; ++n) {
-        const HistorySet* set =
-            n < entry.sets.size() && played(entry.sets[n]) ? &entry.sets[n] : nullptr;
-        panels[n]->setShown(set != nullptr);
-        scores[n]->setText(set ? setScoreText(*set) : std::string());
-        durations[n]->setText(set ? setDurationText(set->duration) : std::string());
-        trailsA[n]->setText(set ? set->trail[0] : std::string());
-        trailsB[n]->setText(set ? set->trail[1] : std::string());
-        const int interval =
-            set && format ? rules::intervalEntry(*format, set->trail[0], set->trail[1]) : 0;
-        intervals[n]->setText(interval > 0 ? std::to_string(interval) : std::string());
+        if (n >= entry.sets.size() || !played(entry.sets[n])) continue;
+        const HistorySet& set = entry.sets[n];
+        shown.trails[n] = set.trail;
+        (*shown.records)[n] = SummarySet{.score = setScoreText(set),
+                                         .duration = setDurationText(set.duration),
+                                         .trail = set.trail};
     }
+    showSummary(summary, shown);
 }
 
 const HistoryEntry* matchHistory::summaryEntry() const {
-    if (!summaryScreen->shown() || !opened_) return nullptr;
+    if (!summary.panel->shown() || !opened_) return nullptr;
     return &*opened_;
 }
 
@@ -214,13 +193,13 @@ void matchHistory::onFrame(float) {
         return;
     }
     // The share is over only when its panel closes itself.
-    if (shareDetails->visible()) return;
+    if (summary.shareDetails->visible()) return;
     if (deleteConfirmation->shown()) {
         deleteConfirmation->hide();
-    } else if (summaryScreen->shown() && closeOverSummary && closeOverSummary()) {
+    } else if (summary.panel->shown() && closeOverSummary && closeOverSummary()) {
         // The summary stays.
-    } else if (summaryScreen->shown()) {
-        summaryScreen->hide();
+    } else if (summary.panel->shown()) {
+        summary.panel->hide();
     } else if (playersScreen->shown()) {
         playersScreen->hide();
     } else {
@@ -255,7 +234,7 @@ Sequence matchHistory::waitForOpenClick(std::size_t row) {
     opened_ = summarize(MatchLog::StoredLog{match, entries});
     summaryStats_ = stats::matchStats(match.setup, entries);
     fillSummary(*opened_);
-    summaryScreen->show();
+    summary.panel->show();
 }
 
 void matchHistory::SummaryBackClick() {
@@ -264,7 +243,7 @@ void matchHistory::SummaryBackClick() {
 }
 Sequence matchHistory::waitForSummaryBackClick() {
     co_await seconds(kPressWait);
-    summaryScreen->hide();
+    summary.panel->hide();
 }
 
 void matchHistory::ShareClick() {
@@ -275,9 +254,9 @@ void matchHistory::ShareClick() {
 // controller brings them back when it closes its panel.
 Sequence matchHistory::waitForShareClick() {
     co_await seconds(kPressWait);
-    shareDetails->show();
-    summaryBackBtn->hide();
-    shareBtnOnFinal->hide();
+    summary.shareDetails->show();
+    summary.backButton->hide();
+    summary.shareButton->hide();
 }
 
 void matchHistory::PlayersClick() {

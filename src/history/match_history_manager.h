@@ -14,6 +14,7 @@
 #include "shell/sequence.h"
 #include "stats/match_stats.h"
 #include "stats/player_records.h"
+#include "summary/summary_elements.h"
 
 namespace courtmark {
 
@@ -80,39 +81,9 @@ class matchHistory : public Controller {
     Element* workCancelBtn = nullptr;
     Element* deleteConfirmation = nullptr;
     Element* deleteText = nullptr;
-    // The summary of one match, as the scoreboard shows it when a match ends.
-    Element* summaryScreen = nullptr;
-    Element* finalResult = nullptr;
-    Element* setAndDate = nullptr;
-    Element* matchBetween = nullptr;
-    Element* matchSingleOrDouble = nullptr;
-    Element* finalResultScreen = nullptr;
-    Element* tossOwnBy = nullptr;
-    Element* set1 = nullptr;
-    Element* set2 = nullptr;
-    Element* set3 = nullptr;
-    Element* scoreShare1 = nullptr;
-    Element* scoreShare2 = nullptr;
-    Element* scoreShare3 = nullptr;
-    Element* TimeDisplaySet1 = nullptr;
-    Element* TimeDisplaySet2 = nullptr;
-    Element* TimeDisplaySet3 = nullptr;
-    Element* finalSet1AScore = nullptr;
-    Element* finalSet1BScore = nullptr;
-    Element* finalSet2AScore = nullptr;
-    Element* finalSet2BScore = nullptr;
-    Element* finalSet3AScore = nullptr;
-    Element* finalSet3BScore = nullptr;
-    Element* team1Name = nullptr;
-    Element* team2Name = nullptr;
-    Element* graphInterval1 = nullptr;
-    Element* graphInterval2 = nullptr;
-    Element* graphInterval3 = nullptr;
-    Element* summaryBackBtn = nullptr;
-    Element* shareBtnOnFinal = nullptr;
-    Element* rematchBtn = nullptr;
-    // Carries `shareAppScore`: showing it shares a picture of the summary.
-    Element* shareDetails = nullptr;
+    // The summary of one match, as the scoreboard shows it when a match ends (its panel is
+    // `summaryScreen`).
+    SummaryElements summary;
     // Each player's record over the matches the list shows, and the text shown when no
     // match has a winner.
     Element* playersScreen = nullptr;

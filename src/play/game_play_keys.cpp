@@ -31,7 +31,7 @@ void gamePlayManager::takeBackByKey() {
         host().tap(*field("resultTakeBack"));
         return;
     }
-    if (intervalScreen->visible()) {
+    if (breaks.interval->visible()) {
         host().tap(*field("intervalTakeBack"));
         return;
     }

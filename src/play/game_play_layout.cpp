@@ -9,9 +9,9 @@
 #include "play/save_notice.h"
 #include "play/umpire_desk.h"
 #include "session/host_session.h"
-#include "share/share_layout.h"
 #include "sheet/sheet_layout.h"
 #include "shell/screen_builder.h"
+#include "summary/summary_elements.h"
 #include "text/app_texts.h"
 
 namespace courtmark {
@@ -40,97 +40,80 @@ Element* hiddenButton(ScreenBuilder& b, Element& parent, const Controller& c, co
 
 }  // namespace
 
-// The tree is built first, in stacking order: a later modal panel lies over an earlier one
-// (the change of ends over the interval, the summary over the result, the leave-match panel
-// over everything). The fields are recorded afterwards, in their declared order.
+// The tree is built in stacking order: a later modal panel lies over an earlier one (the change
+// of ends over the interval, the summary over the result, the leave-match panel over
+// everything). Each element is named under its controller as it is made.
 void buildGamePlay(ScreenBuilder& b) {
     Element& root = b.root();
     auto& gp = b.controller<gamePlayManager>(root);
-    gp.time = 0.0f;
     b.host().handleKeys(gp, [&gp](Key key) { return gp.pressKey(key); });
 
-    Element* clickSound = b.sound(root);
+    CM_FIELD(gp, btnClickSound, b.sound(root));
 
+    // The header; the summary adds the side names and the format in words to it.
     Element& header = *b.panel(root);
-    Element* team1Name = b.label(header);
-    Element* team2Name = b.label(header);
-    Element* description = b.label(header);
-    Element* matchDescription = b.label(header);
-    Element* finalResultScreen = b.label(header);
-    Element* currentSet = b.label(header);
-    Element* showDateTxt = b.label(header);
-    Element* hrLabel = b.label(header, "00");
-    Element* minLabel = b.label(header, "00");
-    Element* secLabel = b.label(header, "00");
-    Element* setOwnTeam1 = b.label(header, "0");
-    Element* setOwnTeam2 = b.label(header, "0");
-    Element* pointCall = b.label(header);
-    pointCall->hide();
+    BoardView& board = gp.board;
+    board.description = gp.expose("description", b.label(header));
+    board.matchKind = gp.expose("matchDescription", b.label(header));
+    board.currentSet = gp.expose("currentSet", b.label(header));
+    board.date = gp.expose("showDateTxt", b.label(header));
+    gp.clock.hours = gp.expose("hrLabel", b.label(header, "00"));
+    gp.clock.minutes = gp.expose("minLabel", b.label(header, "00"));
+    gp.clock.seconds = gp.expose("secLabel", b.label(header, "00"));
+    board.gamesWon[0] = gp.expose("setOwnTeam1", b.label(header, "0"));
+    board.gamesWon[1] = gp.expose("setOwnTeam2", b.label(header, "0"));
+    board.pointCall = gp.expose("pointCallTxt", b.label(header));
+    board.pointCall->hide();
 
     // Each side: its score, the plus area, the take-back button, the serve marker and, in a
     // double match, the names on its left and right service courts.
-    struct SideElements {
-        Element* score;
-        Element* plus;
-        Element* minus;
-        Element* marker;
-        Element* nameLeft;
-        Element* nameRight;
-    };
-    const auto side = [&](const char* add, const char* less) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string n = std::to_string(i + 1);
+        BoardSide& s = board.sides[i];
         Element& panel = *b.panel(root);
-        SideElements s{};
-        s.score = b.label(panel, "0");
-        s.plus = b.button(panel, gp, add);
-        s.minus = b.button(panel, gp, less);
-        s.marker = b.panel(panel, false);
-        s.nameLeft = b.label(panel);
-        s.nameRight = b.label(panel);
+        s.score = gp.expose("team" + n + "ScoreText", b.label(panel, "0"));
+        s.plus = gp.expose("team" + n + "Plus", b.button(panel, gp, "addTeam" + n));
+        s.minus = gp.expose("team" + n + "Minus", b.button(panel, gp, "lessTeam" + n));
+        s.serveMarker = gp.expose(i == 0 ? "serveTxtA" : "serveTxtB", b.panel(panel, false));
+        s.nameLeft = gp.expose("team" + n + "nameLeft", b.label(panel));
+        s.nameRight = gp.expose("team" + n + "nameRight", b.label(panel));
         s.nameLeft->hide();
         s.nameRight->hide();
-        return s;
-    };
-    const SideElements team1 = side("addTeam1", "lessTeam1");
-    const SideElements team2 = side("addTeam2", "lessTeam2");
+    }
 
     // The service courts: where the server stands.
     Element& court = *b.panel(root);
-    Element* teamALeftArrow = b.panel(court, false);
-    Element* teamARightArrow = b.panel(court, false);
-    Element* teamBLeftArrow = b.panel(court, false);
-    Element* teamBRightArrow = b.panel(court, false);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string team = i == 0 ? "teamA" : "teamB";
+        board.sides[i].leftArrow = gp.expose(team + "LeftArrow", b.panel(court, false));
+        board.sides[i].rightArrow = gp.expose(team + "RightArrow", b.panel(court, false));
+    }
 
     Element& slots = *b.panel(root);
-    Element* scoreDisplay[3];
-    for (Element*& slot : scoreDisplay) slot = setSlot(b, slots);
-
-    // Set records: one panel per possible set with its score, duration and point trail. The
-    // trails of sets 4 and 5 are kept like the others, but no set fills them.
-    Element& records = *b.panel(root);
-    struct SetRecord {
-        Element* panel;
-        Element* score;
-        Element* duration;
-        Element* trailA;
-        Element* trailB;
-    };
-    SetRecord sets[3];
-    for (SetRecord& s : sets) {
-        s.panel = b.panel(records, false);
-        s.score = b.label(*s.panel);
-        s.duration = b.label(*s.panel);
-        s.trailA = b.label(*s.panel);
-        s.trailB = b.label(*s.panel);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Element* slot = setSlot(b, slots);
+        const std::string name = "scoreDisplay" + std::to_string(i + 2);
+        board.setSlots[i] = gp.expose(name, slot);
+        gp.expose(name + "Caption", &BoardView::slotCaption(*slot));
+        gp.expose(name + "Score", &BoardView::slotScore(*slot));
     }
+
+    // Set records: one panel per possible set with its score, duration and point trail, made
+    // with the summary below. The trails of sets 4 and 5 are kept like the others, but no set
+    // fills them.
+    Element& records = *b.panel(root);
     Element& laterSets = *b.panel(records, false);
-    Element* laterTrails[4];
-    for (Element*& trail : laterTrails) trail = b.label(laterSets);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string name =
+            "finalSet" + std::to_string(4 + i / 2) + (i % 2 == 0 ? "AScore" : "BScore");
+        board.laterTrails[i] = gp.expose(name, b.label(laterSets));
+    }
 
     // The scoreboard's menu. The points button is offered at 0-0 only, through its
     // interactable flag; the menu itself is never shown or hidden.
     Element& menu = *b.panel(root);
-    Element* pointsButton = b.button(menu, gp, "resultPointsOKBtn");
-    Element* mainMenuButton = b.button(menu, gp, "mainMenuBtn");
+    gp.pointsButton = gp.expose("pointsButton", b.button(menu, gp, "resultPointsOKBtn"));
+    gp.expose("mainMenuButton", b.button(menu, gp, "mainMenuBtn"));
     auto& desk = b.controller<umpireDesk>(root);
     Element* umpireMenuButton = b.button(menu, desk, "umpireMenu");
     Element* shuttleCount = b.label(header, "0");
@@ -138,31 +121,35 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* cards1 = b.label(header);
     Element* cards2 = b.label(header);
 
-    Element* serveScreen = modalPanel(b, root);
-    Element* serveTeamA = b.button(*serveScreen, gp, "serveTeamAClick");
-    Element* serve1Image = b.imageToggle(*serveScreen, false);
-    Element* serveTeamAName = b.label(*serveScreen);
-    Element* serveTeamB = b.button(*serveScreen, gp, "serveTeamBClick");
-    Element* serve2Image = b.imageToggle(*serveScreen, false);
-    Element* serveTeamBName = b.label(*serveScreen);
-    Element* serveOkBtn = hiddenButton(b, *serveScreen, gp, "serveOkClick");
+    ServeChoice& serve = gp.serve;
+    serve.screen = gp.expose("serveScreen", modalPanel(b, root));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string team = i == 0 ? "serveTeamA" : "serveTeamB";
+        serve.sides[i] = gp.expose(team, b.button(*serve.screen, gp, team + "Click"));
+        serve.pictures[i] =
+            gp.expose(i == 0 ? "serve1Image" : "serve2Image", b.imageToggle(*serve.screen, false));
+        serve.names[i] = gp.expose(team + "Name", b.label(*serve.screen));
+    }
+    serve.okButton = gp.expose("serveOkBtn", hiddenButton(b, *serve.screen, gp, "serveOkClick"));
     // The toss of a match started from the names card: the side that won it and its choice, to
     // serve, to receive or an end (marked until the other side chooses).
-    Element* serveToss = b.panel(*serveScreen, false);
-    Element* tossEndImages[2] = {};
-    Element* tossSideEndImages[2][2] = {};
-    for (int side = 1; side <= 2; ++side) {
-        const std::string team = "tossTeam" + std::to_string(side);
+    serve.tossScreen = gp.expose("serveTossScreen", b.panel(*serve.screen, false));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string team = "tossTeam" + std::to_string(i + 1);
         for (const char* choice : {"Serve", "Receive", "LeftEnd", "RightEnd"})
-            gp.expose(team + choice + "Btn", b.button(*serveToss, gp, team + choice + "Click"));
-        // Marks the side that took an end, whichever it took.
-        tossEndImages[side - 1] = b.imageToggle(*serveToss, false);
-        tossSideEndImages[side - 1][0] = b.imageToggle(*gp.field(team + "LeftEndBtn"), false);
-        tossSideEndImages[side - 1][1] = b.imageToggle(*gp.field(team + "RightEndBtn"), false);
+            gp.expose(team + choice + "Btn",
+                      b.button(*serve.tossScreen, gp, team + choice + "Click"));
+        serve.endTaken[i] = gp.expose(team + "EndImage", b.imageToggle(*serve.tossScreen, false));
+        for (std::size_t e = 0; e < 2; ++e) {
+            const std::string end = e == 0 ? "LeftEnd" : "RightEnd";
+            serve.ends[i][e] = gp.expose(team + end + "Image",
+                                         b.imageToggle(*gp.field(team + end + "Btn"), false));
+        }
     }
 
     // The break between games: not modal, the first rally ends it.
-    Element* gameBreakScreen = b.panel(root, false);
+    Element* gameBreakScreen = gp.expose("gameBreakScreen", b.panel(root, false));
+    gp.breaks.betweenGames = gameBreakScreen;
     auto& gameBreakCtl = b.controller<gameBreak>(*gameBreakScreen);
     Element* breakTimeLeft = b.label(*gameBreakScreen, "120");
     Element* breakChangeEnds = b.label(*gameBreakScreen, texts::kChangeEnds);
@@ -171,7 +158,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* breakStart = b.button(*gameBreakScreen, gameBreakCtl, "startGameClick");
     Element* breakClick = b.sound(*gameBreakScreen);
     // Shown while the sides stand at the ends they changed to.
-    Element* endsSwapped = b.panel(root, false);
+    board.endsSwapped = gp.expose("endsSwapped", b.panel(root, false));
 
     // The offer to undo a rally tapped twice: not modal, under every panel.
     Element* undoBar = b.panel(root, false);
@@ -180,7 +167,8 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* undoBtn = b.button(*undoBar, guard, "undoClick");
     Element* undoClick = b.sound(*undoBar);
 
-    Element* intervalScreen = modalPanel(b, root);
+    Element* intervalScreen = gp.expose("intervalScreen", modalPanel(b, root));
+    gp.breaks.interval = intervalScreen;
     auto& interval = b.controller<intervalScript>(*intervalScreen);
     Element* timeOutTxt = b.label(*intervalScreen, "60");
     Element* intervalOk = hiddenButton(b, *intervalScreen, interval, "intervalOkBtnClick");
@@ -191,7 +179,7 @@ void buildGamePlay(ScreenBuilder& b) {
     Element* interChangeScreen = modalPanel(b, *intervalScreen);
     Element* interChangeTxt = b.label(*interChangeScreen);
     Element* interchangeOk = b.button(*interChangeScreen, interval, "interchangeOkBtnClick");
-    Element* intervalTakeBack = b.button(*intervalScreen, gp, "intervalTakeBackBtn");
+    gp.expose("intervalTakeBack", b.button(*intervalScreen, gp, "intervalTakeBackBtn"));
 
     // The umpire's menu, its question before a match ends, and the panel while play stands.
     Element* umpireScreen = modalPanel(b, root);
@@ -225,136 +213,24 @@ void buildGamePlay(ScreenBuilder& b) {
     desk.expose("resumePlayBtn", b.button(*standScreen, desk, "resumePlay"));
     Element* deskClick = b.sound(root);
 
-    Element* resultDisplay = modalPanel(b, root);
-    Element* resultMessage = b.label(*b.panel(*resultDisplay));
-    Element* resultOk = b.button(*resultDisplay, gp, "resultOKBtn");
-    Element* resultTakeBack = b.button(*resultDisplay, gp, "resultTakeBackBtn");
-    Element* resultGames = b.label(*resultDisplay);
+    CM_FIELD(gp, resultDisplay, modalPanel(b, root));
+    gp.expose("resultMessage", b.label(*b.panel(*gp.resultDisplay)));
+    gp.expose("resultOk", b.button(*gp.resultDisplay, gp, "resultOKBtn"));
+    gp.expose("resultTakeBack", b.button(*gp.resultDisplay, gp, "resultTakeBackBtn"));
+    CM_FIELD(gp, resultGames, b.label(*gp.resultDisplay));
 
-    Element* shareScreen = modalPanel(b, root);
-    Element* finalResult = b.label(*shareScreen);
-    Element* setAndDate = b.label(*shareScreen);
-    Element* matchBetween = b.label(*shareScreen);
-    Element* matchSingleOrDouble = b.label(*shareScreen);
-    Element* tossOwnBy = b.label(*shareScreen);
-    // The score graph of each game marks its interval at this trail entry (none when empty).
-    Element* graphInterval1 = b.label(*shareScreen);
-    Element* graphInterval2 = b.label(*shareScreen);
-    Element* graphInterval3 = b.label(*shareScreen);
-    Element* mainMenuBtnOnFinal = b.button(*shareScreen, gp, "mainMenuBtn");
-    Element* shareBtnOnFinal = b.button(*shareScreen, gp, "shareBtn");
-    Element* rematchBtn = b.button(*shareScreen, gp, "rematchBtn");
+    Element* shareScreen = gp.expose("shareScreen", modalPanel(b, root));
+    gp.summary = buildSummary(b, gp, {.panel = shareScreen, .sides = &header, .sets = &records},
+                              {.backName = "mainMenuBtnOnFinal",
+                               .back = "mainMenuBtn",
+                               .share = "shareBtn",
+                               .rematch = "rematchBtn"});
 
-    Element* shareDetails = modalPanel(b, root);
+    CM_FIELD(gp, confirmationScreen, modalPanel(b, root));
+    gp.expose("confirmationYes", b.button(*gp.confirmationScreen, gp, "confirmationYesBtn"));
+    gp.expose("confirmationNo", b.button(*gp.confirmationScreen, gp, "confirmationNoBtn"));
 
-    Element* confirmationScreen = modalPanel(b, root);
-    Element* confirmationYes = b.button(*confirmationScreen, gp, "confirmationYesBtn");
-    Element* confirmationNo = b.button(*confirmationScreen, gp, "confirmationNoBtn");
-
-    Element* inter = b.ads(root);
-
-    CM_FIELD(gp, btnClickSound, clickSound);
-    CM_FIELD(gp, team1Name, team1Name);
-    CM_FIELD(gp, team2Name, team2Name);
-    CM_FIELD(gp, description, description);
-    CM_FIELD(gp, matchDescription, matchDescription);
-    CM_FIELD(gp, finalResultScreen, finalResultScreen);
-    CM_FIELD(gp, currentSet, currentSet);
-    CM_FIELD(gp, team1ScoreText, team1.score);
-    CM_FIELD(gp, team2ScoreText, team2.score);
-    CM_FIELD(gp, scoreDisplay2, scoreDisplay[0]);
-    CM_FIELD(gp, scoreDisplay3, scoreDisplay[1]);
-    CM_FIELD(gp, scoreDisplay4, scoreDisplay[2]);
-    CM_FIELD(gp, team1Minus, team1.minus);
-    CM_FIELD(gp, team2Minus, team2.minus);
-    CM_FIELD(gp, resultDisplay, resultDisplay);
-    CM_FIELD(gp, shareScreen, shareScreen);
-    CM_FIELD(gp, setOwnTeam1, setOwnTeam1);
-    CM_FIELD(gp, setOwnTeam2, setOwnTeam2);
-    CM_FIELD(gp, hrLabel, hrLabel);
-    CM_FIELD(gp, minLabel, minLabel);
-    CM_FIELD(gp, secLabel, secLabel);
-    CM_FIELD(gp, showDateTxt, showDateTxt);
-    CM_FIELD(gp, matchBetween, matchBetween);
-    CM_FIELD(gp, setAndDate, setAndDate);
-    CM_FIELD(gp, finalResult, finalResult);
-    CM_FIELD(gp, scoreShare1, sets[0].score);
-    CM_FIELD(gp, scoreShare2, sets[1].score);
-    CM_FIELD(gp, scoreShare3, sets[2].score);
-    CM_FIELD(gp, set1, sets[0].panel);
-    CM_FIELD(gp, set2, sets[1].panel);
-    CM_FIELD(gp, set3, sets[2].panel);
-    CM_FIELD(gp, finalSet1AScore, sets[0].trailA);
-    CM_FIELD(gp, finalSet1BScore, sets[0].trailB);
-    CM_FIELD(gp, finalSet2AScore, sets[1].trailA);
-    CM_FIELD(gp, finalSet2BScore, sets[1].trailB);
-    CM_FIELD(gp, finalSet3AScore, sets[2].trailA);
-    CM_FIELD(gp, finalSet3BScore, sets[2].trailB);
-    CM_FIELD(gp, finalSet4AScore, laterTrails[0]);
-    CM_FIELD(gp, finalSet4BScore, laterTrails[1]);
-    CM_FIELD(gp, finalSet5AScore, laterTrails[2]);
-    CM_FIELD(gp, finalSet5BScore, laterTrails[3]);
-    CM_FIELD(gp, TimeDisplaySet1, sets[0].duration);
-    CM_FIELD(gp, TimeDisplaySet2, sets[1].duration);
-    CM_FIELD(gp, TimeDisplaySet3, sets[2].duration);
-    CM_FIELD(gp, shareDetails, shareDetails);
-    CM_FIELD(gp, mainMenuBtnOnFinal, mainMenuBtnOnFinal);
-    CM_FIELD(gp, shareBtnOnFinal, shareBtnOnFinal);
-    CM_FIELD(gp, team1nameLeft, team1.nameLeft);
-    CM_FIELD(gp, team1nameRight, team1.nameRight);
-    CM_FIELD(gp, team2nameLeft, team2.nameLeft);
-    CM_FIELD(gp, team2nameRight, team2.nameRight);
-    CM_FIELD(gp, serveScreen, serveScreen);
-    CM_FIELD(gp, serveTxtA, team1.marker);
-    CM_FIELD(gp, serveTxtB, team2.marker);
-    CM_FIELD(gp, serveOkBtn, serveOkBtn);
-    CM_FIELD(gp, serve1Image, serve1Image);
-    CM_FIELD(gp, serve2Image, serve2Image);
-    CM_FIELD(gp, serveTeamAName, serveTeamAName);
-    CM_FIELD(gp, serveTeamBName, serveTeamBName);
-    CM_FIELD(gp, intervalScreen, intervalScreen);
-    CM_FIELD(gp, teamALeftArrow, teamALeftArrow);
-    CM_FIELD(gp, teamARightArrow, teamARightArrow);
-    CM_FIELD(gp, teamBLeftArrow, teamBLeftArrow);
-    CM_FIELD(gp, teamBRightArrow, teamBRightArrow);
-    CM_FIELD(gp, confirmationScreen, confirmationScreen);
-    CM_FIELD(gp, matchSingleOrDouble, matchSingleOrDouble);
-    CM_FIELD(gp, tossOwnBy, tossOwnBy);
-    CM_FIELD(gp, graphInterval1, graphInterval1);
-    CM_FIELD(gp, graphInterval2, graphInterval2);
-    CM_FIELD(gp, graphInterval3, graphInterval3);
-    CM_FIELD(gp, inter, inter);
-
-    // Elements no field names, which views and scripts reach by these names.
-    gp.expose("team1Plus", team1.plus);
-    gp.expose("team2Plus", team2.plus);
-    for (int i = 0; i < 3; ++i) {
-        const std::string slot = "scoreDisplay" + std::to_string(i + 2);
-        gp.expose(slot + "Caption", scoreDisplay[i]->child(0)->child(0));
-        gp.expose(slot + "Score", scoreDisplay[i]->child(1));
-    }
-    gp.expose("resultMessage", resultMessage);
-    gp.expose("resultOk", resultOk);
-    gp.expose("resultTakeBack", resultTakeBack);
-    gp.resultGames = gp.expose("resultGames", resultGames);
-    gp.expose("intervalTakeBack", intervalTakeBack);
-    gp.pointCallTxt = gp.expose("pointCallTxt", pointCall);
-    gp.pointsButton = gp.expose("pointsButton", pointsButton);
-    gp.gameBreakScreen = gp.expose("gameBreakScreen", gameBreakScreen);
-    gp.rematchBtn = gp.expose("rematchBtn", rematchBtn);
-    gp.endsSwapped = gp.expose("endsSwapped", endsSwapped);
-    gp.expose("mainMenuButton", mainMenuButton);
-    gp.serveTeamA = gp.expose("serveTeamA", serveTeamA);
-    gp.serveTeamB = gp.expose("serveTeamB", serveTeamB);
-    gp.serveTossScreen = gp.expose("serveTossScreen", serveToss);
-    gp.tossTeam1EndImage = gp.expose("tossTeam1EndImage", tossEndImages[0]);
-    gp.tossTeam2EndImage = gp.expose("tossTeam2EndImage", tossEndImages[1]);
-    gp.tossTeam1LeftEndImage = gp.expose("tossTeam1LeftEndImage", tossSideEndImages[0][0]);
-    gp.tossTeam1RightEndImage = gp.expose("tossTeam1RightEndImage", tossSideEndImages[0][1]);
-    gp.tossTeam2LeftEndImage = gp.expose("tossTeam2LeftEndImage", tossSideEndImages[1][0]);
-    gp.tossTeam2RightEndImage = gp.expose("tossTeam2RightEndImage", tossSideEndImages[1][1]);
-    gp.expose("confirmationYes", confirmationYes);
-    gp.expose("confirmationNo", confirmationNo);
+    CM_FIELD(gp, inter, b.ads(root));
 
     CM_FIELD(guard, btnClickSound, undoClick);
     CM_FIELD(guard, undoTxt, undoTxt);
@@ -401,7 +277,6 @@ void buildGamePlay(ScreenBuilder& b) {
     desk.expose("umpireMenuBtn", umpireMenuButton);
     desk.board = &gp;
 
-    attachShareAppScore(b, *shareDetails, *mainMenuBtnOnFinal, *shareBtnOnFinal);
     attachSaveNotice(b, root);
     MatchLog& log = matchLog(b.host());
     attachScoreSheet(

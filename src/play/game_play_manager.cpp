@@ -24,22 +24,10 @@ namespace {
 
 constexpr double kAdWait = 3.0;
 
-std::string number(int value) {
-    return std::to_string(value);
-}
-
 std::string joinedDuration(const MatchRecord& record, int matchLength, int setNumber) {
     return record.get(*key::setHours(matchLength, setNumber)) + " : " +
            record.get(*key::setMinutes(matchLength, setNumber)) + " : " +
            record.get(*key::setSeconds(matchLength, setNumber));
-}
-
-Element& slotCaption(Element& slot) {
-    return *slot.child(0)->child(0);
-}
-
-Element& slotScore(Element& slot) {
-    return *slot.child(1);
 }
 
 }  // namespace
@@ -67,12 +55,7 @@ struct gamePlayManager::SideView {
     int otherServeValue;
     TextKey name;
     TextKey partnerName;
-    Element* scoreText;
-    Element* nameLeft;
-    Element* nameRight;
-    Element* marker;
-    Element* leftArrow;
-    Element* rightArrow;
+    const BoardSide& elements;
 };
 
 const DelayedAction<gamePlayManager> gamePlayManager::kPresses[] = {
@@ -145,12 +128,7 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
                 .otherServeValue = 2,
                 .name = key::team1Name,
                 .partnerName = key::teamd1Name,
-                .scoreText = team1ScoreText,
-                .nameLeft = team1nameLeft,
-                .nameRight = team1nameRight,
-                .marker = serveTxtA,
-                .leftArrow = teamALeftArrow,
-                .rightArrow = teamARightArrow};
+                .elements = board.sides[0]};
     return {.score = key::teamBScore,
             .otherScore = key::teamAScore,
             .run = key::trackServeB,
@@ -160,12 +138,7 @@ gamePlayManager::SideView gamePlayManager::sideView(Side side) const {
             .otherServeValue = 1,
             .name = key::team2Name,
             .partnerName = key::teamd2Name,
-            .scoreText = team2ScoreText,
-            .nameLeft = team2nameLeft,
-            .nameRight = team2nameRight,
-            .marker = serveTxtB,
-            .leftArrow = teamBLeftArrow,
-            .rightArrow = teamBRightArrow};
+            .elements = board.sides[1]};
 }
 
 std::string gamePlayManager::sideName(rules::Side side) const {
@@ -201,14 +174,14 @@ void gamePlayManager::stroke(rules::Stroke stroke) {
     // A decided set is final: presses still waiting at its decision change nothing. While the
     // serve choice is open the set waits for its first server: a press made before it opened
     // is not played into it.
-    if (timeBool || serveScreen->shown()) return;
+    if (clock.stopped || serve.screen->shown()) return;
     MatchSession& match = session();
     // While play stands for an injury or a suspension, no rally is played.
     if (match.standing()) return;
     match.takeUpOutsideWrites(setClock());
     const rules::SetState before = match.state();
     // A rally means the game is under way: the break between games is over.
-    if (stroke.kind == rules::Stroke::Kind::Rally && !before.winner) endGameBreak();
+    if (stroke.kind == rules::Stroke::Kind::Rally && !before.winner) breaks.endGameBreak();
     const bool counted = stroke.kind == rules::Stroke::Kind::Rally
                              ? match.rally(stroke.side, setClock())
                              : match.takeBack(stroke.side, setClock());
@@ -227,68 +200,44 @@ void gamePlayManager::showPoint(const rules::SetState& before, const rules::Stro
     if (state.winner) {
         setDecision(boardSide(*state.winner));
     } else if (stroke.kind != rules::Stroke::Kind::TakeBack && state.intervalDue) {
-        intervalScreen->show();
+        breaks.interval->show();
         waitforShow();
-        if (!breakShown_) matchLog(host()).breakBegun(setClock());
-        breakShown_ = true;
+        if (!breaks.intervalLogged) matchLog(host()).breakBegun(setClock());
+        breaks.intervalLogged = true;
     }
 }
 
 void gamePlayManager::showState(const rules::SetState& state) {
-    endsSwapped->setShown(session().team2OnUmpiresLeft());
+    board.endsSwapped->setShown(session().team2OnUmpiresLeft());
     showPointCall(state);
-    team1ScoreText->setText(number(state.score[0]));
-    team2ScoreText->setText(number(state.score[1]));
-    showServe(state);
-    showCourts(state);
+    board.showScores(state);
+    board.showServe(state);
+    board.showCourts(state);
     if (const int slot = session().trailSlot(); slot >= 1 && slot <= 3) {
-        Element* const a[] = {finalSet1AScore, finalSet2AScore, finalSet3AScore};
-        Element* const b[] = {finalSet1BScore, finalSet2BScore, finalSet3BScore};
-        a[slot - 1]->setText(state.trail[0]);
-        b[slot - 1]->setText(state.trail[1]);
+        const SetRecordElements& record = summary.sets[static_cast<std::size_t>(slot - 1)];
+        record.trailA->setText(state.trail[0]);
+        record.trailB->setText(state.trail[1]);
     }
-}
-
-void gamePlayManager::showCourts(const rules::SetState& state) {
-    team1nameLeft->setText(state.courts[0].left);
-    team1nameRight->setText(state.courts[0].right);
-    team2nameLeft->setText(state.courts[1].left);
-    team2nameRight->setText(state.courts[1].right);
-}
-
-// The serve marker and the service court the server stands in, as the laws place them; a
-// state with nobody to serve leaves them as they are.
-void gamePlayManager::showServe(const rules::SetState& state) {
-    if (!state.server) return;
-    const bool team1 = *state.server == rules::Side::A;
-    const bool left = state.serverOnLeft();
-    serveTxtA->setShown(team1);
-    serveTxtB->setShown(!team1);
-    teamALeftArrow->setShown(team1 && left);
-    teamARightArrow->setShown(team1 && !left);
-    teamBLeftArrow->setShown(!team1 && left);
-    teamBRightArrow->setShown(!team1 && !left);
 }
 
 // The ten point-trail labels with their keys, in the order 1A, 1B, 2A, 2B, ... 5B.
 template <class Fn>
 void gamePlayManager::forEachTrail(Fn&& fn) {
-    Element* const labels[] = {finalSet1AScore, finalSet1BScore, finalSet2AScore, finalSet2BScore,
-                               finalSet3AScore, finalSet3BScore, finalSet4AScore, finalSet4BScore,
-                               finalSet5AScore, finalSet5BScore};
     for (int i = 0; i < 10; ++i) {
-        const auto side = i % 2 == 0 ? key::Trail::A : key::Trail::B;
-        fn(*labels[i], *key::pointTrail(i / 2 + 1, side));
+        const auto set = static_cast<std::size_t>(i / 2);
+        const bool a = i % 2 == 0;
+        Element& label = set < 3 ? *(a ? summary.sets[set].trailA : summary.sets[set].trailB)
+                                 : *board.laterTrails[static_cast<std::size_t>(i - 6)];
+        fn(label, *key::pointTrail(i / 2 + 1, a ? key::Trail::A : key::Trail::B));
     }
 }
 
 // ---- Set and match decision.
 
 void gamePlayManager::setDecision(Side winner) {
-    timeBool = true;
-    showClock(setClock());
-    team1Minus->setInteractable(false);
-    team2Minus->setInteractable(false);
+    clock.stopped = true;
+    clock.show(setClock());
+    board.offerTakeBacks(false, false);
     host().call(*this, "downScoreDisplay");
     field("resultTakeBack")->show();
     resultDisplay->show();
@@ -302,7 +251,7 @@ void gamePlayManager::setDecision(Side winner) {
     Element& message = *resultDisplay->child(0)->child(0);
     message.setText(resultMessage(host().record().get(key::match), shownName(winner), endsMatch));
     if (endsMatch) {
-        own = true;
+        matchDecided_ = true;
         session().won(ruleSide(winner), host().platform().clock.nowMillis());
     }
 }
@@ -315,7 +264,6 @@ void gamePlayManager::showGames() {
 // The board says who is at game point or match point, as the umpire calls it: the server
 // first.
 void gamePlayManager::showPointCall(const rules::SetState& state) {
-    if (pointCallTxt == nullptr) return;
     const MatchSession& match = session();
     std::vector<Message> calls;
     if (!state.winner && match.knownLength()) {
@@ -327,11 +275,12 @@ void gamePlayManager::showPointCall(const rules::SetState& state) {
                                std::vector<Message>{shownName(boardSide(side))});
         }
     }
+    Element& call = *board.pointCall;
     if (calls.size() == 2)
-        pointCallTxt->setText(Message(texts::kBothPoints, std::move(calls)));
+        call.setText(Message(texts::kBothPoints, std::move(calls)));
     else
-        pointCallTxt->setText(calls.empty() ? Message() : calls.front());
-    pointCallTxt->setShown(!calls.empty());
+        call.setText(calls.empty() ? Message() : calls.front());
+    call.setShown(!calls.empty());
 }
 
 // ---- What the umpire's desk asks of the board.
@@ -344,20 +293,19 @@ void gamePlayManager::matchEndedBy() {
     const MatchSession& match = session();
     const auto& end = match.ended();
     if (!end) return;
-    timeBool = true;
-    own = true;
-    showClock(setClock());
-    breakBeforeGame_ = false;
-    gameBreakScreen->hide();
-    intervalScreen->hide();
-    team1Minus->setInteractable(false);
-    team2Minus->setInteractable(false);
+    clock.stopped = true;
+    matchDecided_ = true;
+    clock.show(setClock());
+    breaks.beforeGame = false;
+    breaks.betweenGames->hide();
+    breaks.interval->hide();
+    board.offerTakeBacks(false, false);
     resultDisplay->child(0)->child(0)->setText(matchResult());
     showGames();
     // No rally ended it: there is none to take back.
     field("resultTakeBack")->hide();
     resultDisplay->show();
-    pointCallTxt->hide();
+    board.pointCall->hide();
     waitforShow();
 }
 
@@ -368,16 +316,15 @@ Message gamePlayManager::matchResult() const {
 // The rally that decided the game, or the match, was mis-tapped: it is taken back and the game
 // goes on as it stood before it.
 void gamePlayManager::waitForresultTakeBackBtnClick() {
-    if (!timeBool || !resultDisplay->shown()) return;
+    if (!clock.stopped || !resultDisplay->shown()) return;
     MatchSession& match = session();
     const rules::SetState before = match.state();
     if (!match.takeBackDecision(setClock())) return;
-    own = false;
-    timeBool = false;
+    matchDecided_ = false;
+    clock.stopped = false;
     resultDisplay->hide();
     const MatchRecord& record = host().record();
-    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
-    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+    board.showGamesWon({record.get(key::ownTeamA), record.get(key::ownTeamB)});
     setUpSetSlots();
     rules::Stroke stroke{rules::Stroke::Kind::TakeBack, before.lastWinner.value_or(rules::Side::A)};
     showPoint(before, stroke);
@@ -385,11 +332,11 @@ void gamePlayManager::waitForresultTakeBackBtnClick() {
 
 // The rally that brought the interval was mis-tapped: the break is called off with it.
 void gamePlayManager::waitForintervalTakeBackBtnClick() {
-    if (!intervalScreen->shown()) return;
+    if (!breaks.interval->shown()) return;
     const auto last = session().state().lastWinner;
-    intervalScreen->hide();
-    if (breakShown_) {
-        breakShown_ = false;
+    breaks.interval->hide();
+    if (breaks.intervalLogged) {
+        breaks.intervalLogged = false;
         matchLog(host()).breakOver(setClock());
     }
     if (last) stroke({rules::Stroke::Kind::TakeBack, *last});
@@ -402,33 +349,30 @@ void gamePlayManager::waitFordownScoreDisplayClick() {
     if (!match.knownLength()) return;
     match.closeSet(setClock());
 
-    const MatchRecord& record = host().record();
     const int matchLength = match.matchLength();
-    const int setNumber = match.setNumber();
-    if (const auto scoreKey = key::setScore(matchLength, setNumber)) {
-        Element* const slots[] = {scoreDisplay2, scoreDisplay3, scoreDisplay4};
-        Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
-        Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
-        // A one-set match uses the middle slot and the first set records.
-        Element& slot = matchLength == 1 ? *scoreDisplay3 : *slots[setNumber - 1];
-        slotScore(slot).setText(record.get(*scoreKey));
-        scores[setNumber - 1]->setText(record.get(*scoreKey));
-        durations[setNumber - 1]->setText(joinedDuration(record, matchLength, setNumber));
-    }
+    showSetRecord(matchLength, match.setNumber());
+    if (matchLength == 3) setUpDescription(*board.description);
+    board.showGamesWon(match.setsWon());
+}
 
-    if (matchLength == 3) setUpDescription(*description);
-
-    const std::array<int, 2> won = match.setsWon();
-    setOwnTeam1->setText(number(won[0]));
-    setOwnTeam2->setText(number(won[1]));
+void gamePlayManager::showSetRecord(int matchLength, int setNumber) {
+    const auto scoreKey = key::setScore(matchLength, setNumber);
+    if (!scoreKey) return;
+    const MatchRecord& record = host().record();
+    const SetRecordElements& set = summary.sets[static_cast<std::size_t>(setNumber - 1)];
+    // A one-set match uses the middle slot and the first set records.
+    Element& slot = *board.setSlots[matchLength == 1 ? 1 : static_cast<std::size_t>(setNumber - 1)];
+    BoardView::slotScore(slot).setText(record.get(*scoreKey));
+    set.score->setText(record.get(*scoreKey));
+    set.duration->setText(joinedDuration(record, matchLength, setNumber));
 }
 
 // ---- Next set, match end and summary.
 
 void gamePlayManager::waitForresultOKBtnClick() {
-    if (own) {
+    if (matchDecided_) {
         host().keepScreenOn(false);
-        shareScreen->show();
+        summary.panel->show();
         fillSummary();
         return;
     }
@@ -439,44 +383,31 @@ void gamePlayManager::waitForresultOKBtnClick() {
 }
 
 const stats::MatchStats* gamePlayManager::summaryStatistics() const {
-    return shareScreen->shown() && summaryStats_ ? &*summaryStats_ : nullptr;
+    return summary.panel->shown() && summaryStats_ ? &*summaryStats_ : nullptr;
 }
 
 void gamePlayManager::fillSummary() {
-    const MatchRecord& record = host().record();
     const MatchSession& match = session();
     // The log of the match just ended is read once, as its summary comes up.
     const MatchLog& log = matchLog(host());
     summaryStats_.reset();
     if (log.matchId() != 0)
         summaryStats_ = stats::matchStats(match.setup(0), log.entries(log.matchId()));
-    finalResult->setText(matchResult());
-    setAndDate->setText(dateText());
-    const std::array<int, 2> won = match.setsWon();
-    matchBetween->setText(
-        courtmark::matchBetween(shownName(Side::Team1), shownName(Side::Team2), won[0], won[1]));
-    // Where each game's graph marks the interval, from the sets' own trails.
-    const rules::Format f = match.format();
-    Element* const intervals[] = {graphInterval1, graphInterval2, graphInterval3};
-    for (int i = 0; i < 3; ++i) {
-        const std::array<std::string, 2> trail = match.trail(i + 1);
-        const int entry = rules::intervalEntry(f, trail[0], trail[1]);
-        intervals[i]->setText(entry > 0 ? number(entry) : std::string());
-    }
-    const int kind = record.get(key::match);
-    if (const auto text = matchKind(kind)) matchSingleOrDouble->setText(*text);
-
-    const int toss = record.get(key::toss);
-    if (toss != value::kTeam1 && toss != value::kTeam2) return;
-    if (const auto line = tossLine(shownName(toss == value::kTeam1 ? Side::Team1 : Side::Team2),
-                                   record.get(key::choiceSelected)))
-        tossOwnBy->setText(*line);
+    // The set records are the board's, filled as the games were played.
+    SummaryContent shown = summaryOf(match.setup(0));
+    shown.result = matchResult();
+    shown.date = dateText();
+    shown.setsWon = match.setsWon();
+    // The graphs of a match in play mark the interval by the format it is played to.
+    shown.format = match.format();
+    for (int n = 1; n <= 3; ++n) shown.trails[static_cast<std::size_t>(n - 1)] = match.trail(n);
+    showSummary(summary, shown);
 }
 
 void gamePlayManager::waitForShareBtnClick() {
-    shareDetails->show();
-    mainMenuBtnOnFinal->hide();
-    shareBtnOnFinal->hide();
+    summary.shareDetails->show();
+    summary.backButton->hide();
+    summary.shareButton->hide();
 }
 
 void gamePlayManager::waitFormainMenuBtnClick() {
@@ -508,10 +439,8 @@ void gamePlayManager::waitForconfirmationNoBtnClick() {
 }
 
 void gamePlayManager::waitForresultPointsOKBtnClick() {
-    if (timeBool || !session().changePoints(11)) return;
-    serveScreen->show();
-    serveTeamAName->setText(shownName(Side::Team1));
-    serveTeamBName->setText(shownName(Side::Team2));
+    if (clock.stopped || !session().changePoints(11)) return;
+    serve.open(shownName(Side::Team1), shownName(Side::Team2));
 }
 
 void gamePlayManager::waitForserveTeamAClick() {
@@ -524,8 +453,7 @@ void gamePlayManager::waitForserveTeamBClick() {
 
 // The serve choice is a radio choice between the two sides' pictures.
 void gamePlayManager::chooseFirstServer(Side side) {
-    serve1Image->setEnabled(side == Side::Team1);
-    serve2Image->setEnabled(side == Side::Team2);
+    serve.pick(side == Side::Team1 ? 0 : 1);
     session().chooseFirstServer(ruleSide(side), setClock());
 }
 
@@ -540,12 +468,7 @@ bool gamePlayManager::offerTossOnBoard() {
     if (record.get(key::tossOnBoard) != 1 || record.get(key::toss) != 0) return false;
     const MatchSession& match = session();
     if (!match.atStart() || !match.rallies().empty()) return false;
-    serveTeamA->hide();
-    serveTeamB->hide();
-    serveTossScreen->show();
-    serveScreen->show();
-    serveTeamAName->setText(shownName(Side::Team1));
-    serveTeamBName->setText(shownName(Side::Team2));
+    serve.openToss(shownName(Side::Team1), shownName(Side::Team2));
     return true;
 }
 
@@ -576,32 +499,21 @@ void gamePlayManager::waitFortossTeam2RightEndClick() {
 }
 
 void gamePlayManager::markTossEnd(Side winner, int end) {
-    if (!serveTossScreen->shown()) return;
-    tossTeam1EndImage->setEnabled(winner == Side::Team1);
-    tossTeam2EndImage->setEnabled(winner == Side::Team2);
-    Element* const ends[2][2] = {{tossTeam1LeftEndImage, tossTeam1RightEndImage},
-                                 {tossTeam2LeftEndImage, tossTeam2RightEndImage}};
-    for (int side = 0; side < 2; ++side)
-        for (int e = 0; e < 2; ++e)
-            ends[side][e]->setEnabled((side == 0) == (winner == Side::Team1) && end == e + 1);
-    tossEnd_ = end;
+    if (!serve.tossScreen->shown()) return;
+    serve.markEnd(winner == Side::Team1 ? 0 : 1, end);
 }
 
 void gamePlayManager::takeToss(Side side, int choice) {
     // Two presses within the wait: the later one finds the toss taken.
-    if (!serveTossScreen->shown()) return;
+    if (!serve.tossScreen->shown()) return;
     const Side other = side == Side::Team1 ? Side::Team2 : Side::Team1;
-    const bool otherTookEnd =
-        (other == Side::Team1 ? tossTeam1EndImage : tossTeam2EndImage)->enabled();
+    const bool otherTookEnd = serve.tookEnd(other == Side::Team1 ? 0 : 1);
     const Side winner = otherTookEnd ? other : side;
     const Side server = choice == value::kChoseServe ? side : other;
     MatchSession& match = session();
     match.takeToss(ruleSide(winner), otherTookEnd ? value::kChoseCourt : choice, ruleSide(server),
-                   otherTookEnd ? tossEnd_ : 0, setClock());
-    serveTossScreen->hide();
-    serveScreen->hide();
-    serveTeamA->show();
-    serveTeamB->show();
+                   otherTookEnd ? serve.tossEnd : 0, setClock());
+    serve.closeToss();
     showState(match.state());
     announce(match.state(), match.state(), nullptr);
 }
@@ -613,29 +525,28 @@ void gamePlayManager::onActivate() {
     setUpDoubleNames();
 
     const int kind = record.get(key::match);
-    if (kind == value::kSingleMatch) matchDescription->setText(texts::kBoardSingle);
-    if (kind == value::kDoubleMatch) matchDescription->setText(texts::kBoardDouble);
+    if (kind == value::kSingleMatch) board.matchKind->setText(texts::kBoardSingle);
+    if (kind == value::kDoubleMatch) board.matchKind->setText(texts::kBoardDouble);
 
     setUpServe();
-    showDateTxt->setText(dateText());
+    board.date->setText(dateText());
 
-    team1Name->setText(shownName(Side::Team1));
-    team2Name->setText(shownName(Side::Team2));
-    setOwnTeam1->setText(number(record.get(key::ownTeamA)));
-    setOwnTeam2->setText(number(record.get(key::ownTeamB)));
+    summary.sideNames[0]->setText(shownName(Side::Team1));
+    summary.sideNames[1]->setText(shownName(Side::Team2));
+    board.showGamesWon({record.get(key::ownTeamA), record.get(key::ownTeamB)});
 
     setUpSetSlots();
-    setUpDescription(*description);
+    setUpDescription(*board.description);
     setUpCurrentSet();
 
     forEachTrail([&](Element& label, TextKey k) { label.setText(record.get(k)); });
 
-    finalResultScreen->setText(description->message());
+    summary.format->setText(board.description->message());
 
     host().keepScreenOn(true);
     Navigation& next = host().navigation();
     next.rematch = false;
-    if (Navigation::take(next.gameBreak)) beginGameBreak(gameBreak::kBreakSeconds);
+    if (Navigation::take(next.gameBreak)) breaks.beginGameBreak(gameBreak::kBreakSeconds);
     MatchSession& match = session();
     if (match.open(setClock(), host().platform().clock.nowMillis(),
                    Navigation::take(next.takeUpSet))) {
@@ -645,7 +556,7 @@ void gamePlayManager::onActivate() {
     }
     // Faults given between the games have already scored in this one.
     if (!match.rallies().empty()) showState(match.state());
-    endsSwapped->setShown(match.team2OnUmpiresLeft());
+    board.endsSwapped->setShown(match.team2OnUmpiresLeft());
     // A toss still to be taken calls the first serve once it has been.
     if (!offerTossOnBoard()) announce(match.state(), match.state(), nullptr);
 }
@@ -658,23 +569,8 @@ std::string gamePlayManager::dateText() const {
 }
 
 void gamePlayManager::swapPlayers(Side side) {
-    if (timeBool || !session().swapPlayers(ruleSide(side), setClock())) return;
-    showCourts(session().state());
-}
-
-// The break between games: the game's clock stands until it is over.
-void gamePlayManager::beginGameBreak(double secondsLeft) {
-    gameBreakScreen->show();
-    for (Controller* c : gameBreakScreen->controllers())
-        if (auto* brk = dynamic_cast<gameBreak*>(c)) brk->takeUp(static_cast<float>(secondsLeft));
-    breakBeforeGame_ = true;
-}
-
-// Ended by the first rally, its own button or its time: the game's clock starts.
-void gamePlayManager::endGameBreak() {
-    if (!breakBeforeGame_) return;
-    breakBeforeGame_ = false;
-    gameBreakScreen->hide();
+    if (clock.stopped || !session().swapPlayers(ruleSide(side), setClock())) return;
+    board.showCourts(session().state());
 }
 
 // A resumed match: the set goes on from its log, its clock from the last rally (the time the
@@ -682,40 +578,39 @@ void gamePlayManager::endGameBreak() {
 void gamePlayManager::takeUpLoggedSet() {
     MatchLog& log = matchLog(host());
     showState(session().state());
-    showClock(setClock());
+    clock.show(setClock());
     // A game not yet begun after another: what is left of its break goes on.
     if (log.rallies().empty() && host().record().get(key::currentSet) > 1) {
         const double gone =
             static_cast<double>(host().platform().clock.nowMillis() - log.setBegunAt()) / 1e3;
         const double full = gameBreak::kBreakSeconds;
-        if (gone < full) beginGameBreak(std::clamp(full - gone, 0.0, full));
+        if (gone < full) breaks.beginGameBreak(std::clamp(full - gone, 0.0, full));
     }
     if (const auto began = log.breakOn()) {
         const double gone = static_cast<double>(host().platform().clock.nowMillis() - *began) / 1e3;
         const double full = intervalScript::kBreakSeconds;
-        intervalScreen->show();
-        breakShown_ = true;
-        for (Controller* c : intervalScreen->controllers())
-            if (auto* interval = dynamic_cast<intervalScript*>(c))
-                interval->takeUp(static_cast<float>(std::clamp(full - gone, 0.0, full)));
+        breaks.showInterval(std::clamp(full - gone, 0.0, full));
+        breaks.intervalLogged = true;
     }
 }
 
 void gamePlayManager::setUpDoubleNames() {
     const MatchRecord& record = host().record();
     if (record.get(key::match) != value::kDoubleMatch) return;
-    for (Element* label : {team1nameLeft, team1nameRight, team2nameLeft, team2nameRight})
-        label->show();
+    for (const BoardSide& side : board.sides) {
+        side.nameLeft->show();
+        side.nameRight->show();
+    }
     for (Side side : {Side::Team1, Side::Team2}) {
         const SideView v = sideView(side);
         const int position =
             record.get(side == Side::Team1 ? key::positionTeam1 : key::positionTeam2);
         if (position == value::kLeft) {
-            v.nameLeft->setText(record.get(v.name));
-            v.nameRight->setText(record.get(v.partnerName));
+            v.elements.nameLeft->setText(record.get(v.name));
+            v.elements.nameRight->setText(record.get(v.partnerName));
         } else if (position == value::kRight) {
-            v.nameRight->setText(record.get(v.name));
-            v.nameLeft->setText(record.get(v.partnerName));
+            v.elements.nameRight->setText(record.get(v.name));
+            v.elements.nameLeft->setText(record.get(v.partnerName));
         }
     }
 }
@@ -726,35 +621,33 @@ void gamePlayManager::setUpServe() {
     if (serve != value::kTeam1 && serve != value::kTeam2) return;
     rules::SetState start;
     start.server = serve == value::kTeam1 ? rules::Side::A : rules::Side::B;
-    showServe(start);
+    board.showServe(start);
 }
 
 void gamePlayManager::setUpSetSlots() {
     const MatchRecord& record = host().record();
     const int matchLength = record.get(key::set);
     if (matchLength == 1) {
-        set1->show();
-        scoreDisplay3->show();
-        slotCaption(*scoreDisplay3).setText(texts::kSetSlots[0]);
-        scoreShare1->setText(record.get(*key::setScore(1, 1)));
-        TimeDisplaySet1->setText(joinedDuration(record, 1, 1));
+        summary.sets[0].panel->show();
+        board.setSlots[1]->show();
+        BoardView::slotCaption(*board.setSlots[1]).setText(texts::kSetSlots[0]);
+        summary.sets[0].score->setText(record.get(*key::setScore(1, 1)));
+        summary.sets[0].duration->setText(joinedDuration(record, 1, 1));
     } else if (matchLength == 3) {
-        Element* const panels[] = {set1, set2, set3};
-        Element* const slots[] = {scoreDisplay2, scoreDisplay3, scoreDisplay4};
-        Element* const scores[] = {scoreShare1, scoreShare2, scoreShare3};
-        Element* const durations[] = {TimeDisplaySet1, TimeDisplaySet2, TimeDisplaySet3};
-        for (int n = 1; n <= 3; ++n) {
-            panels[n - 1]->show();
-            slots[n - 1]->show();
-            slotCaption(*slots[n - 1]).setText(texts::kSetSlots[n - 1]);
-            slotScore(*slots[n - 1]).setText(record.get(*key::setScore(3, n)));
-            scores[n - 1]->setText(record.get(*key::setScore(3, n)));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int n = static_cast<int>(i) + 1;
+            summary.sets[i].panel->show();
+            board.setSlots[i]->show();
+            BoardView::slotCaption(*board.setSlots[i]).setText(texts::kSetSlots[i]);
+            BoardView::slotScore(*board.setSlots[i]).setText(record.get(*key::setScore(3, n)));
+            summary.sets[i].score->setText(record.get(*key::setScore(3, n)));
         }
-        durations[0]->setText(joinedDuration(record, 3, 1));
-        durations[1]->setText(joinedDuration(record, 3, 2));
+        summary.sets[0].duration->setText(joinedDuration(record, 3, 1));
+        summary.sets[1].duration->setText(joinedDuration(record, 3, 2));
         // Only the deciding set may never be played, so only it stays blank until then.
         const bool thirdPlayed = !record.get(*key::setHours(3, 3)).empty();
-        durations[2]->setText(thirdPlayed ? joinedDuration(record, 3, 3) : std::string());
+        summary.sets[2].duration->setText(thirdPlayed ? joinedDuration(record, 3, 3)
+                                                      : std::string());
     }
 }
 
@@ -767,7 +660,7 @@ void gamePlayManager::setUpDescription(Element& label) {
 
 void gamePlayManager::setUpCurrentSet() {
     const int n = host().record().get(key::currentSet);
-    if (n >= 1 && n <= 3) currentSet->setText(texts::kSetCaptions[n - 1]);
+    if (n >= 1 && n <= 3) board.currentSet->setText(texts::kSetCaptions[n - 1]);
 }
 
 // ---- Once per frame.
@@ -777,25 +670,25 @@ void gamePlayManager::onFrame(float) {
 
     // A write to the record from outside the rules is where the set's rallies go on from.
     MatchSession& match = session();
-    if (!timeBool) match.takeUpOutsideWrites(setClock());
+    if (!clock.stopped) match.takeUpOutsideWrites(setClock());
 
-    if (breakBeforeGame_ && !gameBreakScreen->shown()) endGameBreak();
+    if (breaks.beforeGame && !breaks.betweenGames->shown()) breaks.endGameBreak();
 
-    if (breakShown_ && !intervalScreen->shown()) {
-        breakShown_ = false;
+    if (breaks.intervalLogged && !breaks.interval->shown()) {
+        breaks.intervalLogged = false;
         matchLog(host()).breakOver(setClock());
     }
 
-    if (serve1Image->enabled() || serve2Image->enabled()) serveOkBtn->show();
+    if (serve.pictures[0]->enabled() || serve.pictures[1]->enabled()) serve.okButton->show();
 
-    if (!timeBool) {
-        showClock(setClock());
+    if (!clock.stopped) {
+        clock.show(setClock());
         // The clock shows whole seconds: the next one is due when this one is over.
         if (match.clockRuns()) host().frameDueIn(1000000 - setClock() % 1000000);
     }
 
-    team1Minus->setInteractable(match.takeBackOffered(rules::Side::A));
-    team2Minus->setInteractable(match.takeBackOffered(rules::Side::B));
+    board.offerTakeBacks(match.takeBackOffered(rules::Side::A),
+                         match.takeBackOffered(rules::Side::B));
     // A different target chosen once points have been played could leave a side already past
     // it, and the set could then never end.
     if (pointsButton != nullptr) pointsButton->setInteractable(match.atStart());
@@ -803,10 +696,6 @@ void gamePlayManager::onFrame(float) {
 
 Micros gamePlayManager::setClock() const {
     return session().gameClock(host().platform().clock.nowMillis());
-}
-
-void gamePlayManager::showClock(Micros reading) {
-    SetClock::show(reading, *hrLabel, *minLabel, *secLabel);
 }
 
 }  // namespace courtmark

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "matchlog/match_log.h"
+#include "play/board_breaks.h"
+#include "play/board_view.h"
+#include "play/serve_choice.h"
 #include "play/set_clock.h"
 #include "rules/rules.h"
 #include "scene/controller.h"
@@ -12,6 +15,7 @@
 #include "shell/host.h"
 #include "shell/sequence.h"
 #include "stats/match_stats.h"
+#include "summary/summary_elements.h"
 
 namespace courtmark {
 
@@ -19,7 +23,8 @@ class rallyGuard;
 
 // The scoreboard: rally points and take-backs, the serve and the service courts, the set
 // clock, the end of a set and of the match, the next set, the summary and leaving the match.
-// Fields are in the app's declared order; the layout fills every element field.
+// It is the controller the scene knows: every element of its parts is named under it, and
+// its handlers and timed sequences are the board's. What each part shows is the part's.
 class gamePlayManager : public Controller {
   public:
     gamePlayManager();
@@ -58,118 +63,24 @@ class gamePlayManager : public Controller {
     // downScoreDisplay is pressed by the set decision; mainMenuBtn also asks for an
     // advertisement 3 s later.
 
+    // The parts of the screen, each with the elements of its job; the layout fills them.
     Element* btnClickSound = nullptr;
-    Element* team1Name = nullptr;
-    Element* team2Name = nullptr;
-    Element* description = nullptr;
-    Element* matchDescription = nullptr;
-    Element* finalResultScreen = nullptr;
-    Element* currentSet = nullptr;
-    Element* team1ScoreText = nullptr;
-    Element* team2ScoreText = nullptr;
-    Element* scoreDisplay2 = nullptr;
-    Element* scoreDisplay3 = nullptr;
-    Element* scoreDisplay4 = nullptr;
-    Element* team1Minus = nullptr;
-    Element* team2Minus = nullptr;
+    BoardView board;
+    SetClock clock;
+    BoardBreaks breaks;
+    ServeChoice serve;
+    // The summary when the match is over: its side names and format are the header's, its set
+    // records the board's.
+    SummaryElements summary;
+    // The result panel of a decided game or match, and its games so far: "1-1 (21-19, 17-21)".
     Element* resultDisplay = nullptr;
-    Element* shareScreen = nullptr;
-
-    Element* setOwnTeam1 = nullptr;
-    Element* setOwnTeam2 = nullptr;
-
-  private:
-    // The set just decided also decided the match.
-    bool own = false;
-
-  public:
-    // The set clock's reading in seconds when the screen starts; the layout gives it.
-    float time = 0.0f;
-    Element* hrLabel = nullptr;
-    Element* minLabel = nullptr;
-    Element* secLabel = nullptr;
-
-  private:
-    // The set is over: the clock stands still and no press changes the set any more.
-    bool timeBool = false;
-
-  public:
-    Element* showDateTxt = nullptr;
-    Element* matchBetween = nullptr;
-    Element* setAndDate = nullptr;
-    Element* finalResult = nullptr;
-    Element* scoreShare1 = nullptr;
-    Element* scoreShare2 = nullptr;
-    Element* scoreShare3 = nullptr;
-    Element* set1 = nullptr;
-    Element* set2 = nullptr;
-    Element* set3 = nullptr;
-    Element* finalSet1AScore = nullptr;
-    Element* finalSet1BScore = nullptr;
-    Element* finalSet2AScore = nullptr;
-    Element* finalSet2BScore = nullptr;
-    Element* finalSet3AScore = nullptr;
-    Element* finalSet3BScore = nullptr;
-    Element* finalSet4AScore = nullptr;
-    Element* finalSet4BScore = nullptr;
-    Element* finalSet5AScore = nullptr;
-    Element* finalSet5BScore = nullptr;
-    Element* TimeDisplaySet1 = nullptr;
-    Element* TimeDisplaySet2 = nullptr;
-    Element* TimeDisplaySet3 = nullptr;
-    Element* graphInterval1 = nullptr;
-    Element* graphInterval2 = nullptr;
-    Element* graphInterval3 = nullptr;
-    Element* shareDetails = nullptr;
-    Element* mainMenuBtnOnFinal = nullptr;
-    Element* shareBtnOnFinal = nullptr;
-    Element* team1nameLeft = nullptr;
-    Element* team1nameRight = nullptr;
-    Element* team2nameLeft = nullptr;
-    Element* team2nameRight = nullptr;
-    Element* serveScreen = nullptr;
-    Element* serveTxtA = nullptr;
-    Element* serveTxtB = nullptr;
-    Element* serveOkBtn = nullptr;
-    Element* serve1Image = nullptr;
-    Element* serve2Image = nullptr;
-    Element* serveTeamAName = nullptr;
-    Element* serveTeamBName = nullptr;
-    Element* intervalScreen = nullptr;
-    Element* teamALeftArrow = nullptr;
-    Element* teamARightArrow = nullptr;
-    Element* teamBLeftArrow = nullptr;
-    Element* teamBRightArrow = nullptr;
-    Element* confirmationScreen = nullptr;
-    Element* matchSingleOrDouble = nullptr;
-    Element* tossOwnBy = nullptr;
-    Element* inter = nullptr;
-
-    // Not a field of the app's own: the menu button bound to resultPointsOKBtn. The layout
-    // offers it at 0-0 only, through its interactable flag; nothing hides it.
-    Element* pointsButton = nullptr;
-    // Not the app's own either: the break between games, and the marker that the sides stand
-    // at the ends they changed to (the court drawing turns round).
-    Element* gameBreakScreen = nullptr;
-    // The summary's rematch button.
-    Element* rematchBtn = nullptr;
-    Element* endsSwapped = nullptr;
-    // "game point" or "match point" with the side, while one stands.
-    Element* pointCallTxt = nullptr;
-    // The toss of a match started from the names card, asked on the serve choice's panel before
-    // the first rally: the panel shows the toss (each side's serve, receive or end) instead of
-    // the two sides to pick. An end stays marked until the other side chooses.
-    Element* serveTossScreen = nullptr;
-    Element* serveTeamA = nullptr;
-    Element* serveTeamB = nullptr;
-    Element* tossTeam1EndImage = nullptr;
-    Element* tossTeam2EndImage = nullptr;
-    Element* tossTeam1LeftEndImage = nullptr;
-    Element* tossTeam1RightEndImage = nullptr;
-    Element* tossTeam2LeftEndImage = nullptr;
-    Element* tossTeam2RightEndImage = nullptr;
-    // The result panel's games so far: "1-1 (21-19, 17-21)".
     Element* resultGames = nullptr;
+    // The question before leaving the match.
+    Element* confirmationScreen = nullptr;
+    Element* inter = nullptr;
+    // The menu button bound to resultPointsOKBtn. The layout offers it at 0-0 only, through
+    // its interactable flag; nothing hides it.
+    Element* pointsButton = nullptr;
     // The offer to undo a rally tapped twice.
     rallyGuard* guard = nullptr;
 
@@ -210,7 +121,6 @@ class gamePlayManager : public Controller {
     void takeToss(Side side, int choice);
     // `winner` took an end: left (1) or right (2) of the umpire.
     void markTossEnd(Side winner, int end);
-    int tossEnd_ = 0;
     Sequence waitforShow();
     static const DelayedAction<gamePlayManager> kPresses[];
 
@@ -224,13 +134,9 @@ class gamePlayManager : public Controller {
     // interval.
     void showPoint(const rules::SetState& before, const rules::Stroke& stroke);
     void showPointCall(const rules::SetState& state);
-    void showServe(const rules::SetState& state);
-    void showCourts(const rules::SetState& state);
     void chooseFirstServer(Side side);
     // Today as the board's date shows it.
     std::string dateText() const;
-    // The set clock's three labels.
-    void showClock(Micros reading);
     // Calls fn(label, key) for each of the ten point-trail labels, set 1 A first.
     template <class Fn>
     void forEachTrail(Fn&& fn);
@@ -251,17 +157,15 @@ class gamePlayManager : public Controller {
     void setUpDescription(Element& label);
     void setUpCurrentSet();
     void fillSummary();
+    // The games' records as the record keeps them: score and duration in its slot.
+    void showSetRecord(int matchLength, int setNumber);
     // The side as the result and summary name it.
     std::string shownName(Side side) const;
 
     void takeUpLoggedSet();
-    void beginGameBreak(double secondsLeft);
-    void endGameBreak();
 
-    // The interval panel is shown and the log knows the break began.
-    bool breakShown_ = false;
-    // The break between games is on: the game has not begun.
-    bool breakBeforeGame_ = false;
+    // The set just decided also decided the match.
+    bool matchDecided_ = false;
     // The summary's statistics, read from the log when it comes up.
     std::optional<stats::MatchStats> summaryStats_;
 };

@@ -6,34 +6,17 @@
 
 namespace courtmark {
 
-// A set's clock in whole microseconds of frame time: its reading when the screen started plus
-// the frame time since, until the set is decided, when it stands still. Exact, so that a set
-// of ninety minutes reads 01:30:00 at any frame rate.
-class SetClock {
-  public:
-    using Micros = std::int64_t;
+// The set clock on the scoreboard: the game clock the match session keeps, in its three
+// labels (hours, minutes within the hour, seconds within the minute, two digits at least).
+// Once the set is decided it stands still: the labels keep the reading they had then, and no
+// press changes the set any more.
+struct SetClock {
+    Element* hours = nullptr;
+    Element* minutes = nullptr;
+    Element* seconds = nullptr;
+    bool stopped = false;
 
-    // Runs from `reading` at frame time `now`.
-    void start(Micros now, Micros reading) {
-        origin_ = now;
-        start_ = reading;
-        stopped_ = false;
-    }
-    void stop(Micros now) {
-        start_ = reading(now);
-        stopped_ = true;
-    }
-    Micros reading(Micros now) const { return stopped_ ? start_ : start_ + now - origin_; }
-    bool running() const { return !stopped_; }
-
-    // The hours, the minutes within the hour and the seconds within the minute, each with at
-    // least two digits, in their three labels.
-    static void show(Micros reading, Element& hours, Element& minutes, Element& seconds);
-
-  private:
-    Micros origin_ = 0;
-    Micros start_ = 0;
-    bool stopped_ = false;
+    void show(std::int64_t micros) const;
 };
 
 }  // namespace courtmark
