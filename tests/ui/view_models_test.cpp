@@ -3,7 +3,8 @@
 // core holds after every press, the summary's model exists only while its panel is up, with
 // each set's rows as the record keeps its trails and the statistics of the match's log, and
 // the players' records are a row a player followed by a row an opponent, and the history's
-// list is a row a kept match with its values, a delete taking out its row alone.
+// list is a row a kept match with its values, a delete taking out its row alone, and the
+// set-up wizard's model is the card that is up and the choices made on the cards before it.
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include "models/statistics_model.h"
 #include "models/summary_model.h"
 #include "models/trail_model.h"
+#include "models/wizard_model.h"
 #include "record/match_record.h"
 #include "rules/rules.h"
 #include "scene/element_path.h"
@@ -88,6 +90,7 @@ class ViewModelsTest : public QObject {
     void historySummaryReadsTheOpenedMatch();
     void playersAreARowAPlayerThenTheirOpponents();
     void historyIsARowAKeptMatch();
+    void wizardIsTheCardUpAndTheChoicesMade();
     void cleanupTestCase() { journey_.reset(); }
 
   private:
@@ -415,6 +418,77 @@ void ViewModelsTest::historyIsARowAKeptMatch() {
     QCOMPARE(resets.count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(at(0, Rows::ResultRole).toInt(), static_cast<int>(Rows::Team1Won));
+}
+
+void ViewModelsTest::wizardIsTheCardUpAndTheChoicesMade() {
+    using Wizard = courtmark::WizardModel;
+    const auto check = [](courtmark::ui::UiHarness& ui, Wizard::Step step, int index, int count) {
+        auto* wizard = model<Wizard>(ui);
+        QVERIFY(wizard != nullptr);
+        QCOMPARE(wizard->step(), step);
+        QCOMPARE(wizard->resuming(), step == Wizard::Resume);
+        QCOMPARE(wizard->stepIndex(), index);
+        QCOMPARE(wizard->stepCount(), count);
+        QCOMPARE(wizard->doubles(), count == 8);
+        QCOMPARE(wizard->moving(), false);
+    };
+    // The double the journey sets up, card by card: what each card shows is what the cards
+    // before it chose.
+    struct Card {
+        const char* state;
+        Wizard::Step step;
+        int index;
+        int count;
+        const char* ok;  // the card's OK, whose showing is its way on
+    };
+    const Card cards[] = {
+        {"wizard-names", Wizard::Names, 0, 5, "readyBtn"},
+        {"wizard-match", Wizard::Match, 1, 8, "matchOkBtn"},
+        {"wizard-partners", Wizard::Partners, 2, 8, "doublePlayerOkBtn"},
+        {"wizard-team1-position", Wizard::Team1Position, 3, 8, "team1PositionOkbtn"},
+        {"wizard-team2-position", Wizard::Team2Position, 4, 8, "team2PositionOkbtn"},
+        {"wizard-toss", Wizard::Toss, 5, 8, "tossOkBtn"},
+        {"wizard-choice1", Wizard::FirstChoice, 6, 8, "choice1OkBtn"},
+        {"wizard-choice2", Wizard::SecondChoice, 7, 8, "choice2OkBtn"},
+    };
+    journey_.reset();
+    UiHarness* ui = nullptr;
+    for (const Card& card : cards) {
+        int path = -1;
+        const int state = stateNamed(card.state, path);
+        ui = journey_.reach(path, state);
+        QVERIFY2(ui != nullptr, card.state);
+        check(*ui, card.step, card.index, card.count);
+        Wizard& wizard = *model<Wizard>(*ui);
+        const courtmark::MatchRecord& record = ui->host().record();
+        QCOMPARE(wizard.sets(), record.get(key::set));
+        QCOMPARE(wizard.points(), record.get(key::noOfPoints));
+        QCOMPARE(wizard.canGoOn(),
+                 ui->isShown(QStringLiteral("manager_mainMenu.") + QLatin1String(card.ok)));
+        QVERIFY2(wizard.canGoOn(), card.state);
+    }
+    Wizard& wizard = *model<Wizard>(*ui);
+    QCOMPARE(wizard.team1Name(), QStringLiteral("MARGARETHE"));
+    QCOMPARE(wizard.team2Name(), QStringLiteral("CHRISTOPHER"));
+    QCOMPARE(wizard.partner1Name(), QStringLiteral("BEA"));
+    QCOMPARE(wizard.partner2Name(), QStringLiteral("DANIELSSON"));
+    QCOMPARE(wizard.tossWinner(), 2);
+    QCOMPARE(wizard.firstChoice(), Wizard::Court);
+    QCOMPARE(wizard.secondChoice(), Wizard::Receive);
+    // The OK's move waits: the card stays, and says so.
+    QVERIFY(ui->tap(QStringLiteral("manager_mainMenu.choice2OkBtn")));
+    ui->advance(0.1);
+    QCOMPARE(wizard.moving(), true);
+    QCOMPARE(wizard.step(), Wizard::SecondChoice);
+    journey_.reset();
+
+    // The resume card comes before the wizard.
+    int path = -1;
+    const int state = stateNamed("wizard-resume", path);
+    ui = journey_.reach(path, state);
+    QVERIFY(ui != nullptr);
+    check(*ui, Wizard::Resume, 0, 5);
+    journey_.reset();
 }
 
 CM_UI_TEST_MAIN(ViewModelsTest)
