@@ -1,7 +1,7 @@
 #include "wizard_model.h"
 
 #include <algorithm>
-#include <iterator>
+#include <span>
 
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
@@ -63,14 +63,10 @@ void WizardModel::read() {
         if (up != &cards[0] && card.panel->shown()) up = &card;
     const bool doubles = m.doubleImage->enabled();
     const Step step = up != nullptr ? up->step : Step::NoStep;
-    int index = 0;
-    if (doubles) {
-        const auto* at = std::find(std::begin(kDoubleSteps), std::end(kDoubleSteps), step);
-        if (at != std::end(kDoubleSteps)) index = static_cast<int>(at - std::begin(kDoubleSteps));
-    } else {
-        const auto* at = std::find(std::begin(kSingleSteps), std::end(kSingleSteps), step);
-        if (at != std::end(kSingleSteps)) index = static_cast<int>(at - std::begin(kSingleSteps));
-    }
+    const std::span<const Step> order =
+        doubles ? std::span<const Step>(kDoubleSteps) : std::span<const Step>(kSingleSteps);
+    const auto at = std::find(order.begin(), order.end(), step);
+    const int index = at != order.end() ? static_cast<int>(at - order.begin()) : 0;
     if (step != step_ || index != stepIndex_ || doubles != doubles_) {
         step_ = step;
         stepIndex_ = index;
