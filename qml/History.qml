@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
@@ -13,7 +14,7 @@ Item {
     id: screen
 
     function el(field) { return Core.element("matchHistory." + field) }
-    readonly property int rows: el("historyList").childCount
+    readonly property MatchHistory history: MatchHistory {}
 
     Rectangle {
         anchors.fill: parent
@@ -82,17 +83,16 @@ Item {
             bottomMargin: Theme.spacing
             spacing: 8
             boundsBehavior: Flickable.StopAtBounds
-            model: screen.rows
+            model: screen.history.rows
+            // Row i of the list is the list element's child i.
             delegate: HistoryRow {
-                required property int index
                 x: Theme.margin / 2
                 width: ListView.view.width - Theme.margin
-                path: "matchHistory.historyList/" + index
             }
             // Older matches come a page at a time.
             footer: Item {
                 width: ListView.view.width
-                height: moreButton.visible ? moreButton.height + Theme.spacing : 0
+                height: screen.history.more ? moreButton.height + Theme.spacing : 0
                 CmButton {
                     id: moreButton
                     name: "matchHistory.moreBtn"
@@ -143,43 +143,57 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.courtDark
             }
-            Row {
+            // The exports and the import side by side where the window is wide enough, so
+            // that a window on its side keeps its height for the list; else one over the
+            // other.
+            Flow {
+                id: toolRows
+                readonly property bool oneLine: width >= 560
                 width: parent.width
                 spacing: 8
-                CmButton {
-                    name: "matchHistory.exportCsvBtn"
-                    width: (parent.width - parent.spacing) / 2
-                    leftPadding: 8
-                    rightPadding: 8
-                    variant: "tonal"
-                    text: qsTr("Export CSV")
+                Row {
+                    width: toolRows.oneLine ? (toolRows.width - toolRows.spacing) / 2
+                                            : toolRows.width
+                    spacing: 8
+                    CmButton {
+                        name: "matchHistory.exportCsvBtn"
+                        width: (parent.width - parent.spacing) / 2
+                        leftPadding: 8
+                        rightPadding: 8
+                        variant: "tonal"
+                        text: qsTr("Export CSV")
+                    }
+                    CmButton {
+                        name: "matchHistory.exportJsonBtn"
+                        width: (parent.width - parent.spacing) / 2
+                        leftPadding: 8
+                        rightPadding: 8
+                        variant: "tonal"
+                        text: qsTr("Export JSON")
+                    }
                 }
-                CmButton {
-                    name: "matchHistory.exportJsonBtn"
-                    width: (parent.width - parent.spacing) / 2
-                    leftPadding: 8
-                    rightPadding: 8
-                    variant: "tonal"
-                    text: qsTr("Export JSON")
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 8
-                CmTextField {
-                    name: "matchHistory.importPath"
-                    width: parent.width - importButton.width - parent.spacing
-                    placeholderText: qsTr("Path of a JSON export")
-                    font.pixelSize: Theme.fontSmall
-                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
-                }
-                CmButton {
-                    id: importButton
-                    name: "matchHistory.importBtn"
-                    width: 112
-                    leftPadding: 8
-                    rightPadding: 8
-                    text: qsTr("Import")
+                Row {
+                    width: toolRows.oneLine ? (toolRows.width - toolRows.spacing) / 2
+                                            : toolRows.width
+                    spacing: 8
+                    CmTextField {
+                        name: "matchHistory.importPath"
+                        width: parent.width - importButton.width - parent.spacing
+                        placeholderText: qsTr("Path of a JSON export")
+                        font.pixelSize: Theme.fontSmall
+                        // Qt 6.4's qmllint knows no type for the hints.
+                        // qmllint disable type
+                        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhUrlCharactersOnly
+                        // qmllint enable type
+                    }
+                    CmButton {
+                        id: importButton
+                        name: "matchHistory.importBtn"
+                        width: 112
+                        leftPadding: 8
+                        rightPadding: 8
+                        text: qsTr("Import")
+                    }
                 }
             }
         }

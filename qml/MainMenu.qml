@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
@@ -8,22 +9,7 @@ Item {
     id: screen
 
     function el(field) { return Core.element("manager_mainMenu." + field) }
-
-    readonly property bool doubles: el("doubleImage").enabled
-    // The wizard's steps in order; a single match skips the partners and positions.
-    readonly property var steps: doubles
-        ? ["nameScreen", "matchScreen", "doublePlayerNameScreen", "team1Position",
-           "team2Position", "tossScreen", "choice1Screen", "choice2Screen"]
-        : ["nameScreen", "matchScreen", "tossScreen", "choice1Screen", "choice2Screen"]
-    // The resume card comes before the wizard and is no step of it.
-    readonly property bool resuming: el("resumeScreen").visible
-    readonly property int stepIndex: {
-        for (let i = steps.length - 1; i >= 0; --i) {
-            if (el(steps[i]).visible)
-                return i
-        }
-        return 0
-    }
+    readonly property SetupWizard wizard: SetupWizard {}
 
     Rectangle {
         anchors.fill: parent
@@ -49,11 +35,11 @@ Item {
             color: Theme.inkOnCourt
         }
         Text {
-            visible: !screen.resuming
+            visible: !screen.wizard.resuming
             anchors.right: menuButton.left
             anchors.rightMargin: 4
             y: 20
-            text: qsTr("Step %1 of %2").arg(screen.stepIndex + 1).arg(screen.steps.length)
+            text: qsTr("Step %1 of %2").arg(screen.wizard.stepIndex + 1).arg(screen.wizard.stepCount)
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSmall
@@ -90,20 +76,20 @@ Item {
         }
         Row {
             id: dots
-            visible: !screen.resuming
+            visible: !screen.wizard.resuming
             anchors.horizontalCenter: parent.horizontalCenter
             y: bar.slim ? 19 : 56
             height: 14
             spacing: 8
             Repeater {
-                model: screen.steps.length
+                model: screen.wizard.stepCount
                 Rectangle {
                     required property int index
                     anchors.verticalCenter: parent.verticalCenter
-                    width: index === screen.stepIndex ? 26 : 8
+                    width: index === screen.wizard.stepIndex ? 26 : 8
                     height: 8
                     radius: 4
-                    color: index <= screen.stepIndex ? Theme.shuttle : Qt.rgba(1, 1, 1, 0.35)
+                    color: index <= screen.wizard.stepIndex ? Theme.shuttle : Qt.rgba(1, 1, 1, 0.35)
                     Behavior on width {
                         NumberAnimation { duration: Theme.fadeMs / 2 }
                     }
@@ -313,14 +299,14 @@ Item {
             hint: qsTr("Type the second player of each side.")
             okName: "manager_mainMenu.doublePlayerOkBtn"
             NameField {
-                readonly property string first: screen.el("editText1").text
+                readonly property string first: screen.wizard.team1Name
                 name: "manager_mainMenu.editTextd1"
                 caption: first !== "" ? qsTr("PARTNER OF %1").arg(first) : qsTr("TEAM 1 PARTNER")
                 placeholder: qsTr("Second player")
                 mark: Theme.team1
             }
             NameField {
-                readonly property string first: screen.el("editText2").text
+                readonly property string first: screen.wizard.team2Name
                 name: "manager_mainMenu.editTextd2"
                 caption: first !== "" ? qsTr("PARTNER OF %1").arg(first) : qsTr("TEAM 2 PARTNER")
                 placeholder: qsTr("Second player")

@@ -1,16 +1,21 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Courtmark
 
-// One match of the history list: when it began, the sides, the set scores and how long it
-// took, "abandoned" where it was left. A tap opens its summary; the bin asks to delete it.
-// `path` is the row's element ("matchHistory.historyList/0"); its children are the labels
-// and the two buttons in the controller's order.
+// One match of the history list, a row of the history's model: when it began, the sides, the
+// set scores and how long it took, "abandoned" where it was left. A tap opens its summary; the
+// bin asks to delete it. Row i is the list element's child i ("matchHistory.historyList/0"),
+// whose children are the labels and the two buttons in the controller's order.
 Item {
     id: row
 
-    property string path: ""
+    required property int index
+    required property string date
+    required property string sides
+    required property string scores
+    required property int result
+    readonly property string path: "matchHistory.historyList/" + index
     readonly property ElementBinding view: ElementBinding { name: row.path }
-    function part(i) { return Core.element(path + "/" + i) }
 
     objectName: path
     visible: view.visible
@@ -34,8 +39,8 @@ Item {
             variant: "text"
             text: ""
             background: Item {}
-            // The card's own words, as the core wrote them: the sides, the start, the score.
-            Accessible.name: row.part(1).text + ", " + row.part(0).text + ", " + row.part(2).text
+            // The card's own words: the sides, the start, the score.
+            Accessible.name: row.sides + ", " + row.date + ", " + row.scores
         }
 
         Column {
@@ -87,7 +92,7 @@ Item {
                 }
                 Rectangle {
                     id: badge
-                    visible: row.part(4).visible
+                    visible: row.result === HistoryRowsModel.Abandoned
                     width: outcome.implicitWidth + 12
                     height: outcome.implicitHeight + 2
                     radius: height / 2
@@ -108,7 +113,7 @@ Item {
         CmButton {
             id: remove
             name: row.path + "/6"
-            Accessible.name: qsTr("Delete %1").arg(row.part(1).text)
+            Accessible.name: qsTr("Delete %1").arg(row.sides)
             anchors.right: parent.right
             anchors.rightMargin: 4
             anchors.verticalCenter: parent.verticalCenter

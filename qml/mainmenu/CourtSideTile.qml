@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Courtmark
@@ -20,7 +21,10 @@ Basic.AbstractButton {
     enabled: view.interactable
     implicitWidth: 150
     implicitHeight: 176
+    // Qt 6.4's qmllint knows no type for the focus policy.
+    // qmllint disable type
     focusPolicy: Qt.NoFocus
+    // qmllint enable type
     onClicked: view.tap()
 
     Accessible.role: Accessible.RadioButton

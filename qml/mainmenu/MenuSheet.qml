@@ -48,7 +48,10 @@ Item {
             NumberAnimation {
                 id: slide
                 duration: Theme.fadeMs
+                // Qt 6.4's qmllint resolves no easing curve.
+                // qmllint disable property type unqualified
                 easing.type: Easing.OutCubic
+                // qmllint enable property type unqualified
             }
         }
         // Touches on the sheet stay on the sheet.

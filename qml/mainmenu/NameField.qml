@@ -42,7 +42,10 @@ Column {
         width: parent.width
         placeholderText: entry.placeholder
         Accessible.name: entry.caption
-        // Names are kept in capitals, so the keyboard starts in them.
+        // Names are kept in capitals, so the keyboard starts in them. (Qt 6.4's qmllint knows
+        // no type for the hints.)
+        // qmllint disable type
         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhPreferUppercase
+        // qmllint enable type
     }
 }

@@ -44,8 +44,11 @@ CmChoice {
                     Image {
                         anchors.centerIn: parent
                         source: Theme.icon("tick")
+                        // Qt 6.4's qmllint resolves no QSize.
+                        // qmllint disable property type unqualified
                         sourceSize.width: 16
                         sourceSize.height: 16
+                        // qmllint enable property type unqualified
                     }
                 }
                 Text {

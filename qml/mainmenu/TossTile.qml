@@ -20,7 +20,10 @@ Basic.AbstractButton {
     enabled: view.interactable
     implicitWidth: 300
     implicitHeight: Math.max(96, content.implicitHeight + 28)
+    // Qt 6.4's qmllint knows no type for the focus policy.
+    // qmllint disable type
     focusPolicy: Qt.NoFocus
+    // qmllint enable type
     onClicked: view.tap()
 
     Accessible.role: Accessible.RadioButton
@@ -47,7 +50,11 @@ Basic.AbstractButton {
         }
     }
 
+    // The tile sizes itself by its content, so the content is made at once (with its ids)
+    // rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: Item {
+        // qmllint enable deferred-property-id
         Column {
             id: content
             anchors.verticalCenter: parent.verticalCenter
@@ -91,8 +98,11 @@ Basic.AbstractButton {
                 anchors.centerIn: parent
                 visible: tile.chosen
                 source: Theme.icon("tick")
+                // Qt 6.4's qmllint resolves no QSize.
+                // qmllint disable property type unqualified
                 sourceSize.width: 22
                 sourceSize.height: 22
+                // qmllint enable property type unqualified
             }
         }
     }

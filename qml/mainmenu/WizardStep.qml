@@ -111,10 +111,8 @@ CmPanel {
 
     // A box that takes the keyboard (a tap, or Tab from the box above it) is scrolled into
     // view: on a short window the next box may lie below the fold.
-    Connections {
-        target: step.Window.window
-        function onActiveFocusItemChanged() { step.revealFocus() }
-    }
+    readonly property Item focusItem: Window.window ? Window.window.activeFocusItem : null
+    onFocusItemChanged: revealFocus()
     function revealFocus() {
         const window = step.Window.window
         const item = window ? window.activeFocusItem : null

@@ -126,6 +126,7 @@ Element& matchHistory::addRow() {
 }
 
 void matchHistory::showRows() {
+    ++rowsRevision_;
     while (historyList->children().size() < entries_.size()) addRow();
     for (std::size_t i = 0; i < historyList->children().size(); ++i) {
         Element& row = *historyList->child(i);

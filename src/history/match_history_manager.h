@@ -93,8 +93,11 @@ class matchHistory : public Controller {
     // before it leaves the summary; false when none was up.
     std::function<bool()> closeOverSummary;
 
-    // The matches the rows show, in their order.
+    // The matches the rows show, in their order, and whether older ones are kept. The
+    // revision changes each time the rows are written afresh.
     const std::vector<HistoryEntry>& entries() const { return entries_; }
+    bool olderKept() const { return more_; }
+    std::uint64_t rowsRevision() const { return rowsRevision_; }
     // The match the summary shows while it is up; null otherwise.
     const HistoryEntry* summaryEntry() const;
     // That match by its id in the log; 0 while the summary is down.
@@ -146,6 +149,7 @@ class matchHistory : public Controller {
 
     std::vector<HistoryEntry> entries_;
     bool more_ = false;
+    std::uint64_t rowsRevision_ = 0;
     std::shared_ptr<Work> work_;
     std::size_t pendingDelete_ = 0;
     std::optional<stats::MatchStats> summaryStats_;

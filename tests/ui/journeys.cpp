@@ -510,7 +510,12 @@ const std::vector<Path>& paths() {
         HarnessOptions history;
         history.startScreen = "History";
         p.push_back({history,
-                     {{"history-list", nothing, {"matchHistory.backBtn"}},
+                     // Both kept matches whole, above the tools, at every size: the list
+                     // takes what the bar and the tools leave of the window.
+                     {{"history-list",
+                       nothing,
+                       {"matchHistory.backBtn", "matchHistory.historyList/1/2",
+                        "matchHistory.historyList/1/6", "matchHistory.importBtn"}},
                       {"history-summary",
                        [](UiHarness& ui) {
                            return press(ui, QStringLiteral("matchHistory.historyList/1/5")) &&

@@ -2,7 +2,9 @@
 // one row out, a reset only for another history), the scoreboard's typed values are what the
 // core holds after every press, the summary's model exists only while its panel is up, with
 // each set's rows as the record keeps its trails and the statistics of the match's log, and
-// the players' records are a row a player followed by a row an opponent.
+// the players' records are a row a player followed by a row an opponent, and the history's
+// list is a row a kept match with its values, a delete taking out its row alone, and the
+// set-up wizard's model is the card that is up and the choices made on the cards before it.
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -10,11 +12,13 @@
 #include <string_view>
 
 #include "journeys.h"
+#include "models/history_model.h"
 #include "models/players_model.h"
 #include "models/scoreboard_model.h"
 #include "models/statistics_model.h"
 #include "models/summary_model.h"
 #include "models/trail_model.h"
+#include "models/wizard_model.h"
 #include "record/match_record.h"
 #include "rules/rules.h"
 #include "scene/element_path.h"
@@ -85,6 +89,8 @@ class ViewModelsTest : public QObject {
     void summaryIsMadeOnlyWhenShown();
     void historySummaryReadsTheOpenedMatch();
     void playersAreARowAPlayerThenTheirOpponents();
+    void historyIsARowAKeptMatch();
+    void wizardIsTheCardUpAndTheChoicesMade();
     void cleanupTestCase() { journey_.reset(); }
 
   private:
@@ -340,6 +346,149 @@ void ViewModelsTest::playersAreARowAPlayerThenTheirOpponents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!ui->isShown("matchHistory.playersScreen"));
     QCOMPARE(model<courtmark::PlayersModel>(*ui), nullptr);
+}
+
+void ViewModelsTest::historyIsARowAKeptMatch() {
+    using Rows = courtmark::HistoryRowsModel;
+    journey_.reset();
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "History";
+    UiHarness ui(options);
+    courtmark::MatchLog& log = ui.host().platform().matches;
+    courtmark::ui::keepTwoMatches(log);
+    QVERIFY(ui.start());
+    ui.advance(0.1);
+    auto* history = model<courtmark::HistoryModel>(ui);
+    QVERIFY(history != nullptr);
+    Rows& rows = *history->rows();
+    QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(rows.count(), 2);
+    QVERIFY(!history->more());
+    const auto at = [&](int row, Rows::Role role) { return rows.data(rows.index(row), role); };
+    const std::vector<courtmark::MatchLog::StoredMatch> kept = log.matches();
+    // The newest first: the abandoned single, then the double ANN / BEA won 2-1.
+    struct Expected {
+        const char* team1;
+        const char* team2;
+        QList<int> scoresA;
+        QList<int> scoresB;
+        int setsWonA;
+        int setsWonB;
+        Rows::Result result;
+        int seconds;
+    };
+    const Expected expected[] = {
+        {"LEE", "KIM", {2}, {1}, 0, 0, Rows::Abandoned, 3},
+        {"ANN / BEA", "CID / DOT", {21, 18, 21}, {15, 21, 19}, 2, 1, Rows::Team1Won, 115},
+    };
+    for (int row = 0; row < 2; ++row) {
+        const Expected& e = expected[row];
+        QCOMPARE(at(row, Rows::MatchIdRole).toLongLong(), kept[static_cast<std::size_t>(row)].id);
+        QCOMPARE(at(row, Rows::Team1Role).toString(), QString::fromLatin1(e.team1));
+        QCOMPARE(at(row, Rows::Team2Role).toString(), QString::fromLatin1(e.team2));
+        QCOMPARE(at(row, Rows::ScoresARole).value<QList<int>>(), e.scoresA);
+        QCOMPARE(at(row, Rows::ScoresBRole).value<QList<int>>(), e.scoresB);
+        QCOMPARE(at(row, Rows::SetsWonARole).toInt(), e.setsWonA);
+        QCOMPARE(at(row, Rows::SetsWonBRole).toInt(), e.setsWonB);
+        QCOMPARE(at(row, Rows::ResultRole).toInt(), static_cast<int>(e.result));
+        QCOMPARE(at(row, Rows::SecondsRole).toInt(), e.seconds);
+        QCOMPARE(at(row, Rows::StartedRole).toDateTime().toMSecsSinceEpoch(),
+                 kept[static_cast<std::size_t>(row)].setup.startedAt);
+        // The words are the row's labels'.
+        const std::string path = "matchHistory.historyList/" + std::to_string(row) + "/";
+        const auto label = [&](int part) {
+            return QString::fromStdString(
+                courtmark::findElement(ui.host().scene(), path + std::to_string(part))->text());
+        };
+        QCOMPARE(at(row, Rows::DateRole).toString(), label(0));
+        QCOMPARE(at(row, Rows::SidesRole).toString(), label(1));
+        QCOMPARE(at(row, Rows::ScoresRole).toString(), label(2));
+        QCOMPARE(at(row, Rows::DurationRole).toString(), label(3));
+    }
+    // Deleted, the abandoned match takes its row out, and the other row stays as it was.
+    QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+    QVERIFY(courtmark::ui::press(ui, QStringLiteral("matchHistory.historyList/0/6")));
+    QVERIFY(courtmark::ui::press(ui, QStringLiteral("matchHistory.deleteYesBtn")));
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed[0][1].toInt(), 0);
+    QCOMPARE(removed[0][2].toInt(), 0);
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(at(0, Rows::ResultRole).toInt(), static_cast<int>(Rows::Team1Won));
+}
+
+void ViewModelsTest::wizardIsTheCardUpAndTheChoicesMade() {
+    using Wizard = courtmark::WizardModel;
+    const auto check = [](courtmark::ui::UiHarness& ui, Wizard::Step step, int index, int count) {
+        auto* wizard = model<Wizard>(ui);
+        QVERIFY(wizard != nullptr);
+        QCOMPARE(wizard->step(), step);
+        QCOMPARE(wizard->resuming(), step == Wizard::Resume);
+        QCOMPARE(wizard->stepIndex(), index);
+        QCOMPARE(wizard->stepCount(), count);
+        QCOMPARE(wizard->doubles(), count == 8);
+        QCOMPARE(wizard->moving(), false);
+    };
+    // The double the journey sets up, card by card: what each card shows is what the cards
+    // before it chose.
+    struct Card {
+        const char* state;
+        Wizard::Step step;
+        int index;
+        int count;
+        const char* ok;  // the card's OK, whose showing is its way on
+    };
+    const Card cards[] = {
+        {"wizard-names", Wizard::Names, 0, 5, "readyBtn"},
+        {"wizard-match", Wizard::Match, 1, 8, "matchOkBtn"},
+        {"wizard-partners", Wizard::Partners, 2, 8, "doublePlayerOkBtn"},
+        {"wizard-team1-position", Wizard::Team1Position, 3, 8, "team1PositionOkbtn"},
+        {"wizard-team2-position", Wizard::Team2Position, 4, 8, "team2PositionOkbtn"},
+        {"wizard-toss", Wizard::Toss, 5, 8, "tossOkBtn"},
+        {"wizard-choice1", Wizard::FirstChoice, 6, 8, "choice1OkBtn"},
+        {"wizard-choice2", Wizard::SecondChoice, 7, 8, "choice2OkBtn"},
+    };
+    journey_.reset();
+    UiHarness* ui = nullptr;
+    for (const Card& card : cards) {
+        int path = -1;
+        const int state = stateNamed(card.state, path);
+        ui = journey_.reach(path, state);
+        QVERIFY2(ui != nullptr, card.state);
+        check(*ui, card.step, card.index, card.count);
+        Wizard& wizard = *model<Wizard>(*ui);
+        const courtmark::MatchRecord& record = ui->host().record();
+        QCOMPARE(wizard.sets(), record.get(key::set));
+        QCOMPARE(wizard.points(), record.get(key::noOfPoints));
+        QCOMPARE(wizard.canGoOn(),
+                 ui->isShown(QStringLiteral("manager_mainMenu.") + QLatin1String(card.ok)));
+        QVERIFY2(wizard.canGoOn(), card.state);
+    }
+    Wizard& wizard = *model<Wizard>(*ui);
+    QCOMPARE(wizard.team1Name(), QStringLiteral("MARGARETHE"));
+    QCOMPARE(wizard.team2Name(), QStringLiteral("CHRISTOPHER"));
+    QCOMPARE(wizard.partner1Name(), QStringLiteral("BEA"));
+    QCOMPARE(wizard.partner2Name(), QStringLiteral("DANIELSSON"));
+    QCOMPARE(wizard.tossWinner(), 2);
+    QCOMPARE(wizard.firstChoice(), Wizard::Court);
+    QCOMPARE(wizard.secondChoice(), Wizard::Receive);
+    // The OK's move waits: the card stays, and says so.
+    QVERIFY(ui->tap(QStringLiteral("manager_mainMenu.choice2OkBtn")));
+    ui->advance(0.1);
+    QCOMPARE(wizard.moving(), true);
+    QCOMPARE(wizard.step(), Wizard::SecondChoice);
+    journey_.reset();
+
+    // The resume card comes before the wizard.
+    int path = -1;
+    const int state = stateNamed("wizard-resume", path);
+    ui = journey_.reach(path, state);
+    QVERIFY(ui != nullptr);
+    check(*ui, Wizard::Resume, 0, 5);
+    journey_.reset();
 }
 
 CM_UI_TEST_MAIN(ViewModelsTest)
