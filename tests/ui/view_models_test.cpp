@@ -22,6 +22,7 @@
 #include "record/match_record.h"
 #include "rules/rules.h"
 #include "scene/element_path.h"
+#include "session/host_session.h"
 #include "shell/host.h"
 #include "ui_harness.h"
 
@@ -354,7 +355,7 @@ void ViewModelsTest::historyIsARowAKeptMatch() {
     courtmark::ui::HarnessOptions options;
     options.startScreen = "History";
     UiHarness ui(options);
-    courtmark::MatchLog& log = ui.host().platform().matches;
+    courtmark::MatchLog& log = courtmark::matchLog(ui.host());
     courtmark::ui::keepTwoMatches(log);
     QVERIFY(ui.start());
     ui.advance(0.1);
