@@ -205,7 +205,9 @@ Item {
     // Over the summary: the score sheet's details and the making of it.
     ScoreSheetDialog {}
 
-    HistoryWork {}
+    HistoryWork {
+        done: screen.history.workDone
+    }
 
     // The share runs while this is up: it draws nothing, so the picture is the summary's, and
     // keeps fingers off until the share is done.

@@ -2,9 +2,10 @@ import QtQuick
 import Courtmark
 
 // An export or import under way: what it is, a bar of how far it has come, and its cancel.
-// The fraction comes from the core as the text of `workProgress`; the bar only draws it.
+// The bar draws the fraction done, as the history's model gives it.
 CmDialog {
     id: work
+    required property real done
     name: "matchHistory.workPanel"
     Accessible.name: Core.element("matchHistory.workText").text
 
@@ -17,7 +18,7 @@ CmDialog {
     }
     Rectangle {
         id: track
-        readonly property real done: Math.max(0, Math.min(1, Number(progress.text) || 0))
+        readonly property real done: Math.max(0, Math.min(1, work.done))
         width: parent.width
         height: 10
         radius: 5
@@ -30,7 +31,7 @@ CmDialog {
             radius: parent.radius
             color: Theme.court
         }
-        // Carries the fraction; drawn only as the bar.
+        // The fraction as the core writes it, for scripts; the bar draws the model's.
         CmLabel {
             id: progress
             name: "matchHistory.workProgress"

@@ -398,6 +398,7 @@ Sequence matchHistory::waitForImportClick() {
 void matchHistory::startWork(std::shared_ptr<Work> work, TextId doing, std::function<void()> job) {
     historyMessage->setText("");
     workText->setText(doing);
+    workDone_ = 0;
     workProgress->setText("0");
     workCancelBtn->setText(kCancel);
     workPanel->show();
@@ -415,6 +416,7 @@ void matchHistory::pollWork() {
         // The worker tells nobody: frames follow it while it runs.
         host().frameDueIn(kWorkPoll);
         const double done = work_->progress.done.load(std::memory_order_relaxed);
+        workDone_ = done;
         workProgress->setText(std::to_string(done));
         workCancelBtn->setText(Message(kCancelAt, {percent(done)}));
         return;

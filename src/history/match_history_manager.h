@@ -98,6 +98,8 @@ class matchHistory : public Controller {
     const std::vector<HistoryEntry>& entries() const { return entries_; }
     bool olderKept() const { return more_; }
     std::uint64_t rowsRevision() const { return rowsRevision_; }
+    // How far the export or import under way has come, from 0 to 1.
+    double workDone() const { return workDone_; }
     // The match the summary shows while it is up; null otherwise.
     const HistoryEntry* summaryEntry() const;
     // That match by its id in the log; 0 while the summary is down.
@@ -150,6 +152,7 @@ class matchHistory : public Controller {
     std::vector<HistoryEntry> entries_;
     bool more_ = false;
     std::uint64_t rowsRevision_ = 0;
+    double workDone_ = 0;
     std::shared_ptr<Work> work_;
     std::size_t pendingDelete_ = 0;
     std::optional<stats::MatchStats> summaryStats_;

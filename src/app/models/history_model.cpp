@@ -140,6 +140,8 @@ void HistoryModel::read() {
     if (h == nullptr) return;
     const auto* history =
         dynamic_cast<const matchHistory*>(h->scene().findController("matchHistory"));
+    update(this, workDone_, history != nullptr ? history->workDone() : 0.0,
+           &HistoryModel::workDoneChanged);
     const std::uint64_t revision = history != nullptr ? history->rowsRevision() : 0;
     if (history == source_ && revision == shown_ && h->languageRevision() == shownLanguage_) return;
     source_ = history;

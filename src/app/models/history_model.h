@@ -87,15 +87,19 @@ class HistoryModel : public ViewModel {
     Q_PROPERTY(courtmark::HistoryRowsModel* rows READ rows CONSTANT)
     // Older matches than the rows hold are kept: the list offers them.
     Q_PROPERTY(bool more READ more NOTIFY moreChanged)
+    // How far an export or import under way has come, from 0 to 1.
+    Q_PROPERTY(double workDone READ workDone NOTIFY workDoneChanged)
 
   public:
     explicit HistoryModel(QObject* parent = nullptr);
 
     HistoryRowsModel* rows() { return &rows_; }
     bool more() const { return more_; }
+    double workDone() const { return workDone_; }
 
   signals:
     void moreChanged();
+    void workDoneChanged();
 
   protected:
     void read() override;
@@ -103,6 +107,7 @@ class HistoryModel : public ViewModel {
   private:
     HistoryRowsModel rows_;
     bool more_ = false;
+    double workDone_ = 0;
     // The history whose rows these are, its revision of them and the language they were
     // written in.
     const void* source_ = nullptr;
