@@ -15,18 +15,6 @@ namespace {
 // Outline of a match option that is still free to choose (slate blue-grey).
 constexpr Colour kFreeOption{0.38f, 0.49f, 0.55f, 1.0f};
 
-// A pair of option buttons shows the record's value as chosen, so the screen agrees with
-// what a match left unchanged would be played as (also after a fresh start of the screen
-// that kept the record).
-// Options look chosen where the record already holds their value, free otherwise.
-void firstLook(std::initializer_list<std::pair<Element*, int>> options, int value) {
-    for (const auto& [option, optionValue] : options) {
-        const bool chosen = value == optionValue;
-        option->setInteractable(!chosen);
-        option->setOutline(chosen ? kOpaqueBlack : kFreeOption);
-    }
-}
-
 }  // namespace
 
 void buildMainMenu(ScreenBuilder& b) {
@@ -86,12 +74,6 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* twentyOnePoints = button(*match, "TwentyFivePoints");
     Element* fifteenPoints = button(*match, "Points15Click");
     Element* matchOk = okButton(*match, "MatchOkClick");
-    const MatchRecord& record = b.host().record();
-    firstLook({{oneSet, setup::kOneSet}, {threeSets, setup::kThreeSets}}, record.get(key::set));
-    firstLook({{elevenPoints, setup::kElevenPoints},
-               {twentyOnePoints, setup::kTwentyOnePoints},
-               {fifteenPoints, setup::kFifteenPoints}},
-              record.get(key::noOfPoints));
 
     // 3. Partners (double match).
     Element* partners = b.panel(root, false);
@@ -214,81 +196,98 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
     historyNotice->setBackButton(historyNoticeOk);
 
-    // The controller's fields, in its declared order.
-    CM_FIELD(m, editText1, field1);
-    CM_FIELD(m, editText2, field2);
-    CM_FIELD(m, editTextd1, fieldd1);
-    CM_FIELD(m, editTextd2, fieldd2);
+    // The parts' elements, named under the controller in the order the scene has always
+    // listed them.
+    const auto name = [&m](const char* field, Element* element) {
+        return m.expose(field, element);
+    };
+    NameCards& n = m.names;
+    FormatCard& f = m.format;
+    std::array<PositionCard, 2>& p = m.positions;
+    TossCard& t = m.toss;
+    ChoiceCard& c1 = m.choices[0];
+    ChoiceCard& c2 = m.choices[1];
+    ResumeCard& r = m.resume;
+    SetupNotices& notices = m.notices;
+    n.names[0] = name("editText1", field1);
+    n.names[1] = name("editText2", field2);
+    n.partners[0] = name("editTextd1", fieldd1);
+    n.partners[1] = name("editTextd2", fieldd2);
     CM_FIELD(m, btnClickSound, sound);
-    CM_FIELD(m, set1, oneSet);
-    CM_FIELD(m, set3, threeSets);
-    CM_FIELD(m, points15, elevenPoints);
-    CM_FIELD(m, points25, twentyOnePoints);
-    CM_FIELD(m, pointsTo15, fifteenPoints);
-    CM_FIELD(m, confirmationScreen, confirmation);
-    CM_FIELD(m, confirmationText, confirmationLabel);
-    CM_FIELD(m, choice1Screentitle, choice1Title);
-    CM_FIELD(m, choice2Screentitle, choice2Title);
-    CM_FIELD(m, choice1Screen, choice1);
-    CM_FIELD(m, choice2Screen, choice2);
-    CM_FIELD(m, matchScreen, match);
-    CM_FIELD(m, doublePlayerNameScreen, partners);
-    CM_FIELD(m, tossScreen, toss);
-    CM_FIELD(m, team1Position, position1.panel);
-    CM_FIELD(m, team2Position, position2.panel);
-    CM_FIELD(m, team1PositionTxt, position1.title);
-    CM_FIELD(m, team2PositionTxt, position2.title);
-    CM_FIELD(m, choice2ServeName, serve2.name);
-    CM_FIELD(m, choice2ServeTick, serve2.tick);
-    CM_FIELD(m, choice2ReceiverName, receive2.name);
-    CM_FIELD(m, choice2ReceiverTick, receive2.tick);
-    CM_FIELD(m, choice2CourtName, court2.name);
-    CM_FIELD(m, choice2CourtTick, court2.tick);
-    CM_FIELD(m, tossTeam1, tossName1);
-    CM_FIELD(m, tossTeam2, tossName2);
-    CM_FIELD(m, serve1Image, serve1);
-    CM_FIELD(m, receive1Image, receive1);
-    CM_FIELD(m, court1Image, court1);
-    CM_FIELD(m, serve2Image, serve2.toggle);
-    CM_FIELD(m, receive2Image, receive2.toggle);
-    CM_FIELD(m, court2Image, court2.toggle);
-    CM_FIELD(m, team1PositionLeft, position1.left);
-    CM_FIELD(m, team1PositionRight, position1.right);
-    CM_FIELD(m, team2PositionLeft, position2.left);
-    CM_FIELD(m, team2PositionRight, position2.right);
-    CM_FIELD(m, team1PositionOkbtn, position1.ok);
-    CM_FIELD(m, team2PositionOkbtn, position2.ok);
-    CM_FIELD(m, singleImage, singleToggle);
-    CM_FIELD(m, doubleImage, doubleToggle);
-    CM_FIELD(m, toss1Image, toss1Toggle);
-    CM_FIELD(m, toss2Image, toss2Toggle);
-    CM_FIELD(m, matchOkBtn, matchOk);
-    CM_FIELD(m, doublePlayerOkBtn, partnersOk);
-    CM_FIELD(m, tossOkBtn, tossOk);
-    CM_FIELD(m, choice1OkBtn, choice1Ok);
-    CM_FIELD(m, choice2OkBtn, choice2Ok);
-    m.colour = kFreeOption;
+    f.sets[0] = name("set1", oneSet);
+    f.sets[1] = name("set3", threeSets);
+    f.points[0] = name("points15", elevenPoints);
+    f.points[1] = name("points25", twentyOnePoints);
+    f.points[2] = name("pointsTo15", fifteenPoints);
+    notices.leave = name("confirmationScreen", confirmation);
+    notices.leaveQuestion = name("confirmationText", confirmationLabel);
+    c1.title = name("choice1Screentitle", choice1Title);
+    c2.title = name("choice2Screentitle", choice2Title);
+    c1.screen = name("choice1Screen", choice1);
+    c2.screen = name("choice2Screen", choice2);
+    f.screen = name("matchScreen", match);
+    n.partnersScreen = name("doublePlayerNameScreen", partners);
+    t.screen = name("tossScreen", toss);
+    p[0].screen = name("team1Position", position1.panel);
+    p[1].screen = name("team2Position", position2.panel);
+    p[0].title = name("team1PositionTxt", position1.title);
+    p[1].title = name("team2PositionTxt", position2.title);
+    c2.offers[0] = {name("choice2ServeName", serve2.name), name("choice2ServeTick", serve2.tick)};
+    c2.offers[1] = {name("choice2ReceiverName", receive2.name),
+                    name("choice2ReceiverTick", receive2.tick)};
+    c2.offers[2] = {name("choice2CourtName", court2.name), name("choice2CourtTick", court2.tick)};
+    t.names[0] = name("tossTeam1", tossName1);
+    t.names[1] = name("tossTeam2", tossName2);
+    c1.serve = name("serve1Image", serve1);
+    c1.receive = name("receive1Image", receive1);
+    c1.court = name("court1Image", court1);
+    c2.serve = name("serve2Image", serve2.toggle);
+    c2.receive = name("receive2Image", receive2.toggle);
+    c2.court = name("court2Image", court2.toggle);
+    p[0].left = name("team1PositionLeft", position1.left);
+    p[0].right = name("team1PositionRight", position1.right);
+    p[1].left = name("team2PositionLeft", position2.left);
+    p[1].right = name("team2PositionRight", position2.right);
+    p[0].ok = name("team1PositionOkbtn", position1.ok);
+    p[1].ok = name("team2PositionOkbtn", position2.ok);
+    f.single = name("singleImage", singleToggle);
+    f.doubles = name("doubleImage", doubleToggle);
+    t.marks[0] = name("toss1Image", toss1Toggle);
+    t.marks[1] = name("toss2Image", toss2Toggle);
+    f.ok = name("matchOkBtn", matchOk);
+    n.partnersOk = name("doublePlayerOkBtn", partnersOk);
+    t.ok = name("tossOkBtn", tossOk);
+    c1.ok = name("choice1OkBtn", choice1Ok);
+    c2.ok = name("choice2OkBtn", choice2Ok);
     CM_FIELD(m, inter, ads);
-    CM_FIELD(m, internetMenu, internet);
-    CM_FIELD(m, internetOk, internetOkBtn);
-    CM_FIELD(m, nameScreen, names);
-    CM_FIELD(m, resumeScreen, resume);
-    CM_FIELD(m, resumeNames, resumeNames);
-    CM_FIELD(m, resumeFormat, resumeFormat);
-    CM_FIELD(m, resumeScore, resumeScore);
-    CM_FIELD(m, resumeSets, resumeSets);
-    CM_FIELD(m, historyNotice, historyNotice);
-    CM_FIELD(m, historyNoticeText, historyNoticeText);
+    notices.offline = name("internetMenu", internet);
+    notices.offlineOk = name("internetOk", internetOkBtn);
+    n.screen = name("nameScreen", names);
+    r.screen = name("resumeScreen", resume);
+    r.names = name("resumeNames", resumeNames);
+    r.format = name("resumeFormat", resumeFormat);
+    r.score = name("resumeScore", resumeScore);
+    r.sets = name("resumeSets", resumeSets);
+    notices.history = name("historyNotice", historyNotice);
+    notices.historyText = name("historyNoticeText", historyNoticeText);
     CM_FIELD(m, cardMove, cardMove);
-    CM_FIELD(m, samePlayers, samePlayers);
-    CM_FIELD(m, samePlayersText, samePlayersText);
-    CM_FIELD(m, end1Screen, end1.panel);
-    CM_FIELD(m, end1LeftImage, end1.left);
-    CM_FIELD(m, end1RightImage, end1.right);
-    CM_FIELD(m, end2Screen, end2.panel);
-    CM_FIELD(m, end2LeftImage, end2.left);
-    CM_FIELD(m, end2RightImage, end2.right);
-    CM_FIELD(m, startFormat, startFormat);
+    n.samePlayers = name("samePlayers", samePlayers);
+    n.samePlayersText = name("samePlayersText", samePlayersText);
+    c1.endScreen = name("end1Screen", end1.panel);
+    c1.ends[0] = name("end1LeftImage", end1.left);
+    c1.ends[1] = name("end1RightImage", end1.right);
+    c2.endScreen = name("end2Screen", end2.panel);
+    c2.ends[0] = name("end2LeftImage", end2.left);
+    c2.ends[1] = name("end2RightImage", end2.right);
+    n.startFormat = name("startFormat", startFormat);
+
+    // The match card shows the record's sets and points as chosen, so the screen agrees with
+    // what a match left unchanged would be played as (also after a fresh start of the screen
+    // that kept the record).
+    f.freeOutline = kFreeOption;
+    const MatchRecord& record = b.host().record();
+    f.showSets(record.get(key::set));
+    f.showPoints(record.get(key::noOfPoints));
 
     // What the fields leave implied: the buttons that make each choice and answer the
     // confirmation, and the menu's panel.

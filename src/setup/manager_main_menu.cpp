@@ -1,6 +1,5 @@
 #include "setup/manager_main_menu.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,29 +21,6 @@ namespace courtmark {
 using namespace setup;
 
 namespace {
-
-void chosenLook(Element& option) {
-    option.setInteractable(false);
-    option.setOutline(kOpaqueBlack);
-}
-
-void freeLook(Element& option, const Colour& colour) {
-    option.setInteractable(true);
-    option.setOutline(colour);
-}
-
-// Marks one choice of a panel and clears the others.
-void select(Element& chosen, std::initializer_list<Element*> others) {
-    chosen.setEnabled(true);
-    for (Element* other : others) other->setEnabled(false);
-}
-
-bool anyEnabled(std::initializer_list<const Element*> toggles) {
-    for (const Element* toggle : toggles) {
-        if (toggle->enabled()) return true;
-    }
-    return false;
-}
 
 int otherSide(int side) {
     return side == kTeam1 ? kTeam2 : kTeam1;
@@ -154,67 +130,56 @@ manager_mainMenu::manager_mainMenu() : Controller("manager_mainMenu") {
 void manager_mainMenu::onFrame(float) {
     Platform& platform = host().platform();
     // Only the OK hides the notice, and only for as long as the network stays away.
-    if (!platform.network.reachable()) internetMenu->show();
+    if (!platform.network.reachable()) notices.offline->show();
 
     // Every press steps back at once; a key held on after a step is ignored until
     // waitforbackCheck re-arms it, so a held key steps back once a second.
     const bool held = platform.keys.backHeld();
     const bool pressed = held && !backWasHeld_;
     backWasHeld_ = held;
-    if (held && (backCheck2 || pressed)) {
-        backCheck1 = true;
-        backCheck2 = false;
+    if (held && (backArmed_ || pressed)) {
+        backArmed_ = false;
         backMenu();
     }
 
-    // An OK appears once its panel has a choice and stays for the life of the screen.
-    if (anyEnabled({singleImage, doubleImage})) matchOkBtn->show();
-    if (anyEnabled({toss1Image, toss2Image})) tossOkBtn->show();
-    if (anyEnabled({serve1Image, receive1Image, court1Image})) choice1OkBtn->show();
-    if (anyEnabled({serve2Image, receive2Image, court2Image})) choice2OkBtn->show();
-    if (anyEnabled({team1PositionLeft, team1PositionRight})) team1PositionOkbtn->show();
-    if (anyEnabled({team2PositionLeft, team2PositionRight})) team2PositionOkbtn->show();
-    if (!teamd1 && !teamd2) doublePlayerOkBtn->show();
-    // The end is asked of the side whose choice is "court", on its card.
-    end1Screen->setShown(court1Image->enabled());
-    end2Screen->setShown(court2Image->enabled() && choice2CourtTick->shown());
+    // An OK appears once its card has a choice and stays for the life of the screen; the end
+    // is asked of the side whose choice is "court", on its card.
+    format.showOkOnceChosen();
+    names.showOkOnceNamed();
+    for (const PositionCard& card : positions) card.showOkOnceChosen();
+    toss.showOkOnceChosen();
+    for (const ChoiceCard& card : choices) card.showChoice();
     // What Start plays follows the names card's partners and the match card's choices.
-    if (nameScreen->shown()) showStartFormat();
+    if (names.screen->shown()) showStartFormat();
 }
 
 // The wizard walks backwards from the first shown card in a fixed order. While a card move
 // waits, the move decides the card and the step changes none; the key is still ignored for a
 // second afterwards, as after any step.
 void manager_mainMenu::backMenu() {
-    if (!backCheck1) return;
+    const auto step = [](Element* from, Element* to) {
+        to->show();
+        from->hide();
+    };
     if (cards.pending()) {
         // Nothing to undo yet.
-    } else if (nameScreen->shown() || resumeScreen->shown()) {
-        confirmationScreen->show();
-    } else if (matchScreen->shown()) {
-        nameScreen->show();
-        matchScreen->hide();
-    } else if (tossScreen->shown()) {
-        if (host().record().get(key::match) == kDoubleMatch)
-            team2Position->show();
-        else
-            matchScreen->show();
-        tossScreen->hide();
-    } else if (choice1Screen->shown()) {
-        tossScreen->show();
-        choice1Screen->hide();
-    } else if (choice2Screen->shown()) {
-        choice1Screen->show();
-        choice2Screen->hide();
-    } else if (doublePlayerNameScreen->shown()) {
-        matchScreen->show();
-        doublePlayerNameScreen->hide();
-    } else if (team1Position->shown()) {
-        doublePlayerNameScreen->show();
-        team1Position->hide();
-    } else if (team2Position->shown()) {
-        team1Position->show();
-        team2Position->hide();
+    } else if (names.screen->shown() || resume.screen->shown()) {
+        notices.leave->show();
+    } else if (format.screen->shown()) {
+        step(format.screen, names.screen);
+    } else if (toss.screen->shown()) {
+        const bool doubles = host().record().get(key::match) == kDoubleMatch;
+        step(toss.screen, doubles ? positions[1].screen : format.screen);
+    } else if (choices[0].screen->shown()) {
+        step(choices[0].screen, toss.screen);
+    } else if (choices[1].screen->shown()) {
+        step(choices[1].screen, choices[0].screen);
+    } else if (names.partnersScreen->shown()) {
+        step(names.partnersScreen, format.screen);
+    } else if (positions[0].screen->shown()) {
+        step(positions[0].screen, names.partnersScreen);
+    } else if (positions[1].screen->shown()) {
+        step(positions[1].screen, positions[0].screen);
     }
     waitforbackCheck();
 }
@@ -224,8 +189,7 @@ Sequence manager_mainMenu::waitforbackCheck() {
     const int step = ++backSteps_;
     co_await seconds(kBackRearm);
     if (step != backSteps_) co_return;
-    backCheck1 = false;
-    backCheck2 = true;
+    backArmed_ = true;
 }
 
 void manager_mainMenu::onActivate() {
@@ -239,8 +203,8 @@ void manager_mainMenu::onActivate() {
     if (next.rematch) openAtToss();
     // Once a run: the log's problem is told the first time the set-up screen shows.
     if (!log.problem().empty() && !next.problemTold) {
-        historyNoticeText->setText(log.problemMessage());
-        historyNotice->show();
+        notices.historyText->setText(log.problemMessage());
+        notices.history->show();
         next.problemTold = true;
     }
 }
@@ -251,33 +215,16 @@ void manager_mainMenu::onActivate() {
 // is chosen, and the wizard opens at the toss; back walks through every card as ever.
 void manager_mainMenu::openAtToss() {
     MatchRecord& record = host().record();
-    fillNames({record.get(key::team1Name), record.get(key::team2Name)},
-              {record.get(key::teamd1Name), record.get(key::teamd2Name)});
+    names.fill({record.get(key::team1Name), record.get(key::team2Name)},
+               {record.get(key::teamd1Name), record.get(key::teamd2Name)});
     // The toss is taken anew, and with it any end chosen.
     forgetEnd();
-    const bool doubles = record.get(key::match) == kDoubleMatch;
-    singleImage->setEnabled(!doubles);
-    doubleImage->setEnabled(doubles);
-    team1PositionLeft->setEnabled(record.get(key::positionTeam1) == kLeft);
-    team1PositionRight->setEnabled(record.get(key::positionTeam1) == kRight);
-    team2PositionLeft->setEnabled(record.get(key::positionTeam2) == kLeft);
-    team2PositionRight->setEnabled(record.get(key::positionTeam2) == kRight);
-    nameScreen->hide();
-    tossScreen->show();
+    format.chooseKind(record.get(key::match) == kDoubleMatch);
+    positions[0].place(record.get(key::positionTeam1));
+    positions[1].place(record.get(key::positionTeam2));
+    names.screen->hide();
+    toss.screen->show();
     rotationDetailsdata();
-}
-
-// The name fields hold these names as if they had been typed.
-void manager_mainMenu::fillNames(const std::array<std::string, 2>& names,
-                                 const std::array<std::string, 2>& partners) {
-    const auto fill = [](Element& field, bool& empty, const std::string& name) {
-        field.setText(name);
-        empty = name.empty();
-    };
-    fill(*editText1, team1, names[0]);
-    fill(*editText2, team2, names[1]);
-    fill(*editTextd1, teamd1, partners[0]);
-    fill(*editTextd2, teamd2, partners[1]);
 }
 
 // ---- Same players again ----
@@ -287,14 +234,14 @@ void manager_mainMenu::offerSamePlayers() {
     const std::vector<MatchLog::StoredMatch> kept = matchLog(host()).matches();
     if (kept.empty()) return;
     lastMatch_ = kept.front().setup;
-    samePlayersText->setText(sidesText(*lastMatch_));
-    samePlayers->show();
+    names.samePlayersText->setText(sidesText(*lastMatch_));
+    names.samePlayers->show();
 }
 
 void manager_mainMenu::waitForSamePlayersClick() {
     if (!lastMatch_) return;
     const bool doubles = lastMatch_->kind == kDoubleMatch;
-    fillNames(lastMatch_->name, doubles ? lastMatch_->partner : std::array<std::string, 2>{});
+    names.fill(lastMatch_->name, doubles ? lastMatch_->partner : std::array<std::string, 2>{});
 }
 
 // ---- Start: the match from the names card ----
@@ -309,28 +256,25 @@ manager_mainMenu::QuickFormat manager_mainMenu::quickFormat() const {
     QuickFormat f{kSingleMatch, record.get(key::set), record.get(key::noOfPoints), {0, 0}};
     if (!lastMatch_) return f;
     const MatchSetup& last = *lastMatch_;
-    if (!formatChosen_ && rules::formatFor(last.points, last.sets)) {
+    if (!format.formatChosen && rules::formatFor(last.points, last.sets)) {
         f.sets = last.sets;
         f.points = last.points;
     }
-    const auto position = [](const Element* left, const Element* right, int kept) {
-        return left->enabled() ? kLeft : right->enabled() ? kRight : kept;
-    };
-    const std::array<int, 2> positions{
-        position(team1PositionLeft, team1PositionRight, last.position[0]),
-        position(team2PositionLeft, team2PositionRight, last.position[1])};
-    const auto placed = [](int p) { return p == kLeft || p == kRight; };
-    if (last.kind == kDoubleMatch && !teamd1 && !teamd2 && !singleImage->enabled() &&
-        placed(positions[0]) && placed(positions[1])) {
+    const std::array<int, 2> placed{positions[0].placed(last.position[0]),
+                                    positions[1].placed(last.position[1])};
+    const auto known = [](int p) { return p == kLeft || p == kRight; };
+    if (last.kind == kDoubleMatch && names.partnersNamed() && !format.single->enabled() &&
+        known(placed[0]) && known(placed[1])) {
         f.kind = kDoubleMatch;
-        f.position = positions;
+        f.position = placed;
     }
     return f;
 }
 
 void manager_mainMenu::showStartFormat() {
     const QuickFormat f = quickFormat();
-    startFormat->setText(Message(texts::kStartPlays, {matchFormat(f.kind, f.sets, f.points)}));
+    names.startFormat->setText(
+        Message(texts::kStartPlays, {matchFormat(f.kind, f.sets, f.points)}));
 }
 
 // The match as the names card has it, in the format Start tells, and on to the scoreboard,
@@ -343,8 +287,8 @@ void manager_mainMenu::waitForStartClick() {
     record.set(key::set, f.sets);
     record.set(key::noOfPoints, f.points);
     if (f.kind == kDoubleMatch) {
-        record.set(key::teamd1Name, editTextd1->text());
-        record.set(key::teamd2Name, editTextd2->text());
+        record.set(key::teamd1Name, names.partners[0]->text());
+        record.set(key::teamd2Name, names.partners[1]->text());
         record.set(key::positionTeam1, f.position[0]);
         record.set(key::positionTeam2, f.position[1]);
     }
@@ -358,29 +302,12 @@ void manager_mainMenu::waitForStartClick() {
 
 // ---- Resume ----
 
-// The card tells what the log holds of the match: who plays, how, where the set in play
-// stands and the sets won.
 void manager_mainMenu::offerResume() {
     const auto found = matchLog(host()).replayResumable();
     if (!found) return;
-    const MatchSetup& s = found->match.setup;
-    resumeNames->setText(sidesText(s));
-    const int points = found->play.sets.empty() ? s.points : found->play.sets.back().points;
-    // As the summary has it: "Double Match · 3 Sets of 21 points."
-    resumeFormat->setText(matchFormat(s.kind, s.sets, points));
-    std::array<int, 2> won{0, 0};
-    for (const SetReplay& set : found->play.sets)
-        if (set.state.winner) ++won[rules::index(*set.state.winner)];
-    if (!found->play.sets.empty()) {
-        const SetReplay& last = found->play.sets.back();
-        resumeScore->setText(Message(
-            texts::kResumeScore, {std::to_string(last.number), std::to_string(last.state.score[0]),
-                                  std::to_string(last.state.score[1])}));
-    }
-    resumeSets->setText(
-        Message(texts::kResumeSetsWon, {std::to_string(won[0]), std::to_string(won[1])}));
-    nameScreen->hide();
-    resumeScreen->show();
+    resume.tell(found->match.setup, found->play);
+    names.screen->hide();
+    resume.screen->show();
 }
 
 // The record is made again from the log, and the scoreboard takes up the set where it stood.
@@ -388,8 +315,8 @@ void manager_mainMenu::waitForResumeClick() {
     MatchLog& log = matchLog(host());
     const auto resumed = log.resume();
     if (!resumed) {
-        resumeScreen->hide();
-        nameScreen->show();
+        resume.screen->hide();
+        names.screen->show();
         return;
     }
     restoreRecord(host().record(), resumed->match.setup, resumed->play);
@@ -400,12 +327,12 @@ void manager_mainMenu::waitForResumeClick() {
 // The match left in play stays in the history as abandoned; the wizard begins.
 void manager_mainMenu::waitForNewMatchClick() {
     matchLog(host()).abandonResumable(host().platform().clock.nowMillis());
-    resumeScreen->hide();
-    nameScreen->show();
+    resume.screen->hide();
+    names.screen->show();
 }
 
 void manager_mainMenu::waitForHistoryNoticeOkClick() {
-    historyNotice->hide();
+    notices.history->hide();
 }
 
 Sequence manager_mainMenu::waitforShow() {
@@ -414,26 +341,17 @@ Sequence manager_mainMenu::waitforShow() {
 
 // ---- Names ----
 
-void manager_mainMenu::nameEdited(Element& field, bool& emptyFlag) {
-    // A pasted line break or direction override would follow the name into every label and
-    // sentence that shows it; it goes, whatever the length.
-    field.setText(cleanName(field.text()));
-    if (utf16Length(field.text()) > kNameLimit) return;
-    field.setText(upperCaseName(field.text()));
-    emptyFlag = field.text().empty();
-}
-
 void manager_mainMenu::WhitePlayer() {
-    nameEdited(*editText1, team1);
+    NameCards::edited(*names.names[0], names.nameEmpty[0]);
 }
 void manager_mainMenu::BlackPlayer() {
-    nameEdited(*editText2, team2);
+    NameCards::edited(*names.names[1], names.nameEmpty[1]);
 }
 void manager_mainMenu::WhitePlayer2() {
-    nameEdited(*editTextd1, teamd1);
+    NameCards::edited(*names.partners[0], names.partnerEmpty[0]);
 }
 void manager_mainMenu::BlackPlayer2() {
-    nameEdited(*editTextd2, teamd2);
+    NameCards::edited(*names.partners[1], names.partnerEmpty[1]);
 }
 
 void manager_mainMenu::storeNames() {
@@ -441,85 +359,81 @@ void manager_mainMenu::storeNames() {
     // Stored as typed: a name of blanks is a name. A right-to-left name goes in without its
     // isolate, which belongs to each sentence that shows the name.
     const Texts& shown = host().platform().texts;
-    record.set(key::team1Name, team1 ? shown(texts::kTeam1Default) : editText1->text());
-    record.set(key::team2Name, team2 ? shown(texts::kTeam2Default) : editText2->text());
+    record.set(key::team1Name,
+               names.nameEmpty[0] ? shown(texts::kTeam1Default) : names.names[0]->text());
+    record.set(key::team2Name,
+               names.nameEmpty[1] ? shown(texts::kTeam2Default) : names.names[1]->text());
 }
 
 void manager_mainMenu::waitForReadyClick() {
     storeNames();
-    matchScreen->show();
-    nameScreen->hide();
+    format.screen->show();
+    names.screen->hide();
 }
 
 // ---- Match format ----
 
 void manager_mainMenu::waitForSingleMatchClick() {
-    select(*singleImage, {doubleImage});
+    format.chooseKind(false);
     host().record().set(key::match, kSingleMatch);
 }
 
 void manager_mainMenu::waitFordoubleMatchClick() {
-    select(*doubleImage, {singleImage});
+    format.chooseKind(true);
     host().record().set(key::match, kDoubleMatch);
 }
 
 void manager_mainMenu::waitForOneSetClick() {
-    formatChosen_ = true;
-    host().record().set(key::set, kOneSet);
-    chosenLook(*set1);
-    freeLook(*set3, colour);
+    chooseSets(kOneSet);
 }
 
 void manager_mainMenu::waitForThreeSetClick() {
-    formatChosen_ = true;
-    host().record().set(key::set, kThreeSets);
-    freeLook(*set1, colour);
-    chosenLook(*set3);
+    chooseSets(kThreeSets);
 }
 
 void manager_mainMenu::waitForFifteenPointsClick() {
-    choosePoints(kElevenPoints, *points15);
+    choosePoints(kElevenPoints);
 }
 
 void manager_mainMenu::waitForTwentyFivePointsClick() {
-    choosePoints(kTwentyOnePoints, *points25);
+    choosePoints(kTwentyOnePoints);
 }
 
 void manager_mainMenu::waitForPoints15Click() {
-    choosePoints(kFifteenPoints, *pointsTo15);
+    choosePoints(kFifteenPoints);
 }
 
-// One of the three points options: it looks chosen, the other two free.
-void manager_mainMenu::choosePoints(int points, Element& chosen) {
-    formatChosen_ = true;
+void manager_mainMenu::chooseSets(int sets) {
+    format.formatChosen = true;
+    host().record().set(key::set, sets);
+    format.showSets(sets);
+}
+
+void manager_mainMenu::choosePoints(int points) {
+    format.formatChosen = true;
     host().record().set(key::noOfPoints, points);
-    for (Element* option : {points15, points25, pointsTo15}) {
-        if (option == &chosen)
-            chosenLook(*option);
-        else
-            freeLook(*option, colour);
-    }
+    format.showPoints(points);
 }
 
 void manager_mainMenu::waitForMatchOkClick() {
     const int match = host().record().get(key::match);
     if (match == kSingleMatch) {
-        matchScreen->hide();
-        tossScreen->show();
+        format.screen->hide();
+        toss.screen->show();
         rotationDetailsdata();
     } else if (match == kDoubleMatch) {
-        matchScreen->hide();
-        doublePlayerNameScreen->show();
+        format.screen->hide();
+        names.partnersScreen->show();
     }
 }
 
 void manager_mainMenu::waitForDoubleOkClick() {
     MatchRecord& record = host().record();
     // An emptied partner field keeps the partner stored before.
-    if (!teamd1) record.set(key::teamd1Name, editTextd1->text());
-    if (!teamd2) record.set(key::teamd2Name, editTextd2->text());
-    doublePlayerNameScreen->hide();
-    team1Position->show();
+    if (!names.partnerEmpty[0]) record.set(key::teamd1Name, names.partners[0]->text());
+    if (!names.partnerEmpty[1]) record.set(key::teamd2Name, names.partners[1]->text());
+    names.partnersScreen->hide();
+    positions[0].screen->show();
     team1PositionTEXT();
     rotationDetailsdata();
 }
@@ -527,93 +441,93 @@ void manager_mainMenu::waitForDoubleOkClick() {
 // ---- Double-match positions ----
 
 void manager_mainMenu::team1PositionTEXT() {
-    team1PositionTxt->setText(
+    positions[0].title->setText(
         Message(texts::kPositionTitle, {isolatedName(host().record().get(key::team1Name))}));
 }
 
 void manager_mainMenu::team2PositionTEXT() {
-    team2PositionTxt->setText(
+    positions[1].title->setText(
         Message(texts::kPositionTitle, {isolatedName(host().record().get(key::team2Name))}));
 }
 
 void manager_mainMenu::waitForteam1PositionLeftClick() {
-    select(*team1PositionLeft, {team1PositionRight});
+    positions[0].place(kLeft);
     host().record().set(key::positionTeam1, kLeft);
 }
 
 void manager_mainMenu::waitForteam1PositionRightClick() {
-    select(*team1PositionRight, {team1PositionLeft});
+    positions[0].place(kRight);
     host().record().set(key::positionTeam1, kRight);
 }
 
 void manager_mainMenu::waitForteam1PositionOkClick() {
-    team2Position->show();
-    team1Position->hide();
+    positions[1].screen->show();
+    positions[0].screen->hide();
     team2PositionTEXT();
 }
 
 void manager_mainMenu::waitForteam2PositionLeftClick() {
-    select(*team2PositionLeft, {team2PositionRight});
+    positions[1].place(kLeft);
     host().record().set(key::positionTeam2, kLeft);
 }
 
 void manager_mainMenu::waitForteam2PositionRightClick() {
-    select(*team2PositionRight, {team2PositionLeft});
+    positions[1].place(kRight);
     host().record().set(key::positionTeam2, kRight);
 }
 
 void manager_mainMenu::waitForteam2PositionOkClick() {
-    tossScreen->show();
-    team2Position->hide();
+    toss.screen->show();
+    positions[1].screen->hide();
 }
 
 // ---- Toss and choices ----
 
 int manager_mainMenu::tossWinner() const {
-    const int toss = host().record().get(key::toss);
-    return toss == kTeam1 || toss == kTeam2 ? toss : 0;
+    const int side = host().record().get(key::toss);
+    return side == kTeam1 || side == kTeam2 ? side : 0;
 }
 
 void manager_mainMenu::rotationDetailsdata() {
     const MatchRecord& record = host().record();
     const int match = record.get(key::match);
     if (match == kSingleMatch) {
-        tossTeam1->setText(record.get(key::team1Name));
-        tossTeam2->setText(record.get(key::team2Name));
+        toss.names[0]->setText(record.get(key::team1Name));
+        toss.names[1]->setText(record.get(key::team2Name));
     } else if (match == kDoubleMatch) {
         // Two right-to-left names joined would read in the wrong order without their
         // isolates.
-        tossTeam1->setText(joined(isolatedName(record.get(key::team1Name)), texts::kPartnerJoin,
-                                  isolatedName(record.get(key::teamd1Name))));
-        tossTeam2->setText(joined(isolatedName(record.get(key::team2Name)), texts::kPartnerJoin,
-                                  isolatedName(record.get(key::teamd2Name))));
+        toss.names[0]->setText(joined(isolatedName(record.get(key::team1Name)), texts::kPartnerJoin,
+                                      isolatedName(record.get(key::teamd1Name))));
+        toss.names[1]->setText(joined(isolatedName(record.get(key::team2Name)), texts::kPartnerJoin,
+                                      isolatedName(record.get(key::teamd2Name))));
     }
 }
 
 void manager_mainMenu::waitForTeam1TossClick() {
-    select(*toss1Image, {toss2Image});
+    toss.mark(kTeam1);
     host().record().set(key::toss, kTeam1);
 }
 
 void manager_mainMenu::waitForTeam2TossClick() {
-    select(*toss2Image, {toss1Image});
+    toss.mark(kTeam2);
     host().record().set(key::toss, kTeam2);
 }
 
+void manager_mainMenu::titleChoice(ChoiceCard& card, int side) {
+    const TextKey name = side == kTeam1 ? key::team1Name : key::team2Name;
+    card.title->setText(Message(texts::kChoiceTitle, {isolatedName(host().record().get(name))}));
+}
+
 void manager_mainMenu::waitForTossOkClick() {
-    tossScreen->hide();
-    choice1Screen->show();
-    const int winner = tossWinner();
-    if (winner != 0) {
-        const TextKey name = winner == kTeam1 ? key::team1Name : key::team2Name;
-        choice1Screentitle->setText(
-            Message(texts::kChoiceTitle, {isolatedName(host().record().get(name))}));
-    }
+    toss.screen->hide();
+    choices[0].screen->show();
+    if (const int winner = tossWinner()) titleChoice(choices[0], winner);
 }
 
 void manager_mainMenu::waitForchoice1ServeClick() {
     forgetEnd();
-    select(*serve1Image, {receive1Image, court1Image});
+    choices[0].choose(*choices[0].serve);
     MatchRecord& record = host().record();
     if (const int winner = tossWinner()) record.set(key::serve, winner);
     record.set(key::choiceSelected, kChoseServe);
@@ -621,85 +535,71 @@ void manager_mainMenu::waitForchoice1ServeClick() {
 
 void manager_mainMenu::waitForchoice1ReceiverClick() {
     forgetEnd();
-    select(*receive1Image, {serve1Image, court1Image});
+    choices[0].choose(*choices[0].receive);
     MatchRecord& record = host().record();
     if (const int winner = tossWinner()) record.set(key::serve, otherSide(winner));
     record.set(key::choiceSelected, kChoseReceive);
 }
 
 void manager_mainMenu::waitForchoice1CourtClick() {
-    if (!court1Image->enabled()) forgetEnd();
-    select(*court1Image, {serve1Image, receive1Image});
+    if (!choices[0].court->enabled()) forgetEnd();
+    choices[0].choose(*choices[0].court);
     host().record().set(key::choiceSelected, kChoseCourt);
 }
 
 void manager_mainMenu::waitForchoice1OkClick() {
-    choice1Screen->hide();
-    choice2Screen->show();
-    const int winner = tossWinner();
-    if (winner != 0) {
-        const TextKey name = winner == kTeam1 ? key::team2Name : key::team1Name;
-        choice2Screentitle->setText(
-            Message(texts::kChoiceTitle, {isolatedName(host().record().get(name))}));
-    }
+    choices[0].screen->hide();
+    choices[1].screen->show();
+    if (const int winner = tossWinner()) titleChoice(choices[1], otherSide(winner));
     choice2list();
 }
 
-// The second panel's toggles are left alone: a choice from an earlier visit stays marked,
-// and its OK stays offered, even when that option is now hidden.
+// The second card's toggles are left alone: a choice from an earlier visit stays marked,
+// and its OK stays offered, even when that option is now withdrawn.
 void manager_mainMenu::choice2list() {
-    const int taken = host().record().get(key::choiceSelected);
-    if (taken < kChoseServe || taken > kChoseCourt) return;
-    const auto offer = [](Element* name, Element* tick, bool shown) {
-        name->setShown(shown);
-        tick->setShown(shown);
-    };
-    offer(choice2ServeName, choice2ServeTick, taken != kChoseServe);
-    offer(choice2ReceiverName, choice2ReceiverTick, taken != kChoseReceive);
-    offer(choice2CourtName, choice2CourtTick, taken != kChoseCourt);
+    choices[1].offerAllBut(host().record().get(key::choiceSelected));
 }
 
 void manager_mainMenu::waitForchoice2ServeClick() {
     if (host().record().get(key::choiceSelected) != kChoseCourt) forgetEnd();
-    select(*serve2Image, {receive2Image, court2Image});
+    choices[1].choose(*choices[1].serve);
     if (const int winner = tossWinner()) host().record().set(key::serve, otherSide(winner));
 }
 
 void manager_mainMenu::waitForchoice2ReceiverClick() {
     if (host().record().get(key::choiceSelected) != kChoseCourt) forgetEnd();
-    select(*receive2Image, {serve2Image, court2Image});
+    choices[1].choose(*choices[1].receive);
     if (const int winner = tossWinner()) host().record().set(key::serve, winner);
 }
 
 void manager_mainMenu::waitForchoice2CourtClick() {
-    select(*court2Image, {serve2Image, receive2Image});
+    choices[1].choose(*choices[1].court);
 }
 
 // ---- The end of the side that chose "court" ----
 
 void manager_mainMenu::waitForchoice1LeftEndClick() {
-    chooseEnd(*end1LeftImage, *end1RightImage, kLeftOfUmpire);
+    chooseEnd(choices[0], kLeftOfUmpire);
 }
 void manager_mainMenu::waitForchoice1RightEndClick() {
-    chooseEnd(*end1RightImage, *end1LeftImage, kRightOfUmpire);
+    chooseEnd(choices[0], kRightOfUmpire);
 }
 void manager_mainMenu::waitForchoice2LeftEndClick() {
-    chooseEnd(*end2LeftImage, *end2RightImage, kLeftOfUmpire);
+    chooseEnd(choices[1], kLeftOfUmpire);
 }
 void manager_mainMenu::waitForchoice2RightEndClick() {
-    chooseEnd(*end2RightImage, *end2LeftImage, kRightOfUmpire);
+    chooseEnd(choices[1], kRightOfUmpire);
 }
 
-void manager_mainMenu::chooseEnd(Element& chosen, Element& other, int end) {
-    select(chosen, {&other});
+void manager_mainMenu::chooseEnd(ChoiceCard& card, int end) {
+    card.markEnd(end);
     host().record().set(key::courtEnd, end);
 }
 
 // The key is written only where an end had been chosen: a set-up without one keeps to the
 // keys it always wrote.
 void manager_mainMenu::forgetEnd() {
-    for (Element* mark : {end1LeftImage, end1RightImage, end2LeftImage, end2RightImage})
-        mark->setEnabled(false);
+    for (const ChoiceCard& card : choices) card.forgetEnd();
     MatchRecord& record = host().record();
     if (record.get(key::courtEnd) != 0) record.set(key::courtEnd, 0);
 }
@@ -716,7 +616,7 @@ void manager_mainMenu::waitForchoice2OkClick() {
     host().requestSwitch("GamePlay");
 }
 
-// ---- Leave confirmation and internet notice ----
+// ---- Leave question and the offline notice ----
 
 void manager_mainMenu::waitForconfirmationYesClick() {
     host().platform().app.quit();
@@ -729,14 +629,14 @@ void manager_mainMenu::waitForconfirmationNoClick() {
 
 void manager_mainMenu::InternetOkClick() {
     playSound(*btnClickSound);
-    internetOk->setScale(kPressedScale);
+    notices.offlineOk->setScale(kPressedScale);
     waitforInternetOkClick();
 }
 Sequence manager_mainMenu::waitforInternetOkClick() {
     co_await seconds(kPressWait);
-    internetOk->setScale(1.0f);
+    notices.offlineOk->setScale(1.0f);
     co_await seconds(kInternetCloseWait);
-    internetMenu->hide();
+    notices.offline->hide();
 }
 
 }  // namespace courtmark

@@ -7,6 +7,12 @@
 #include "matchlog/match_log.h"
 #include "scene/controller.h"
 #include "scene/element.h"
+#include "setup/format_card.h"
+#include "setup/name_cards.h"
+#include "setup/position_card.h"
+#include "setup/resume_card.h"
+#include "setup/setup_notices.h"
+#include "setup/toss_cards.h"
 #include "shell/delayed_action.h"
 #include "shell/sequence.h"
 
@@ -14,8 +20,9 @@ namespace courtmark {
 
 // The set-up screen "MainMenu": a wizard of panels (cards), one shown at a time, that writes
 // the match format, the names, the positions, the toss and the choices into the match record
-// and ends on the scoreboard. The fields are filled by the layout; the controller only shows
-// and hides them, enables and disables image toggles and sets texts and looks.
+// and ends on the scoreboard. It is the controller the scene knows: the elements of its parts
+// are named under it, and its handlers and timed sequences are the wizard's. What a card
+// shows is the card's; what goes into the record is the controller's.
 //
 // Its button handlers are delayed actions (one table in the source file): the click sound at
 // once, the work when the handler's timed sequence has waited. While a card move waits, the
@@ -43,104 +50,20 @@ class manager_mainMenu : public Controller {
     void team1PositionTEXT();
     void team2PositionTEXT();
 
-    // ---- Fields the layout fills, in declared order ----
-
-    // Name fields: team 1 and team 2 on the names panel, their partners on the
-    // partner-names panel.
-    Element* editText1 = nullptr;
-    Element* editText2 = nullptr;
-    Element* editTextd1 = nullptr;
-    Element* editTextd2 = nullptr;
+    // The parts of the screen, each with the elements of its job; the layout fills them and
+    // names every element under this controller.
     Element* btnClickSound = nullptr;
-    // Option buttons of the match panel; set5 is never offered.
-    Element* set1 = nullptr;
-    Element* set3 = nullptr;
-    Element* set5 = nullptr;
-    Element* points15 = nullptr;
-    Element* points25 = nullptr;
-    // The three games to 15 points.
-    Element* pointsTo15 = nullptr;
-    Element* confirmationScreen = nullptr;
-    Element* confirmationText = nullptr;
-    Element* choice1Screentitle = nullptr;
-    Element* choice2Screentitle = nullptr;
-    // Wizard panels.
-    Element* choice1Screen = nullptr;
-    Element* choice2Screen = nullptr;
-    Element* matchScreen = nullptr;
-    Element* doublePlayerNameScreen = nullptr;
-    Element* tossScreen = nullptr;
-    Element* team1Position = nullptr;
-    Element* team2Position = nullptr;
-    Element* team1PositionTxt = nullptr;
-    Element* team2PositionTxt = nullptr;
-    // The second choice panel's options, each a name and a tick box shown or hidden together.
-    Element* choice2ServeName = nullptr;
-    Element* choice2ServeTick = nullptr;
-    Element* choice2ReceiverName = nullptr;
-    Element* choice2ReceiverTick = nullptr;
-    Element* choice2CourtName = nullptr;
-    Element* choice2CourtTick = nullptr;
-    Element* tossTeam1 = nullptr;
-    Element* tossTeam2 = nullptr;
-    // Image toggles: an enabled one marks the choice made on its panel.
-    Element* serve1Image = nullptr;
-    Element* receive1Image = nullptr;
-    Element* court1Image = nullptr;
-    Element* serve2Image = nullptr;
-    Element* receive2Image = nullptr;
-    Element* court2Image = nullptr;
-    Element* team1PositionLeft = nullptr;
-    Element* team1PositionRight = nullptr;
-    Element* team2PositionLeft = nullptr;
-    Element* team2PositionRight = nullptr;
-    // OK buttons, shown once their panel has a choice and never hidden again.
-    Element* team1PositionOkbtn = nullptr;
-    Element* team2PositionOkbtn = nullptr;
-    Element* singleImage = nullptr;
-    Element* doubleImage = nullptr;
-    Element* toss1Image = nullptr;
-    Element* toss2Image = nullptr;
-    Element* serveOkBtn = nullptr;
-    Element* matchOkBtn = nullptr;
-    Element* doublePlayerOkBtn = nullptr;
-    Element* tossOkBtn = nullptr;
-    Element* choice1OkBtn = nullptr;
-    Element* choice2OkBtn = nullptr;
-    // Outline of a match-panel option that is not chosen.
-    Colour colour;
     Element* inter = nullptr;
-    Element* internetMenu = nullptr;
-    Element* internetOk = nullptr;
-    Element* nameScreen = nullptr;
-
-    // The resume card, offered instead of the names when a match was left in play by an
-    // earlier run: its names, format, set in play and sets won, and its two buttons.
-    Element* resumeScreen = nullptr;
-    Element* resumeNames = nullptr;
-    Element* resumeFormat = nullptr;
-    Element* resumeScore = nullptr;
-    Element* resumeSets = nullptr;
-    // Said once when the history could not be read and was set aside.
-    Element* historyNotice = nullptr;
-    Element* historyNoticeText = nullptr;
-
+    NameCards names;
+    FormatCard format;
+    std::array<PositionCard, 2> positions;
+    TossCard toss;
+    // The toss winner's choice, then the other side's.
+    std::array<ChoiceCard, 2> choices;
+    ResumeCard resume;
+    SetupNotices notices;
     // Shown exactly while a card move waits.
     Element* cardMove = nullptr;
-    // "Same players again" on the names card: the last match's sides, and the panel of the
-    // button that fills them in.
-    Element* samePlayers = nullptr;
-    Element* samePlayersText = nullptr;
-    // The end a side that chose "court" takes, on each choice card: its panel and its two
-    // marks (left and right of the umpire).
-    Element* end1Screen = nullptr;
-    Element* end1LeftImage = nullptr;
-    Element* end1RightImage = nullptr;
-    Element* end2Screen = nullptr;
-    Element* end2LeftImage = nullptr;
-    Element* end2RightImage = nullptr;
-    // What the names card's Start plays: the match kind and format.
-    Element* startFormat = nullptr;
 
   private:
     // The work of each delayed action, named after the timed sequence that runs it when the
@@ -153,7 +76,9 @@ class manager_mainMenu : public Controller {
     void waitForFifteenPointsClick();
     void waitForTwentyFivePointsClick();
     void waitForPoints15Click();
-    void choosePoints(int points, Element& chosen);
+    // The sets or points of the match card are chosen: stored, and shown as chosen.
+    void chooseSets(int sets);
+    void choosePoints(int points);
     void waitForMatchOkClick();
     void waitForDoubleOkClick();
     void waitForteam1PositionLeftClick();
@@ -184,7 +109,9 @@ class manager_mainMenu : public Controller {
     void waitForchoice1RightEndClick();
     void waitForchoice2LeftEndClick();
     void waitForchoice2RightEndClick();
-    void chooseEnd(Element& chosen, Element& other, int end);
+    // The side that chose court takes this end (left or right of the umpire), marked on its
+    // card.
+    void chooseEnd(ChoiceCard& card, int end);
     // No end is chosen any more (the choice that took it was changed).
     void forgetEnd();
     void offerSamePlayers();
@@ -199,36 +126,27 @@ class manager_mainMenu : public Controller {
     };
     QuickFormat quickFormat() const;
     void showStartFormat();
-    void fillNames(const std::array<std::string, 2>& names,
-                   const std::array<std::string, 2>& partners);
     void offerResume();
     void openAtToss();
+    // The choice card's title names this side.
+    void titleChoice(ChoiceCard& card, int side);
 
     // Timed sequences of the controller's own.
     Sequence waitforShow();
     Sequence waitforbackCheck();
     Sequence waitforInternetOkClick();
 
-    void nameEdited(Element& field, bool& emptyFlag);
     void backMenu();
     // The toss winner (1 or 2), or 0 while no toss is recorded.
     int tossWinner() const;
 
-    // Set while the matching name field is known to be empty.
-    bool team1 = true;
-    bool team2 = true;
-    bool teamd1 = true;
-    bool teamd2 = true;
-    // A back step is under way; the back key is armed.
-    bool backCheck1 = false;
-    bool backCheck2 = true;
+    // A back key held on steps back again: set until a step, and again once its wait is over.
+    bool backArmed_ = true;
     // The key as the last frame saw it, and the back steps taken so far.
     bool backWasHeld_ = false;
     int backSteps_ = 0;
     // The newest match in the log, for "Same players again" and Start.
     std::optional<MatchSetup> lastMatch_;
-    // The match card's sets or points were chosen on this screen.
-    bool formatChosen_ = false;
     // The card move under way, if any.
     CardGate cards;
 

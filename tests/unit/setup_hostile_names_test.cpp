@@ -56,28 +56,28 @@ TEST_P(HostileNameTest, IsStoredCleanAndIsolatedInEverySentence) {
     const HostileName& c = GetParam();
     const std::string shown = c.isolated ? fsi + c.stored + pdi : c.stored;
 
-    host.edit(*m->editText1, c.typed);
-    host.edit(*m->editText2, "li");
-    EXPECT_EQ(m->editText1->text(), c.stored);
+    host.edit(*m->names.names[0], c.typed);
+    host.edit(*m->names.names[1], "li");
+    EXPECT_EQ(m->names.names[0]->text(), c.stored);
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), c.stored);
 
     press("doubleMatchClick");
     press("MatchOkClick");
-    host.edit(*m->editTextd1, c.typed);
-    host.edit(*m->editTextd2, "bo");
+    host.edit(*m->names.partners[0], c.typed);
+    host.edit(*m->names.partners[1], "bo");
     press("DoubleOkClick");
     EXPECT_EQ(host.record().get(key::teamd1Name), c.stored);
-    EXPECT_EQ(m->team1PositionTxt->text(), "POSITION OF " + shown + " Player.");
-    EXPECT_EQ(m->tossTeam1->text(), shown + "+" + shown);
-    EXPECT_EQ(m->tossTeam2->text(), "LI+BO");
+    EXPECT_EQ(m->positions[0].title->text(), "POSITION OF " + shown + " Player.");
+    EXPECT_EQ(m->toss.names[0]->text(), shown + "+" + shown);
+    EXPECT_EQ(m->toss.names[1]->text(), "LI+BO");
 
     press("Team1TossClick");
     press("TossOkClick");
-    EXPECT_EQ(m->choice1Screentitle->text(), shown + " SELECT THE CHOICE");
+    EXPECT_EQ(m->choices[0].title->text(), shown + " SELECT THE CHOICE");
     press("choice1ServeClick");
     press("choice1OkClick");
-    EXPECT_EQ(m->choice2Screentitle->text(), "LI SELECT THE CHOICE");
+    EXPECT_EQ(m->choices[1].title->text(), "LI SELECT THE CHOICE");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A paste of nothing but controls leaves an empty field, which stands for the default name.
 TEST_F(HostileNameTest, APasteOfControlsOnlyIsAnEmptyField) {
-    host.edit(*m->editText1, "ann");
-    host.edit(*m->editText1, "\n\t\x1b\u202e");
-    EXPECT_EQ(m->editText1->text(), "");
+    host.edit(*m->names.names[0], "ann");
+    host.edit(*m->names.names[0], "\n\t\x1b\u202e");
+    EXPECT_EQ(m->names.names[0]->text(), "");
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), "TEAM 1");
 }
 
 // A text too long to take keeps its letters as they are, but its line break is a blank.
 TEST_F(HostileNameTest, ATooLongPasteStillLosesItsControls) {
-    host.edit(*m->editText1, "ann");
-    host.edit(*m->editText1, "abcdefghijklm\nnopqrstuvwxyz");
-    EXPECT_EQ(m->editText1->text(), "abcdefghijklm nopqrstuvwxyz");
+    host.edit(*m->names.names[0], "ann");
+    host.edit(*m->names.names[0], "abcdefghijklm\nnopqrstuvwxyz");
+    EXPECT_EQ(m->names.names[0]->text(), "abcdefghijklm nopqrstuvwxyz");
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), "abcdefghijklm nopqrstuvwxyz");
 }

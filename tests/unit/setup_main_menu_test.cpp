@@ -43,10 +43,10 @@ void forEachElement(const Element& element, const std::function<void(const Eleme
 
 TEST_F(MainMenuTest, FirstLookShowsTheNamesPanelAloneWithNothingChosen) {
     manager_mainMenu& m = enter();
-    EXPECT_TRUE(m.nameScreen->visible());
-    for (Element* hidden :
-         {m.matchScreen, m.doublePlayerNameScreen, m.team1Position, m.team2Position, m.tossScreen,
-          m.choice1Screen, m.choice2Screen, m.confirmationScreen, m.internetMenu})
+    EXPECT_TRUE(m.names.screen->visible());
+    for (Element* hidden : {m.format.screen, m.names.partnersScreen, m.positions[0].screen,
+                            m.positions[1].screen, m.toss.screen, m.choices[0].screen,
+                            m.choices[1].screen, m.notices.leave, m.notices.offline})
         EXPECT_FALSE(hidden->shown());
     forEachElement(host.scene().root(), [](const Element& e) {
         if (e.kind() == ElementKind::ImageToggle) {
@@ -54,21 +54,22 @@ TEST_F(MainMenuTest, FirstLookShowsTheNamesPanelAloneWithNothingChosen) {
         }
     });
     // Each OK is hidden inside its own panel, so it leaves with the panel.
-    const std::pair<Element*, Element*> oks[] = {{m.matchScreen, m.matchOkBtn},
-                                                 {m.doublePlayerNameScreen, m.doublePlayerOkBtn},
-                                                 {m.team1Position, m.team1PositionOkbtn},
-                                                 {m.team2Position, m.team2PositionOkbtn},
-                                                 {m.tossScreen, m.tossOkBtn},
-                                                 {m.choice1Screen, m.choice1OkBtn},
-                                                 {m.choice2Screen, m.choice2OkBtn}};
+    const std::pair<Element*, Element*> oks[] = {{m.format.screen, m.format.ok},
+                                                 {m.names.partnersScreen, m.names.partnersOk},
+                                                 {m.positions[0].screen, m.positions[0].ok},
+                                                 {m.positions[1].screen, m.positions[1].ok},
+                                                 {m.toss.screen, m.toss.ok},
+                                                 {m.choices[0].screen, m.choices[0].ok},
+                                                 {m.choices[1].screen, m.choices[1].ok}};
     for (const auto& [panel, ok] : oks) {
         EXPECT_FALSE(ok->shown());
         EXPECT_TRUE(panel->contains(ok));
     }
     // The leave confirmation takes every tap while it is up; the internet notice takes none.
-    EXPECT_TRUE(m.confirmationScreen->modal());
-    EXPECT_FALSE(m.internetMenu->modal());
-    for (Element* field : {m.editText1, m.editText2, m.editTextd1, m.editTextd2})
+    EXPECT_TRUE(m.notices.leave->modal());
+    EXPECT_FALSE(m.notices.offline->modal());
+    for (Element* field :
+         {m.names.names[0], m.names.names[1], m.names.partners[0], m.names.partners[1]})
         EXPECT_EQ(field->maxLength(), 25u);
 }
 
@@ -79,13 +80,13 @@ TEST_F(MainMenuTest, TheLeaveQuestionBlocksTheWizardButTheOfflineNoticeDoesNot) 
     Element& ready = *m.field("readyBtn");
     platform.setReachable(false);
     host.frame(20000);
-    ASSERT_TRUE(m.internetMenu->visible());
+    ASSERT_TRUE(m.notices.offline->visible());
     EXPECT_EQ(host.scene().tapCheck(ready), TapResult::Accepted);
-    EXPECT_EQ(host.scene().tapCheck(*m.internetOk), TapResult::Accepted);
+    EXPECT_EQ(host.scene().tapCheck(*m.notices.offlineOk), TapResult::Accepted);
 
     platform.setBackHeld(true);
     host.frame(20000);
-    ASSERT_TRUE(m.confirmationScreen->visible());
+    ASSERT_TRUE(m.notices.leave->visible());
     EXPECT_EQ(host.scene().tapCheck(ready), TapResult::OutsideModal);
     EXPECT_EQ(host.scene().tapCheck(*m.field("confirmationNoBtn")), TapResult::Accepted);
     EXPECT_EQ(host.scene().tapCheck(*m.field("confirmationYesBtn")), TapResult::Accepted);
@@ -105,13 +106,13 @@ TEST_P(OptionFirstLook, MatchesTheRecord) {
     host.record().set(key::set, c.sets);
     host.record().set(key::noOfPoints, c.points);
     manager_mainMenu& m = enter();
-    const std::pair<Element*, bool> looks[] = {{m.set1, c.set1Chosen},
-                                               {m.set3, c.set3Chosen},
-                                               {m.points15, c.points15Chosen},
-                                               {m.points25, c.points25Chosen}};
+    const std::pair<Element*, bool> looks[] = {{m.format.sets[0], c.set1Chosen},
+                                               {m.format.sets[1], c.set3Chosen},
+                                               {m.format.points[0], c.points15Chosen},
+                                               {m.format.points[1], c.points25Chosen}};
     for (const auto& [option, chosen] : looks) {
         EXPECT_EQ(option->interactable(), !chosen);
-        EXPECT_EQ(option->outline(), chosen ? kOpaqueBlack : m.colour);
+        EXPECT_EQ(option->outline(), chosen ? kOpaqueBlack : m.format.freeOutline);
     }
 }
 
@@ -124,8 +125,9 @@ struct OptionCase {
     const char* handler;
     IntKey key;
     int value;
-    Element* manager_mainMenu::*chosen;
-    Element* manager_mainMenu::*free;
+    // The options by the names the scene knows them by.
+    const char* chosen;
+    const char* free;
 };
 
 void PrintTo(const OptionCase& c, std::ostream* os) {
@@ -137,11 +139,13 @@ class OptionLooks : public MainMenuTest, public ::testing::WithParamInterface<Op
 TEST_P(OptionLooks, ThePressedOptionIsChosenAndItsPartnerFreedHalfASecondLater) {
     const OptionCase& c = GetParam();
     manager_mainMenu& m = enter();
+    Element& chosenOption = *m.field(c.chosen);
+    Element& freeOption = *m.field(c.free);
     // Start from the opposite choice, so that both looks have to change.
-    (m.*c.chosen)->setInteractable(true);
-    (m.*c.chosen)->setOutline(m.colour);
-    (m.*c.free)->setInteractable(false);
-    (m.*c.free)->setOutline(kOpaqueBlack);
+    chosenOption.setInteractable(true);
+    chosenOption.setOutline(m.format.freeOutline);
+    freeOption.setInteractable(false);
+    freeOption.setOutline(kOpaqueBlack);
     host.record().set(c.key, -1);
 
     ASSERT_TRUE(host.call(m, c.handler));
@@ -150,21 +154,18 @@ TEST_P(OptionLooks, ThePressedOptionIsChosenAndItsPartnerFreedHalfASecondLater) 
     EXPECT_EQ(host.record().get(c.key), -1);
     wait(0.02);
     EXPECT_EQ(host.record().get(c.key), c.value);
-    EXPECT_FALSE((m.*c.chosen)->interactable());
-    EXPECT_EQ((m.*c.chosen)->outline(), kOpaqueBlack);
-    EXPECT_TRUE((m.*c.free)->interactable());
-    EXPECT_EQ((m.*c.free)->outline(), m.colour);
+    EXPECT_FALSE(chosenOption.interactable());
+    EXPECT_EQ(chosenOption.outline(), kOpaqueBlack);
+    EXPECT_TRUE(freeOption.interactable());
+    EXPECT_EQ(freeOption.outline(), m.format.freeOutline);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionLooks,
-    ::testing::Values(
-        OptionCase{"OneSet", key::set, 1, &manager_mainMenu::set1, &manager_mainMenu::set3},
-        OptionCase{"ThreeSet", key::set, 3, &manager_mainMenu::set3, &manager_mainMenu::set1},
-        OptionCase{"FifteenPoints", key::noOfPoints, 11, &manager_mainMenu::points15,
-                   &manager_mainMenu::points25},
-        OptionCase{"TwentyFivePoints", key::noOfPoints, 21, &manager_mainMenu::points25,
-                   &manager_mainMenu::points15}));
+    ::testing::Values(OptionCase{"OneSet", key::set, 1, "set1", "set3"},
+                      OptionCase{"ThreeSet", key::set, 3, "set3", "set1"},
+                      OptionCase{"FifteenPoints", key::noOfPoints, 11, "points15", "points25"},
+                      OptionCase{"TwentyFivePoints", key::noOfPoints, 21, "points25", "points15"}));
 
 }  // namespace
 }  // namespace courtmark

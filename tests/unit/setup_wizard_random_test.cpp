@@ -37,8 +37,8 @@ struct WizardRun {
         manager_mainMenu& m = menu();
         int shown = 0;
         for (const Element* card :
-             {m.nameScreen, m.matchScreen, m.doublePlayerNameScreen, m.team1Position,
-              m.team2Position, m.tossScreen, m.choice1Screen, m.choice2Screen})
+             {m.names.screen, m.format.screen, m.names.partnersScreen, m.positions[0].screen,
+              m.positions[1].screen, m.toss.screen, m.choices[0].screen, m.choices[1].screen})
             shown += card->visible() ? 1 : 0;
         return shown;
     }

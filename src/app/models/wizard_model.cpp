@@ -28,11 +28,17 @@ struct Card {
     Element* ok;
 };
 
-Choice choiceOf(const Element& serve, const Element& receive, const Element& court) {
-    return serve.enabled()     ? Choice::Serve
-           : receive.enabled() ? Choice::Receive
-           : court.enabled()   ? Choice::Court
-                               : Choice::NoChoice;
+Choice choiceOf(const ChoiceCard& card) {
+    switch (card.chosen()) {
+        case value::kChoseServe:
+            return Choice::Serve;
+        case value::kChoseReceive:
+            return Choice::Receive;
+        case value::kChoseCourt:
+            return Choice::Court;
+        default:
+            return Choice::NoChoice;
+    }
 }
 
 }  // namespace
@@ -48,20 +54,20 @@ void WizardModel::read() {
 
     // The resume card comes before the wizard; of the wizard's cards, the one that is up.
     const Card cards[] = {
-        {Step::Resume, m.resumeScreen, nullptr},
-        {Step::Names, m.nameScreen, nullptr},
-        {Step::Match, m.matchScreen, m.matchOkBtn},
-        {Step::Partners, m.doublePlayerNameScreen, m.doublePlayerOkBtn},
-        {Step::Team1Position, m.team1Position, m.team1PositionOkbtn},
-        {Step::Team2Position, m.team2Position, m.team2PositionOkbtn},
-        {Step::Toss, m.tossScreen, m.tossOkBtn},
-        {Step::FirstChoice, m.choice1Screen, m.choice1OkBtn},
-        {Step::SecondChoice, m.choice2Screen, m.choice2OkBtn},
+        {Step::Resume, m.resume.screen, nullptr},
+        {Step::Names, m.names.screen, nullptr},
+        {Step::Match, m.format.screen, m.format.ok},
+        {Step::Partners, m.names.partnersScreen, m.names.partnersOk},
+        {Step::Team1Position, m.positions[0].screen, m.positions[0].ok},
+        {Step::Team2Position, m.positions[1].screen, m.positions[1].ok},
+        {Step::Toss, m.toss.screen, m.toss.ok},
+        {Step::FirstChoice, m.choices[0].screen, m.choices[0].ok},
+        {Step::SecondChoice, m.choices[1].screen, m.choices[1].ok},
     };
-    const Card* up = m.resumeScreen->shown() ? &cards[0] : nullptr;
+    const Card* up = m.resume.screen->shown() ? &cards[0] : nullptr;
     for (const Card& card : cards)
         if (up != &cards[0] && card.panel->shown()) up = &card;
-    const bool doubles = m.doubleImage->enabled();
+    const bool doubles = m.format.doubles->enabled();
     const Step step = up != nullptr ? up->step : Step::NoStep;
     const std::span<const Step> order =
         doubles ? std::span<const Step>(kDoubleSteps) : std::span<const Step>(kSingleSteps);
@@ -87,14 +93,14 @@ void WizardModel::read() {
         emit formatChanged();
     }
 
-    const std::array<QString, 4> names{
-        QString::fromStdString(m.editText1->text()), QString::fromStdString(m.editText2->text()),
-        QString::fromStdString(m.editTextd1->text()), QString::fromStdString(m.editTextd2->text())};
+    const std::array<QString, 4> names{QString::fromStdString(m.names.names[0]->text()),
+                                       QString::fromStdString(m.names.names[1]->text()),
+                                       QString::fromStdString(m.names.partners[0]->text()),
+                                       QString::fromStdString(m.names.partners[1]->text())};
     update(this, names_, names, &WizardModel::namesChanged);
 
-    const int toss = m.toss1Image->enabled() ? 1 : m.toss2Image->enabled() ? 2 : 0;
-    const std::array<Choice, 2> choices{choiceOf(*m.serve1Image, *m.receive1Image, *m.court1Image),
-                                        choiceOf(*m.serve2Image, *m.receive2Image, *m.court2Image)};
+    const int toss = m.toss.marked();
+    const std::array<Choice, 2> choices{choiceOf(m.choices[0]), choiceOf(m.choices[1])};
     if (toss != tossWinner_ || choices != choices_) {
         tossWinner_ = toss;
         choices_ = choices;
