@@ -1,5 +1,10 @@
 #include "setup/main_menu_layout.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "history/history_link.h"
 #include "record/match_record.h"
 #include "setup/manager_main_menu.h"
@@ -9,6 +14,8 @@
 #include "text/app_texts.h"
 
 namespace courtmark {
+
+using setup::kNameLimit;
 
 namespace {
 
@@ -21,17 +28,17 @@ void buildMainMenu(ScreenBuilder& b) {
     b.musicKeeper();
     Element& root = b.root();
     auto& m = b.controller<manager_mainMenu>(root);
-    const auto button = [&](Element& parent, const char* handler) {
+    const auto button = [&](Element& parent, std::string_view handler) {
         return b.button(parent, m, handler);
     };
-    // An OK starts hidden; the controller shows it once its panel has a choice.
-    const auto okButton = [&](Element& parent, const char* handler) {
+    // An OK starts hidden; the controller shows it once its card has a choice.
+    const auto okButton = [&](Element& parent, std::string_view handler) {
         Element* ok = button(parent, handler);
         ok->hide();
         return ok;
     };
     // A button that carries the image toggle marking it as chosen.
-    const auto option = [&](Element& parent, const char* handler, Element*& toggle) {
+    const auto option = [&](Element& parent, std::string_view handler, Element*& toggle) {
         Element* pressed = button(parent, handler);
         toggle = b.imageToggle(*pressed, false);
         return pressed;
@@ -41,132 +48,105 @@ void buildMainMenu(ScreenBuilder& b) {
     Element* ads = b.ads(root);
 
     // 1. Names.
-    Element* names = b.panel(root, true);
-    Element* field1 = b.inputField(*names, m, "WhitePlayer", setup::kNameLimit);
-    Element* field2 = b.inputField(*names, m, "BlackPlayer", setup::kNameLimit);
-    Element* readyBtn = button(*names, "OnReadyClick");
+    NameCards& names = m.names;
+    names.screen = b.panel(root, true);
+    for (std::size_t i = 0; i < 2; ++i)
+        names.names[i] =
+            b.inputField(*names.screen, m, i == 0 ? "WhitePlayer" : "BlackPlayer", kNameLimit);
+    Element* readyBtn = button(*names.screen, "OnReadyClick");
     // The last match's sides, a tap away; shown while the log holds a match.
-    Element* samePlayers = b.panel(*names, false);
-    Element* samePlayersText = b.label(*samePlayers);
-    Element* samePlayersBtn = button(*samePlayers, "SamePlayersClick");
+    names.samePlayers = b.panel(*names.screen, false);
+    names.samePlayersText = b.label(*names.samePlayers);
+    Element* samePlayersBtn = button(*names.samePlayers, "SamePlayersClick");
     // Straight to the scoreboard, which asks the toss: the format it plays, and the button.
-    Element* startFormat = b.label(*names);
-    Element* startBtn = button(*names, "StartClick");
+    names.startFormat = b.label(*names.screen);
+    Element* startBtn = button(*names.screen, "StartClick");
 
     // Instead of the names, when a match was left in play: take it up, or begin anew.
-    Element* resume = b.panel(root, false);
-    Element* resumeNames = b.label(*resume);
-    Element* resumeFormat = b.label(*resume);
-    Element* resumeScore = b.label(*resume);
-    Element* resumeSets = b.label(*resume);
-    Element* resumeBtn = button(*resume, "ResumeClick");
-    Element* newMatchBtn = button(*resume, "NewMatchClick");
+    ResumeCard& resume = m.resume;
+    resume.screen = b.panel(root, false);
+    for (Element** label : {&resume.names, &resume.format, &resume.score, &resume.sets})
+        *label = b.label(*resume.screen);
+    Element* resumeBtn = button(*resume.screen, "ResumeClick");
+    Element* newMatchBtn = button(*resume.screen, "NewMatchClick");
 
     // 2. Match type, sets and points.
-    Element* match = b.panel(root, false);
-    Element* singleToggle = nullptr;
-    Element* doubleToggle = nullptr;
-    Element* singleMatchBtn = option(*match, "singleMatchClick", singleToggle);
-    Element* doubleMatchBtn = option(*match, "doubleMatchClick", doubleToggle);
-    Element* oneSet = button(*match, "OneSet");
-    Element* threeSets = button(*match, "ThreeSet");
-    Element* elevenPoints = button(*match, "FifteenPoints");
-    Element* twentyOnePoints = button(*match, "TwentyFivePoints");
-    Element* fifteenPoints = button(*match, "Points15Click");
-    Element* matchOk = okButton(*match, "MatchOkClick");
+    FormatCard& format = m.format;
+    format.screen = b.panel(root, false);
+    Element* singleMatchBtn = option(*format.screen, "singleMatchClick", format.single);
+    Element* doubleMatchBtn = option(*format.screen, "doubleMatchClick", format.doubles);
+    format.sets = {button(*format.screen, "OneSet"), button(*format.screen, "ThreeSet")};
+    format.points = {button(*format.screen, "FifteenPoints"),
+                     button(*format.screen, "TwentyFivePoints"),
+                     button(*format.screen, "Points15Click")};
+    format.ok = okButton(*format.screen, "MatchOkClick");
+    // The options show the record's sets and points as chosen, so the screen agrees with what
+    // a match left unchanged would be played as (also after a fresh start of the screen that
+    // kept the record).
+    format.freeOutline = kFreeOption;
+    const MatchRecord& record = b.host().record();
+    format.showSets(record.get(key::set));
+    format.showPoints(record.get(key::noOfPoints));
 
     // 3. Partners (double match).
-    Element* partners = b.panel(root, false);
-    Element* fieldd1 = b.inputField(*partners, m, "WhitePlayer2", setup::kNameLimit);
-    Element* fieldd2 = b.inputField(*partners, m, "BlackPlayer2", setup::kNameLimit);
-    Element* partnersOk = okButton(*partners, "DoubleOkClick");
+    names.partnersScreen = b.panel(root, false);
+    for (std::size_t i = 0; i < 2; ++i)
+        names.partners[i] = b.inputField(*names.partnersScreen, m,
+                                         i == 0 ? "WhitePlayer2" : "BlackPlayer2", kNameLimit);
+    names.partnersOk = okButton(*names.partnersScreen, "DoubleOkClick");
 
     // 4 and 5. Where each side's first-named player starts (double match).
-    struct PositionPanel {
-        Element* panel;
-        Element* title;
-        Element* left;
-        Element* right;
-        Element* leftBtn;
-        Element* rightBtn;
-        Element* ok;
-    };
-    const auto positionPanel = [&](const char* leftHandler, const char* rightHandler,
-                                   const char* okHandler) {
-        PositionPanel p{};
-        p.panel = b.panel(root, false);
-        p.title = b.label(*p.panel);
-        p.leftBtn = option(*p.panel, leftHandler, p.left);
-        p.rightBtn = option(*p.panel, rightHandler, p.right);
-        p.ok = okButton(*p.panel, okHandler);
-        return p;
-    };
-    const PositionPanel position1 =
-        positionPanel("team1PositionLeftClick", "team1PositionRightClick", "team1PositionOkClick");
-    const PositionPanel position2 =
-        positionPanel("team2PositionLeftClick", "team2PositionRightClick", "team2PositionOkClick");
+    std::array<Element*, 2> leftBtn{};
+    std::array<Element*, 2> rightBtn{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string team = "team" + std::to_string(i + 1) + "Position";
+        PositionCard& card = m.positions[i];
+        card.screen = b.panel(root, false);
+        card.title = b.label(*card.screen);
+        leftBtn[i] = option(*card.screen, (team + "LeftClick"), card.left);
+        rightBtn[i] = option(*card.screen, (team + "RightClick"), card.right);
+        card.ok = okButton(*card.screen, (team + "OkClick"));
+    }
 
     // 6. The toss: each side's button carries its mark and its name(s).
-    Element* toss = b.panel(root, false);
-    Element* toss1Toggle = nullptr;
-    Element* toss2Toggle = nullptr;
-    Element* team1TossBtn = option(*toss, "Team1TossClick", toss1Toggle);
-    Element* tossName1 = b.label(*team1TossBtn);
-    Element* team2TossBtn = option(*toss, "Team2TossClick", toss2Toggle);
-    Element* tossName2 = b.label(*team2TossBtn);
-    Element* tossOk = okButton(*toss, "TossOkClick");
+    TossCard& toss = m.toss;
+    toss.screen = b.panel(root, false);
+    std::array<Element*, 2> tossBtn{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        tossBtn[i] =
+            option(*toss.screen, i == 0 ? "Team1TossClick" : "Team2TossClick", toss.marks[i]);
+        toss.names[i] = b.label(*tossBtn[i]);
+    }
+    toss.ok = okButton(*toss.screen, "TossOkClick");
 
-    // The end a side that chose "court" takes, left or right of the umpire: offered on its
-    // card while "court" is its choice.
-    struct EndChoice {
-        Element* panel;
-        Element* left;
-        Element* right;
-        Element* leftBtn;
-        Element* rightBtn;
-    };
-    const auto endChoice = [&](Element& card, const char* leftHandler, const char* rightHandler) {
-        EndChoice e{};
-        e.panel = b.panel(card, false);
-        e.leftBtn = option(*e.panel, leftHandler, e.left);
-        e.rightBtn = option(*e.panel, rightHandler, e.right);
-        return e;
-    };
-
-    // 7. The toss winner's choice.
-    Element* choice1 = b.panel(root, false);
-    Element* choice1Title = b.label(*choice1);
-    Element* serve1 = nullptr;
-    Element* receive1 = nullptr;
-    Element* court1 = nullptr;
-    Element* choice1ServeBtn = option(*choice1, "choice1ServeClick", serve1);
-    Element* choice1ReceiverBtn = option(*choice1, "choice1ReceiverClick", receive1);
-    Element* choice1CourtBtn = option(*choice1, "choice1CourtClick", court1);
-    Element* choice1Ok = okButton(*choice1, "choice1OkClick");
-    const EndChoice end1 = endChoice(*choice1, "choice1LeftEndClick", "choice1RightEndClick");
-
-    // 8. The other side's choice: each option is a name and a tick box, offered or withdrawn
-    // together.
-    Element* choice2 = b.panel(root, false);
-    Element* choice2Title = b.label(*choice2);
-    struct Offer {
-        Element* name;
-        Element* tick;
-        Element* pressed;
-        Element* toggle;
-    };
-    const auto offer = [&](TextId text, const char* handler) {
-        Offer o{};
-        o.name = b.label(*choice2, text);
-        o.tick = b.panel(*choice2, true);
-        o.pressed = option(*o.tick, handler, o.toggle);
-        return o;
-    };
-    const Offer serve2 = offer(texts::kOfferServe, "choice2ServeClick");
-    const Offer receive2 = offer(texts::kOfferReceive, "choice2ReceiverClick");
-    const Offer court2 = offer(texts::kOfferCourt, "choice2CourtClick");
-    Element* choice2Ok = okButton(*choice2, "choice2OkClick");
-    const EndChoice end2 = endChoice(*choice2, "choice2LeftEndClick", "choice2RightEndClick");
+    // 7 and 8. The toss winner's choice, then the other side's. On the second card each option
+    // is a name and a tick box, offered or withdrawn together. On either, the end a side that
+    // chose "court" takes, left or right of the umpire, offered while "court" is its choice.
+    constexpr const char* kOptions[] = {"Serve", "Receiver", "Court"};
+    std::array<std::array<Element*, 3>, 2> optionBtn{};
+    std::array<std::array<Element*, 2>, 2> endBtn{};
+    constexpr TextId kOfferTexts[] = {texts::kOfferServe, texts::kOfferReceive, texts::kOfferCourt};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string choice = "choice" + std::to_string(i + 1);
+        ChoiceCard& card = m.choices[i];
+        card.screen = b.panel(root, false);
+        card.title = b.label(*card.screen);
+        Element** toggles[] = {&card.serve, &card.receive, &card.court};
+        for (std::size_t o = 0; o < 3; ++o) {
+            Element* parent = card.screen;
+            if (i == 1) {
+                card.offers[o].name = b.label(*card.screen, kOfferTexts[o]);
+                card.offers[o].tick = parent = b.panel(*card.screen, true);
+            }
+            optionBtn[i][o] = option(*parent, choice + kOptions[o] + "Click", *toggles[o]);
+        }
+        card.ok = okButton(*card.screen, (choice + "OkClick"));
+        card.endScreen = b.panel(*card.screen, false);
+        for (std::size_t e = 0; e < 2; ++e) {
+            const char* side = e == 0 ? "Left" : "Right";
+            endBtn[i][e] = option(*card.endScreen, choice + side + "EndClick", card.ends[e]);
+        }
+    }
 
     // The share-app and links menu; the view opens it as a sheet, so it stays shown here and
     // its controllers keep running while the sheet is closed.
@@ -174,150 +154,135 @@ void buildMainMenu(ScreenBuilder& b) {
     buildSocialLinks(b, *linksMenu);
     attachHistoryLink(b, *linksMenu);
 
-    // Over the wizard: the leave confirmation takes every tap while it is up; the internet
-    // notice does not, so a match can be set up without a network.
-    Element* confirmation = b.panel(root, false);
-    confirmation->setModal(true);
-    Element* confirmationLabel = b.label(*confirmation, texts::kLeaveQuestion);
-    Element* confirmationYesBtn = button(*confirmation, "confirmationYesClick");
-    Element* confirmationNoBtn = button(*confirmation, "confirmationNoClick");
+    // Over the wizard: the leave question takes every tap while it is up; the offline notice
+    // does not, so a match can be set up without a network.
+    SetupNotices& notices = m.notices;
+    notices.leave = b.panel(root, false);
+    notices.leave->setModal(true);
+    notices.leaveQuestion = b.label(*notices.leave, texts::kLeaveQuestion);
+    Element* confirmationYesBtn = button(*notices.leave, "confirmationYesClick");
+    Element* confirmationNoBtn = button(*notices.leave, "confirmationNoClick");
 
-    Element* internet = b.panel(root, false);
-    Element* internetOkBtn = button(*internet, "InternetOkClick");
+    notices.offline = b.panel(root, false);
+    notices.offlineOk = button(*notices.offline, "InternetOkClick");
 
     // Shown while a card move waits: the cards take no press until it is done.
     Element* cardMove = b.panel(root, false);
 
     // The notice that the history could not be read: it takes every tap while it is up, as
     // its view does, and the back key is its OK.
-    Element* historyNotice = b.panel(root, false);
-    historyNotice->setModal(true);
-    Element* historyNoticeText = b.label(*historyNotice);
-    Element* historyNoticeOk = button(*historyNotice, "HistoryNoticeOkClick");
-    historyNotice->setBackButton(historyNoticeOk);
+    notices.history = b.panel(root, false);
+    notices.history->setModal(true);
+    notices.historyText = b.label(*notices.history);
+    Element* historyNoticeOk = button(*notices.history, "HistoryNoticeOkClick");
+    notices.history->setBackButton(historyNoticeOk);
 
-    // The parts' elements, named under the controller in the order the scene has always
+    // Every element the scene knows, named under the controller in the order it has always
     // listed them.
-    const auto name = [&m](const char* field, Element* element) {
-        return m.expose(field, element);
+    const std::pair<const char*, Element*> named[] = {
+        {"editText1", names.names[0]},
+        {"editText2", names.names[1]},
+        {"editTextd1", names.partners[0]},
+        {"editTextd2", names.partners[1]},
+        {"btnClickSound", m.btnClickSound = sound},
+        {"set1", format.sets[0]},
+        {"set3", format.sets[1]},
+        {"points15", format.points[0]},
+        {"points25", format.points[1]},
+        {"pointsTo15", format.points[2]},
+        {"confirmationScreen", notices.leave},
+        {"confirmationText", notices.leaveQuestion},
+        {"choice1Screentitle", m.choices[0].title},
+        {"choice2Screentitle", m.choices[1].title},
+        {"choice1Screen", m.choices[0].screen},
+        {"choice2Screen", m.choices[1].screen},
+        {"matchScreen", format.screen},
+        {"doublePlayerNameScreen", names.partnersScreen},
+        {"tossScreen", toss.screen},
+        {"team1Position", m.positions[0].screen},
+        {"team2Position", m.positions[1].screen},
+        {"team1PositionTxt", m.positions[0].title},
+        {"team2PositionTxt", m.positions[1].title},
+        {"choice2ServeName", m.choices[1].offers[0].name},
+        {"choice2ServeTick", m.choices[1].offers[0].tick},
+        {"choice2ReceiverName", m.choices[1].offers[1].name},
+        {"choice2ReceiverTick", m.choices[1].offers[1].tick},
+        {"choice2CourtName", m.choices[1].offers[2].name},
+        {"choice2CourtTick", m.choices[1].offers[2].tick},
+        {"tossTeam1", toss.names[0]},
+        {"tossTeam2", toss.names[1]},
+        {"serve1Image", m.choices[0].serve},
+        {"receive1Image", m.choices[0].receive},
+        {"court1Image", m.choices[0].court},
+        {"serve2Image", m.choices[1].serve},
+        {"receive2Image", m.choices[1].receive},
+        {"court2Image", m.choices[1].court},
+        {"team1PositionLeft", m.positions[0].left},
+        {"team1PositionRight", m.positions[0].right},
+        {"team2PositionLeft", m.positions[1].left},
+        {"team2PositionRight", m.positions[1].right},
+        {"team1PositionOkbtn", m.positions[0].ok},
+        {"team2PositionOkbtn", m.positions[1].ok},
+        {"singleImage", format.single},
+        {"doubleImage", format.doubles},
+        {"toss1Image", toss.marks[0]},
+        {"toss2Image", toss.marks[1]},
+        {"matchOkBtn", format.ok},
+        {"doublePlayerOkBtn", names.partnersOk},
+        {"tossOkBtn", toss.ok},
+        {"choice1OkBtn", m.choices[0].ok},
+        {"choice2OkBtn", m.choices[1].ok},
+        {"inter", m.inter = ads},
+        {"internetMenu", notices.offline},
+        {"internetOk", notices.offlineOk},
+        {"nameScreen", names.screen},
+        {"resumeScreen", resume.screen},
+        {"resumeNames", resume.names},
+        {"resumeFormat", resume.format},
+        {"resumeScore", resume.score},
+        {"resumeSets", resume.sets},
+        {"historyNotice", notices.history},
+        {"historyNoticeText", notices.historyText},
+        {"cardMove", m.cardMove = cardMove},
+        {"samePlayers", names.samePlayers},
+        {"samePlayersText", names.samePlayersText},
+        {"end1Screen", m.choices[0].endScreen},
+        {"end1LeftImage", m.choices[0].ends[0]},
+        {"end1RightImage", m.choices[0].ends[1]},
+        {"end2Screen", m.choices[1].endScreen},
+        {"end2LeftImage", m.choices[1].ends[0]},
+        {"end2RightImage", m.choices[1].ends[1]},
+        {"startFormat", names.startFormat},
+        // The buttons that make each choice and answer the questions, and the menu's panel.
+        {"readyBtn", readyBtn},
+        {"samePlayersBtn", samePlayersBtn},
+        {"startBtn", startBtn},
+        {"end1LeftBtn", endBtn[0][0]},
+        {"end1RightBtn", endBtn[0][1]},
+        {"end2LeftBtn", endBtn[1][0]},
+        {"end2RightBtn", endBtn[1][1]},
+        {"resumeBtn", resumeBtn},
+        {"newMatchBtn", newMatchBtn},
+        {"historyNoticeOk", historyNoticeOk},
+        {"singleMatchBtn", singleMatchBtn},
+        {"doubleMatchBtn", doubleMatchBtn},
+        {"team1PositionLeftBtn", leftBtn[0]},
+        {"team1PositionRightBtn", rightBtn[0]},
+        {"team2PositionLeftBtn", leftBtn[1]},
+        {"team2PositionRightBtn", rightBtn[1]},
+        {"team1TossBtn", tossBtn[0]},
+        {"team2TossBtn", tossBtn[1]},
+        {"choice1ServeBtn", optionBtn[0][0]},
+        {"choice1ReceiverBtn", optionBtn[0][1]},
+        {"choice1CourtBtn", optionBtn[0][2]},
+        {"choice2ServeBtn", optionBtn[1][0]},
+        {"choice2ReceiverBtn", optionBtn[1][1]},
+        {"choice2CourtBtn", optionBtn[1][2]},
+        {"confirmationYesBtn", confirmationYesBtn},
+        {"confirmationNoBtn", confirmationNoBtn},
+        {"linksMenu", linksMenu},
     };
-    NameCards& n = m.names;
-    FormatCard& f = m.format;
-    std::array<PositionCard, 2>& p = m.positions;
-    TossCard& t = m.toss;
-    ChoiceCard& c1 = m.choices[0];
-    ChoiceCard& c2 = m.choices[1];
-    ResumeCard& r = m.resume;
-    SetupNotices& notices = m.notices;
-    n.names[0] = name("editText1", field1);
-    n.names[1] = name("editText2", field2);
-    n.partners[0] = name("editTextd1", fieldd1);
-    n.partners[1] = name("editTextd2", fieldd2);
-    CM_FIELD(m, btnClickSound, sound);
-    f.sets[0] = name("set1", oneSet);
-    f.sets[1] = name("set3", threeSets);
-    f.points[0] = name("points15", elevenPoints);
-    f.points[1] = name("points25", twentyOnePoints);
-    f.points[2] = name("pointsTo15", fifteenPoints);
-    notices.leave = name("confirmationScreen", confirmation);
-    notices.leaveQuestion = name("confirmationText", confirmationLabel);
-    c1.title = name("choice1Screentitle", choice1Title);
-    c2.title = name("choice2Screentitle", choice2Title);
-    c1.screen = name("choice1Screen", choice1);
-    c2.screen = name("choice2Screen", choice2);
-    f.screen = name("matchScreen", match);
-    n.partnersScreen = name("doublePlayerNameScreen", partners);
-    t.screen = name("tossScreen", toss);
-    p[0].screen = name("team1Position", position1.panel);
-    p[1].screen = name("team2Position", position2.panel);
-    p[0].title = name("team1PositionTxt", position1.title);
-    p[1].title = name("team2PositionTxt", position2.title);
-    c2.offers[0] = {name("choice2ServeName", serve2.name), name("choice2ServeTick", serve2.tick)};
-    c2.offers[1] = {name("choice2ReceiverName", receive2.name),
-                    name("choice2ReceiverTick", receive2.tick)};
-    c2.offers[2] = {name("choice2CourtName", court2.name), name("choice2CourtTick", court2.tick)};
-    t.names[0] = name("tossTeam1", tossName1);
-    t.names[1] = name("tossTeam2", tossName2);
-    c1.serve = name("serve1Image", serve1);
-    c1.receive = name("receive1Image", receive1);
-    c1.court = name("court1Image", court1);
-    c2.serve = name("serve2Image", serve2.toggle);
-    c2.receive = name("receive2Image", receive2.toggle);
-    c2.court = name("court2Image", court2.toggle);
-    p[0].left = name("team1PositionLeft", position1.left);
-    p[0].right = name("team1PositionRight", position1.right);
-    p[1].left = name("team2PositionLeft", position2.left);
-    p[1].right = name("team2PositionRight", position2.right);
-    p[0].ok = name("team1PositionOkbtn", position1.ok);
-    p[1].ok = name("team2PositionOkbtn", position2.ok);
-    f.single = name("singleImage", singleToggle);
-    f.doubles = name("doubleImage", doubleToggle);
-    t.marks[0] = name("toss1Image", toss1Toggle);
-    t.marks[1] = name("toss2Image", toss2Toggle);
-    f.ok = name("matchOkBtn", matchOk);
-    n.partnersOk = name("doublePlayerOkBtn", partnersOk);
-    t.ok = name("tossOkBtn", tossOk);
-    c1.ok = name("choice1OkBtn", choice1Ok);
-    c2.ok = name("choice2OkBtn", choice2Ok);
-    CM_FIELD(m, inter, ads);
-    notices.offline = name("internetMenu", internet);
-    notices.offlineOk = name("internetOk", internetOkBtn);
-    n.screen = name("nameScreen", names);
-    r.screen = name("resumeScreen", resume);
-    r.names = name("resumeNames", resumeNames);
-    r.format = name("resumeFormat", resumeFormat);
-    r.score = name("resumeScore", resumeScore);
-    r.sets = name("resumeSets", resumeSets);
-    notices.history = name("historyNotice", historyNotice);
-    notices.historyText = name("historyNoticeText", historyNoticeText);
-    CM_FIELD(m, cardMove, cardMove);
-    n.samePlayers = name("samePlayers", samePlayers);
-    n.samePlayersText = name("samePlayersText", samePlayersText);
-    c1.endScreen = name("end1Screen", end1.panel);
-    c1.ends[0] = name("end1LeftImage", end1.left);
-    c1.ends[1] = name("end1RightImage", end1.right);
-    c2.endScreen = name("end2Screen", end2.panel);
-    c2.ends[0] = name("end2LeftImage", end2.left);
-    c2.ends[1] = name("end2RightImage", end2.right);
-    n.startFormat = name("startFormat", startFormat);
-
-    // The match card shows the record's sets and points as chosen, so the screen agrees with
-    // what a match left unchanged would be played as (also after a fresh start of the screen
-    // that kept the record).
-    f.freeOutline = kFreeOption;
-    const MatchRecord& record = b.host().record();
-    f.showSets(record.get(key::set));
-    f.showPoints(record.get(key::noOfPoints));
-
-    // What the fields leave implied: the buttons that make each choice and answer the
-    // confirmation, and the menu's panel.
-    m.expose("readyBtn", readyBtn);
-    m.expose("samePlayersBtn", samePlayersBtn);
-    m.expose("startBtn", startBtn);
-    m.expose("end1LeftBtn", end1.leftBtn);
-    m.expose("end1RightBtn", end1.rightBtn);
-    m.expose("end2LeftBtn", end2.leftBtn);
-    m.expose("end2RightBtn", end2.rightBtn);
-    m.expose("resumeBtn", resumeBtn);
-    m.expose("newMatchBtn", newMatchBtn);
-    m.expose("historyNoticeOk", historyNoticeOk);
-    m.expose("singleMatchBtn", singleMatchBtn);
-    m.expose("doubleMatchBtn", doubleMatchBtn);
-    m.expose("team1PositionLeftBtn", position1.leftBtn);
-    m.expose("team1PositionRightBtn", position1.rightBtn);
-    m.expose("team2PositionLeftBtn", position2.leftBtn);
-    m.expose("team2PositionRightBtn", position2.rightBtn);
-    m.expose("team1TossBtn", team1TossBtn);
-    m.expose("team2TossBtn", team2TossBtn);
-    m.expose("choice1ServeBtn", choice1ServeBtn);
-    m.expose("choice1ReceiverBtn", choice1ReceiverBtn);
-    m.expose("choice1CourtBtn", choice1CourtBtn);
-    m.expose("choice2ServeBtn", serve2.pressed);
-    m.expose("choice2ReceiverBtn", receive2.pressed);
-    m.expose("choice2CourtBtn", court2.pressed);
-    m.expose("confirmationYesBtn", confirmationYesBtn);
-    m.expose("confirmationNoBtn", confirmationNoBtn);
-    m.expose("linksMenu", linksMenu);
+    for (const auto& [field, element] : named) m.expose(field, element);
 }
 
 }  // namespace courtmark
