@@ -51,7 +51,7 @@ void buildMainMenu(ScreenBuilder& b) {
     NameCards& names = m.names;
     names.screen = b.panel(root, true);
     for (std::size_t i = 0; i < 2; ++i)
-        names.names[i] =
+        names.fields[i] =
             b.inputField(*names.screen, m, i == 0 ? "WhitePlayer" : "BlackPlayer", kNameLimit);
     Element* readyBtn = button(*names.screen, "OnReadyClick");
     // The last match's sides, a tap away; shown while the log holds a match.
@@ -180,8 +180,8 @@ void buildMainMenu(ScreenBuilder& b) {
     // Every element the scene knows, named under the controller in the order it has always
     // listed them.
     const std::pair<const char*, Element*> named[] = {
-        {"editText1", names.names[0]},
-        {"editText2", names.names[1]},
+        {"editText1", names.fields[0]},
+        {"editText2", names.fields[1]},
         {"editTextd1", names.partners[0]},
         {"editTextd2", names.partners[1]},
         {"btnClickSound", m.btnClickSound = sound},

@@ -342,10 +342,10 @@ Sequence manager_mainMenu::waitforShow() {
 // ---- Names ----
 
 void manager_mainMenu::WhitePlayer() {
-    NameCards::edited(*names.names[0], names.nameEmpty[0]);
+    NameCards::edited(*names.fields[0], names.fieldEmpty[0]);
 }
 void manager_mainMenu::BlackPlayer() {
-    NameCards::edited(*names.names[1], names.nameEmpty[1]);
+    NameCards::edited(*names.fields[1], names.fieldEmpty[1]);
 }
 void manager_mainMenu::WhitePlayer2() {
     NameCards::edited(*names.partners[0], names.partnerEmpty[0]);
@@ -360,9 +360,9 @@ void manager_mainMenu::storeNames() {
     // isolate, which belongs to each sentence that shows the name.
     const Texts& shown = host().platform().texts;
     record.set(key::team1Name,
-               names.nameEmpty[0] ? shown(texts::kTeam1Default) : names.names[0]->text());
+               names.fieldEmpty[0] ? shown(texts::kTeam1Default) : names.fields[0]->text());
     record.set(key::team2Name,
-               names.nameEmpty[1] ? shown(texts::kTeam2Default) : names.names[1]->text());
+               names.fieldEmpty[1] ? shown(texts::kTeam2Default) : names.fields[1]->text());
 }
 
 void manager_mainMenu::waitForReadyClick() {

@@ -20,7 +20,7 @@ void NameCards::fill(const std::array<std::string, 2>& sides,
         field.setText(name);
         empty = name.empty();
     };
-    for (std::size_t i = 0; i < 2; ++i) fillField(*names[i], nameEmpty[i], sides[i]);
+    for (std::size_t i = 0; i < 2; ++i) fillField(*fields[i], fieldEmpty[i], sides[i]);
     for (std::size_t i = 0; i < 2; ++i) fillField(*partners[i], partnerEmpty[i], partnersOf[i]);
 }
 

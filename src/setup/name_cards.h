@@ -12,7 +12,8 @@ namespace courtmark {
 // plays.
 struct NameCards {
     Element* screen = nullptr;
-    std::array<Element*, 2> names{};
+    // Each side's name, or in a double match its first-named player's.
+    std::array<Element*, 2> fields{};
     // The last match's sides and the panel of the button that fills them in.
     Element* samePlayers = nullptr;
     Element* samePlayersText = nullptr;
@@ -23,7 +24,7 @@ struct NameCards {
     // Shown once both partners are named, and never hidden again.
     Element* partnersOk = nullptr;
     // Set while the matching field is known to be empty.
-    std::array<bool, 2> nameEmpty{true, true};
+    std::array<bool, 2> fieldEmpty{true, true};
     std::array<bool, 2> partnerEmpty{true, true};
 
     // The field as the user left it: cleaned of what would follow a name into every label,

@@ -56,9 +56,9 @@ TEST_P(HostileNameTest, IsStoredCleanAndIsolatedInEverySentence) {
     const HostileName& c = GetParam();
     const std::string shown = c.isolated ? fsi + c.stored + pdi : c.stored;
 
-    host.edit(*m->names.names[0], c.typed);
-    host.edit(*m->names.names[1], "li");
-    EXPECT_EQ(m->names.names[0]->text(), c.stored);
+    host.edit(*m->names.fields[0], c.typed);
+    host.edit(*m->names.fields[1], "li");
+    EXPECT_EQ(m->names.fields[0]->text(), c.stored);
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), c.stored);
 
@@ -104,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A paste of nothing but controls leaves an empty field, which stands for the default name.
 TEST_F(HostileNameTest, APasteOfControlsOnlyIsAnEmptyField) {
-    host.edit(*m->names.names[0], "ann");
-    host.edit(*m->names.names[0], "\n\t\x1b\u202e");
-    EXPECT_EQ(m->names.names[0]->text(), "");
+    host.edit(*m->names.fields[0], "ann");
+    host.edit(*m->names.fields[0], "\n\t\x1b\u202e");
+    EXPECT_EQ(m->names.fields[0]->text(), "");
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), "TEAM 1");
 }
 
 // A text too long to take keeps its letters as they are, but its line break is a blank.
 TEST_F(HostileNameTest, ATooLongPasteStillLosesItsControls) {
-    host.edit(*m->names.names[0], "ann");
-    host.edit(*m->names.names[0], "abcdefghijklm\nnopqrstuvwxyz");
-    EXPECT_EQ(m->names.names[0]->text(), "abcdefghijklm nopqrstuvwxyz");
+    host.edit(*m->names.fields[0], "ann");
+    host.edit(*m->names.fields[0], "abcdefghijklm\nnopqrstuvwxyz");
+    EXPECT_EQ(m->names.fields[0]->text(), "abcdefghijklm nopqrstuvwxyz");
     press("OnReadyClick");
     EXPECT_EQ(host.record().get(key::team1Name), "abcdefghijklm nopqrstuvwxyz");
 }

@@ -69,7 +69,7 @@ TEST_F(MainMenuTest, FirstLookShowsTheNamesPanelAloneWithNothingChosen) {
     EXPECT_TRUE(m.notices.leave->modal());
     EXPECT_FALSE(m.notices.offline->modal());
     for (Element* field :
-         {m.names.names[0], m.names.names[1], m.names.partners[0], m.names.partners[1]})
+         {m.names.fields[0], m.names.fields[1], m.names.partners[0], m.names.partners[1]})
         EXPECT_EQ(field->maxLength(), 25u);
 }
 

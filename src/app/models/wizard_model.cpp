@@ -93,8 +93,8 @@ void WizardModel::read() {
         emit formatChanged();
     }
 
-    const std::array<QString, 4> names{QString::fromStdString(m.names.names[0]->text()),
-                                       QString::fromStdString(m.names.names[1]->text()),
+    const std::array<QString, 4> names{QString::fromStdString(m.names.fields[0]->text()),
+                                       QString::fromStdString(m.names.fields[1]->text()),
                                        QString::fromStdString(m.names.partners[0]->text()),
                                        QString::fromStdString(m.names.partners[1]->text())};
     update(this, names_, names, &WizardModel::namesChanged);
