@@ -453,6 +453,14 @@ struct MatchReplay {
     // Play stands since this injury or suspension, if it still does.
     std::optional<LogEntry> standing;
     int shuttles = 0;
+
+    // The sets each side has won so far.
+    std::array<int, 2> setsWon() const {
+        std::array<int, 2> won{0, 0};
+        for (const SetReplay& set : sets)
+            if (set.state.winner) ++won[rules::index(*set.state.winner)];
+        return won;
+    }
 };
 MatchReplay replay(const MatchSetup& setup, std::span<const LogEntry> entries);
 // Whether a resumed match's last set goes on where its log left it: a decided set is not taken

@@ -48,10 +48,9 @@ void restoreRecord(MatchRecord& record, const MatchSetup& setup, const MatchRepl
     if (setup.toss == 0 && setup.firstServer == 0) record.set(key::tossOnBoard, 1);
     if (play.sets.empty()) return;
 
-    std::array<int, 2> won{0, 0};
+    const std::array<int, 2> won = play.setsWon();
     for (const SetReplay& set : play.sets) {
         if (!set.state.winner) continue;
-        ++won[rules::index(*set.state.winner)];
         const int n = set.number;
         if (const auto k = key::setScore(setup.sets, n))
             record.set(*k, std::to_string(set.state.score[0]) + " : " +

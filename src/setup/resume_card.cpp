@@ -15,9 +15,7 @@ void ResumeCard::tell(const MatchSetup& setup, const MatchReplay& play) const {
     const int points = play.sets.empty() ? setup.points : play.sets.back().points;
     // As the summary has it: "Double Match · 3 Sets of 21 points."
     format->setText(matchFormat(setup.kind, setup.sets, points));
-    std::array<int, 2> won{0, 0};
-    for (const SetReplay& set : play.sets)
-        if (set.state.winner) ++won[rules::index(*set.state.winner)];
+    const std::array<int, 2> won = play.setsWon();
     if (!play.sets.empty()) {
         const SetReplay& last = play.sets.back();
         score->setText(Message(texts::kResumeScore,

@@ -343,9 +343,7 @@ class SheetBuilder {
             return englishTexts()(endedMessage(setup_.kind, side(end->winner),
                                                side(rules::otherSide(end->winner)), how));
         }
-        std::array<int, 2> won{0, 0};
-        for (const SetReplay& set : play_.sets)
-            if (set.state.winner) ++won[rules::index(*set.state.winner)];
+        const std::array<int, 2> won = play_.setsWon();
         if (match_.outcome != MatchOutcome::Finished || won[0] == won[1]) return {};
         return englishTexts()(resultMessage(
             setup_.kind, side(won[0] > won[1] ? rules::Side::A : rules::Side::B), true));
