@@ -503,19 +503,40 @@ Item {
                 }
             }
         }
-        ServeChoiceTile {
+        // The two sides to pick, side by side on a wide card.
+        Grid {
+            id: serveSides
+            visible: !serveChoice.toss
             width: parent.width
-            name: "gamePlayManager.serveTeamA"
-            toggleName: "gamePlayManager.serve1Image"
-            labelName: "gamePlayManager.serveTeamAName"
-            accent: Theme.team1
+            columns: serveChoice.wide ? 2 : 1
+            spacing: Theme.spacing + 4
+            readonly property real cell: serveChoice.wide ? (width - spacing) / 2 : width
+            readonly property real tall: Math.max(serveA.implicitHeight, serveB.implicitHeight)
+            ServeChoiceTile {
+                id: serveA
+                width: serveSides.cell
+                height: serveSides.tall
+                name: "gamePlayManager.serveTeamA"
+                toggleName: "gamePlayManager.serve1Image"
+                labelName: "gamePlayManager.serveTeamAName"
+                accent: Theme.team1
+            }
+            ServeChoiceTile {
+                id: serveB
+                width: serveSides.cell
+                height: serveSides.tall
+                name: "gamePlayManager.serveTeamB"
+                toggleName: "gamePlayManager.serve2Image"
+                labelName: "gamePlayManager.serveTeamBName"
+                accent: Theme.team2
+            }
         }
-        ServeChoiceTile {
+        // The tiles name the sides; this line names the player who serves the first rally.
+        CmLabel {
+            name: "gamePlayManager.serveFirstTxt"
             width: parent.width
-            name: "gamePlayManager.serveTeamB"
-            toggleName: "gamePlayManager.serve2Image"
-            labelName: "gamePlayManager.serveTeamBName"
-            accent: Theme.team2
+            horizontalAlignment: Text.AlignHCenter
+            font.weight: Font.DemiBold
         }
         Item {
             visible: !serveChoice.toss

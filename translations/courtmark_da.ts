@@ -1228,6 +1228,10 @@
         <source>Two quick rallies to %1</source>
         <translation>To hurtige dueller til %1</translation>
     </message>
+    <message>
+        <source>%1 serves first</source>
+        <translation>%1 server først</translation>
+    </message>
 </context>
 <context>
     <name>ServiceCourt</name>

@@ -1228,6 +1228,10 @@
         <source>Two quick rallies to %1</source>
         <translation>Dua reli cepat untuk %1</translation>
     </message>
+    <message>
+        <source>%1 serves first</source>
+        <translation>%1 melakukan servis pertama</translation>
+    </message>
 </context>
 <context>
     <name>ServiceCourt</name>

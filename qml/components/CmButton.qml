@@ -25,6 +25,12 @@ Basic.Button {
     property int fontSize: Theme.fontButton
     // A label too long for a narrow button goes on to a second line before it is cut short.
     property bool wrap: false
+    // How a wrapped label breaks: between words, or (Text.Wrap) inside a word too long for
+    // its line, as a long name may have to.
+    property int labelWrap: Text.WordWrap
+    // How a long label is fitted: set smaller on one line first, down to three quarters of
+    // the size (a button that sizes its own font sets Text.FixedSize).
+    property int labelFit: Text.HorizontalFit
     property real radius: Math.min(Theme.radius, height / 2)
     // Pressed, or taken and waiting to be carried out: the press shows until it lands.
     readonly property bool held: down || view.pending
@@ -86,9 +92,9 @@ Basic.Button {
                 font: control.font
                 color: !control.enabled ? Theme.inkDisabled : control.ink
                 elide: Text.ElideRight
-                fontSizeMode: Text.HorizontalFit
+                fontSizeMode: control.labelFit
                 minimumPixelSize: Math.round(control.fontSize * 0.75)
-                wrapMode: control.wrap ? Text.WordWrap : Text.NoWrap
+                wrapMode: control.wrap ? control.labelWrap : Text.NoWrap
                 maximumLineCount: control.wrap ? 2 : 1
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: control.wrap ? 0.9 : 1

@@ -18,7 +18,8 @@ Basic.AbstractButton {
     visible: view.visible
     enabled: view.interactable
     implicitWidth: 280
-    implicitHeight: Theme.touch + 12
+    // A double side's two names take two lines rather than losing the partner's.
+    implicitHeight: Math.max(Theme.touch + 12, sideName.implicitHeight + 20)
     focusPolicy: Qt.NoFocus
     onClicked: view.tap()
 
@@ -46,11 +47,14 @@ Basic.AbstractButton {
             color: tile.accent
         }
         CmLabel {
+            id: sideName
             name: tile.labelName
             x: 36
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - 36 - 56
-            wrapMode: Text.NoWrap
+            // Between words where it can; a name too long for the line breaks inside.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             font.pixelSize: Theme.fontButton
             font.weight: tile.chosen ? Font.Bold : Font.DemiBold

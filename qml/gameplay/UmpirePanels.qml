@@ -106,25 +106,70 @@ Item {
         property int part: 0
         onVisibleChanged: if (visible) part = 0
 
+        // The tabs: each side's, its two players one above the other in a double match, and
+        // the match's, as wide as its word needs so that the names have the rest. A name is set
+        // smaller until its longest line fits, and only then broken.
         Row {
+            id: tabs
             width: parent.width
             spacing: 6
+            readonly property string matchWord: qsTr("Match")
+            readonly property real matchWidth: Math.min(width / 4, Math.max(Theme.touch,
+                                                         matchMetrics.advanceWidth + 16))
+            readonly property real sideWidth: (width - 2 * spacing - matchWidth) / 2
+            TextMetrics {
+                id: matchMetrics
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+                font.weight: Font.DemiBold
+                text: tabs.matchWord
+            }
+            // The player choice is offered in a double match only.
+            readonly property bool doubles: panels.el("umpireDesk.umpirePlayer1Btn").visible
+            function sideLines(side, player, partner) {
+                return doubles ? [panels.el(player).text, panels.el(partner).text]
+                               : [panels.el(side).text]
+            }
             Repeater {
-                model: [{ label: panels.el("gamePlayManager.team1Name").text, colour: Theme.team1 },
-                        { label: panels.el("gamePlayManager.team2Name").text, colour: Theme.team2 },
-                        { label: qsTr("Match"), colour: Theme.court }]
+                model: [{ lines: tabs.sideLines("gamePlayManager.team1Name",
+                                                "umpireDesk.umpireTeam1PlayerTxt",
+                                                "umpireDesk.umpireTeam1PartnerTxt"),
+                          name: panels.el("gamePlayManager.team1Name").text, colour: Theme.team1 },
+                        { lines: tabs.sideLines("gamePlayManager.team2Name",
+                                                "umpireDesk.umpireTeam2PlayerTxt",
+                                                "umpireDesk.umpireTeam2PartnerTxt"),
+                          name: panels.el("gamePlayManager.team2Name").text, colour: Theme.team2 },
+                        { lines: [tabs.matchWord], name: "", colour: Theme.court }]
                 CmButton {
+                    id: tab
                     required property var modelData
                     required property int index
+                    readonly property TextMetrics firstLine: TextMetrics {
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                        font.weight: Font.DemiBold
+                        text: tab.modelData.lines[0]
+                    }
+                    readonly property TextMetrics secondLine: TextMetrics {
+                        font: tab.firstLine.font
+                        text: tab.modelData.lines.length > 1 ? tab.modelData.lines[1] : ""
+                    }
+                    readonly property real widest: Math.max(1, firstLine.advanceWidth, secondLine.advanceWidth)
                     objectName: "umpirePart" + index
-                    width: (parent.width - 2 * parent.spacing) / 3
+                    width: index < 2 ? tabs.sideWidth : tabs.matchWidth
                     height: panels.buttonHeight
-                    leftPadding: 8
-                    rightPadding: 8
+                    leftPadding: 6
+                    rightPadding: 6
+                    wrap: true
+                    labelWrap: Text.Wrap
+                    labelFit: Text.FixedSize
+                    fontSize: Math.max(Math.round(Theme.fontSmall * 0.7),
+                                       Math.min(Theme.fontSmall,
+                                                Math.floor(Theme.fontSmall * (width - 14) / widest)))
                     fill: modelData.colour
                     variant: menu.part === index ? "filled" : "tonal"
-                    text: modelData.label
-                    Accessible.name: index < 2 ? qsTr("Records of %1").arg(modelData.label) : qsTr("Records of the match")
+                    text: modelData.lines.join("\n")
+                    Accessible.name: index < 2 ? qsTr("Records of %1").arg(modelData.name) : qsTr("Records of the match")
                     onClicked: menu.part = index
                 }
             }

@@ -131,6 +131,8 @@ void buildGamePlay(ScreenBuilder& b) {
         serve.names[i] = gp.expose(team + "Name", b.label(*serve.screen));
     }
     serve.okButton = gp.expose("serveOkBtn", hiddenButton(b, *serve.screen, gp, "serveOkClick"));
+    serve.firstServer = gp.expose("serveFirstTxt", b.label(*serve.screen));
+    serve.firstServer->hide();
     // The toss of a match started from the names card: the side that won it and its choice, to
     // serve, to receive or an end (marked until the other side chooses).
     serve.tossScreen = gp.expose("serveTossScreen", b.panel(*serve.screen, false));

@@ -453,8 +453,8 @@ void gamePlayManager::waitForserveTeamBClick() {
 
 // The serve choice is a radio choice between the two sides' pictures.
 void gamePlayManager::chooseFirstServer(Side side) {
-    serve.pick(side == Side::Team1 ? 0 : 1);
     session().chooseFirstServer(ruleSide(side), setClock());
+    serve.pick(side == Side::Team1 ? 0 : 1, session().serverName());
 }
 
 void gamePlayManager::waitForserveOkClick() {

@@ -1,15 +1,20 @@
 #include "play/serve_choice.h"
 
+#include "text/app_texts.h"
+
 namespace courtmark {
 
 void ServeChoice::open(const std::string& team1, const std::string& team2) const {
     screen->show();
     names[0]->setText(team1);
     names[1]->setText(team2);
+    firstServer->hide();
 }
 
-void ServeChoice::pick(std::size_t side) const {
+void ServeChoice::pick(std::size_t side, const std::string& server) const {
     for (std::size_t i = 0; i < 2; ++i) pictures[i]->setEnabled(i == side);
+    firstServer->setText(Message(texts::kServesFirst, {server}));
+    firstServer->show();
 }
 
 void ServeChoice::openToss(const std::string& team1, const std::string& team2) const {

@@ -17,6 +17,8 @@ struct ServeChoice {
     std::array<Element*, 2> pictures{};
     std::array<Element*, 2> names{};
     Element* okButton = nullptr;
+    // The player who serves first ("LEE serves first"), once a side is picked.
+    Element* firstServer = nullptr;
     Element* tossScreen = nullptr;
     // Marks the side that took an end, whichever it took; then the end it took, per side.
     std::array<Element*, 2> endTaken{};
@@ -25,8 +27,8 @@ struct ServeChoice {
     int tossEnd = 0;
 
     void open(const std::string& team1, const std::string& team2) const;
-    // The side (0 or 1) picked to serve first.
-    void pick(std::size_t side) const;
+    // The side (0 or 1) picked to serve first, and its player who serves.
+    void pick(std::size_t side, const std::string& server) const;
     void openToss(const std::string& team1, const std::string& team2) const;
     void markEnd(std::size_t winner, int end);
     bool tookEnd(std::size_t side) const { return endTaken[side]->enabled(); }

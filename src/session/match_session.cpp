@@ -80,6 +80,13 @@ std::string MatchSession::sideName(rules::Side side) const {
                                record_.get(team1 ? key::teamd1Name : key::teamd2Name));
 }
 
+std::string MatchSession::serverName() const {
+    if (!state_.server) return {};
+    if (record_.get(key::match) == value::kDoubleMatch && !state_.serverName().empty())
+        return state_.serverName();
+    return sideName(*state_.server);
+}
+
 Message MatchSession::endSentence() const {
     if (!end_) return {};
     const int kind = record_.get(key::match);

@@ -148,6 +148,9 @@ class MatchSession {
     Message endSentence() const;
     // A side's name as the summary writes it ("LEE", "LEE / PARK").
     std::string sideName(rules::Side side) const;
+    // The player who serves the next rally: in a double match the one the laws put in the
+    // service court the score gives, otherwise the side's name; empty while nobody serves.
+    std::string serverName() const;
     // The match ended with the set in play decided: its last rally won it.
     void won(rules::Side winner, std::int64_t now);
     // The deciding rally is taken back: the set, and the match, go on as they stood before it.

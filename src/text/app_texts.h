@@ -70,6 +70,8 @@ inline constexpr TextId kSetCaptions[] = {CM_TEXT("Scoreboard", "1st Set."),
                                           CM_TEXT("Scoreboard", "3rd Set.")};
 inline constexpr TextId kSetSlots[] = {CM_TEXT("Scoreboard", "1st"), CM_TEXT("Scoreboard", "2nd"),
                                        CM_TEXT("Scoreboard", "3rd")};
+// The serve choice names the player who serves the first rally.
+inline constexpr TextId kServesFirst = CM_TEXT("Scoreboard", "%1 serves first");
 // The break between games tells the players to change ends.
 inline constexpr TextId kChangeEnds = CM_TEXT("Scoreboard", "Change ends");
 // The bar that offers to undo a second rally for a side in quick succession.

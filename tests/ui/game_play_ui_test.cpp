@@ -1,9 +1,11 @@
 // The scoreboard as a person uses it: the real views offscreen, a one-set single match to 11
 // scored by taps on the rendered plus areas, through the interval, the change of ends and a
 // deuce, to the summary. After every rally what the screen shows must be what the record holds.
+// Long names read whole on the serve choice and the umpire's tabs at every window size.
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 #include <QVariant>
 
@@ -43,6 +45,36 @@ bool trailAtEnd(const UiHarness& ui, const QString& line) {
     return false;
 }
 
+// The texts an item draws, itself and within it, by their items.
+QList<QQuickItem*> textsIn(QQuickItem* item) {
+    QList<QQuickItem*> texts;
+    if (!item->isVisible()) return texts;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) texts << item;
+    for (QQuickItem* child : item->childItems()) texts += textsIn(child);
+    return texts;
+}
+
+// Every name is drawn whole in the item: no text of it is cut short or runs past its box, and
+// its texts hold each name, whatever line it broke on.
+QString namesWhole(UiHarness& ui, const QString& name, const QStringList& names) {
+    QQuickItem* item = ui.item(name);
+    if (item == nullptr || !item->isVisible()) return name + " is not shown";
+    QString drawn;
+    for (const QQuickItem* text : textsIn(item)) {
+        const QString words = text->property("text").toString();
+        if (text->property("truncated").toBool())
+            return QStringLiteral("\"%1\" is cut short").arg(words);
+        if (text->property("contentWidth").toReal() > text->width() + 1)
+            return QStringLiteral("\"%1\" runs past its box").arg(words);
+        drawn += words + QLatin1Char(' ');
+    }
+    drawn.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const QString& player : names)
+        if (!drawn.contains(player))
+            return QStringLiteral("%1 shows \"%2\", not %3").arg(name, drawn, player);
+    return {};
+}
+
 }  // namespace
 
 class GamePlayUiTest : public QObject {
@@ -51,6 +83,8 @@ class GamePlayUiTest : public QObject {
   private slots:
     void scoresAOneSetMatchToTheSummary();
     void menuServeChoiceAndLeaving();
+    void longNamesReadWhole_data();
+    void longNamesReadWhole();
 
   private:
     // One press, its wait, and the frame after it in which the minus buttons follow. Both
@@ -348,6 +382,81 @@ void GamePlayUiTest::menuServeChoiceAndLeaving() {
     // The four players' names stand on their courts.
     for (const char* name : {"team1nameLeft", "team1nameRight", "team2nameLeft", "team2nameRight"})
         CM_SHOWS(ui, drawsText(doubles, "gamePlayManager." + QLatin1String(name)));
+}
+
+void GamePlayUiTest::longNamesReadWhole_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QStringList>("team1");
+    QTest::addColumn<QStringList>("team2");
+    QTest::addColumn<QString>("server");
+    const QSize sizes[] = {{360, 640}, {800, 360}, {1280, 800}};
+    for (const QSize& size : sizes) {
+        const QByteArray at =
+            QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+        QTest::newRow("single@" + at)
+            << size << QStringList{"LEE"} << QStringList{"KIM"} << QStringLiteral("KIM");
+        QTest::newRow("long-single@" + at)
+            << size << QStringList{"MARGARETHE"} << QStringList{"CHRISTOPHERSON"}
+            << QStringLiteral("CHRISTOPHERSON");
+        // Team 2's first-named player stands left: the partner serves from the right.
+        QTest::newRow("long-double@" + at)
+            << size << QStringList{"MARGARETHE", "BEA"} << QStringList{"CHRISTOPHER", "DANIELSSON"}
+            << QStringLiteral("DANIELSSON");
+    }
+}
+
+// On the serve choice each side's tile names all its players, and the line beneath names the
+// one who serves first; on the umpire's menu each side's tab does.
+void GamePlayUiTest::longNamesReadWhole() {
+    QFETCH(QSize, window);
+    QFETCH(QStringList, team1);
+    QFETCH(QStringList, team2);
+    QFETCH(QString, server);
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    const bool doubles = team1.size() == 2;
+    options.record = {{"match", doubles ? 2 : 1},
+                      {"Set", 3},
+                      {"noOfPoints", 21},
+                      {"Team1Name", team1[0].toStdString()},
+                      {"Team2Name", team2[0].toStdString()},
+                      {"serve", 1},
+                      {"trackServeA", 1}};
+    if (doubles) {
+        options.record.push_back({"Teamd1Name", team1[1].toStdString()});
+        options.record.push_back({"Teamd2Name", team2[1].toStdString()});
+        options.record.push_back({"positionTeam1", 1});
+        options.record.push_back({"positionTeam2", 1});
+    }
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.window()->resize(window);
+    using courtmark::ui::press;
+    QVERIFY(press(ui, "scoreMenuButton"));
+    QVERIFY(press(ui, "gamePlayManager.pointsButton"));
+    QVERIFY(press(ui, "gamePlayManager.serveTeamB"));
+    ui.settle(400);
+    const QImage choice =
+        ui.screenshot("gameplay-serve-names-" + QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(namesWhole(ui, "gamePlayManager.serveTeamA", team1), QString());
+    QCOMPARE(namesWhole(ui, "gamePlayManager.serveTeamB", team2), QString());
+    QCOMPARE(shownText(ui, "gamePlayManager.serveFirstTxt"), server + " serves first");
+    CM_SHOWS(ui, drawsText(choice, "gamePlayManager.serveFirstTxt"));
+
+    QVERIFY(press(ui, "gamePlayManager.serveOkBtn"));
+    QVERIFY(press(ui, "scoreMenuButton"));
+    QVERIFY(press(ui, "umpireDesk.umpireMenuBtn"));
+    ui.settle(400);
+    const QImage tabs =
+        ui.screenshot("gameplay-umpire-tabs-" + QLatin1String(QTest::currentDataTag()));
+    QCOMPARE(namesWhole(ui, "umpirePart0", team1), QString());
+    QCOMPARE(namesWhole(ui, "umpirePart1", team2), QString());
+    // Every tab stays a finger's size.
+    for (const char* tab : {"umpirePart0", "umpirePart1", "umpirePart2"}) {
+        QVERIFY(ui.area(tab).width() >= 48);
+        QVERIFY(ui.area(tab).height() >= 48);
+        CM_SHOWS(ui, drawsSomething(tabs, tab));
+    }
 }
 
 CM_UI_TEST_MAIN(GamePlayUiTest)
