@@ -178,7 +178,7 @@ Item {
         id: face
         width: Math.min(parent.width, 560)
         anchors.horizontalCenter: parent.horizontalCenter
-        height: Math.min(content.implicitHeight + 2 * Theme.margin, parent.height)
+        height: Math.min(header.height + content.implicitHeight + 2 * Theme.margin, parent.height)
         y: parent.height - height
         radius: Theme.radius
         color: Theme.surface
@@ -187,39 +187,80 @@ Item {
             anchors.fill: parent
             Accessible.ignored: true
         }
+        // The title and Done stay in place while the settings scroll beneath them.
+        Item {
+            id: header
+            x: Theme.margin
+            y: Theme.margin / 2
+            width: parent.width - 2 * Theme.margin
+            height: Theme.touch
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Settings")
+                textFormat: Text.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontTitle
+                font.weight: Font.Bold
+                color: Theme.ink
+            }
+            CmButton {
+                objectName: "settingsDone"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                variant: "text"
+                text: qsTr("Done")
+                onClicked: owner.open = false
+            }
+        }
+        // A rule under the title once the settings have scrolled beneath it.
+        Rectangle {
+            anchors.top: scroller.top
+            width: parent.width
+            height: 1
+            color: Theme.line
+            visible: scroller.contentY > 1
+        }
         Flickable {
-            anchors.fill: parent
-            anchors.margins: Theme.margin
+            id: scroller
+            objectName: "settingsScroller"
+            anchors.top: header.bottom
+            anchors.topMargin: Theme.margin / 2
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.margin
+            anchors.rightMargin: Theme.margin
+            anchors.bottomMargin: Theme.margin
             contentHeight: content.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
+            // A mouse can drag it too; it shows while the settings move or the pointer is on it.
+            Basic.ScrollBar.vertical: Basic.ScrollBar {
+                parent: scroller.parent
+                anchors.top: scroller.top
+                anchors.bottom: scroller.bottom
+                anchors.left: scroller.right
+                width: Theme.margin - 4
+            }
+
+            // A wheel moves the settings by lines wherever it turns on the sheet, the title too;
+            // each opening starts at the top.
+            function wheelBy(wheel) {
+                const step = wheel.pixelDelta.y !== 0
+                        ? wheel.pixelDelta.y
+                        : wheel.angleDelta.y / 120 * Qt.styleHints.wheelScrollLines * 20
+                contentY = Math.max(0, Math.min(contentHeight - height, contentY - step))
+            }
+            Connections {
+                target: owner
+                function onOpenChanged() { if (owner.open) scroller.contentY = 0 }
+            }
 
             Column {
                 id: content
                 width: parent.width
                 spacing: Theme.spacing / 2
 
-                Item {
-                    width: parent.width
-                    height: Theme.touch
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Settings")
-                        textFormat: Text.PlainText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontTitle
-                        font.weight: Font.Bold
-                        color: Theme.ink
-                    }
-                    CmButton {
-                        objectName: "settingsDone"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        variant: "text"
-                        text: qsTr("Done")
-                        onClicked: owner.open = false
-                    }
-                }
                 SettingSwitch {
                     objectName: "settingsMusic"
                     title: qsTr("Background music")
@@ -411,6 +452,12 @@ Item {
                     }
                 }
             }
+        }
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            Accessible.ignored: true
+            onWheel: wheel => scroller.wheelBy(wheel)
         }
     }
 }

@@ -252,6 +252,9 @@ const std::vector<Path>& paths() {
         const auto toStatistics = [](UiHarness& ui) {
             return scrollIntoView(ui, QStringLiteral("matchStatistics"));
         };
+        const auto toSettingsEnd = [](UiHarness& ui) {
+            return scrollIntoView(ui, QStringLiteral("settingsCallsInLanguage"));
+        };
         std::vector<Path> p;
         // The splash with all four of its panels up, just before the set-up screen follows.
         p.push_back({{},
@@ -295,6 +298,11 @@ const std::vector<Path>& paths() {
                    return press(ui, "linksMenuSettings") && ui.isShown("settingsDone");
                },
                {"settingsDone", "settingsMusic"}},
+              // Scrolled down to the last settings: the title and Done stay in view.
+              {"settings-sheet-end",
+               toSettingsEnd,
+               {"settingsDone", "settingsCallsInLanguage"},
+               toSettingsEnd},
               {"wizard-match",
                [](UiHarness& ui) {
                    back(ui);

@@ -1,12 +1,15 @@
 // The settings sheet as a person uses it: opened from the set-up screen's menu and from the
 // scoreboard's, its switches really silence the sound service and start the score calls, it
-// names every key the scoreboard answers, the dark look keeps the scores readable, and the
-// choices outlive a record reset and a restart.
+// names every key the scoreboard answers, a mouse's wheel scrolls it under a title and Done that
+// stay, the dark look keeps the scores readable, and the choices outlive a record reset and a
+// restart.
 
 #include <QColor>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QVariant>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -50,6 +53,18 @@ double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// A mouse's wheel turned by `notches` at a point of the window (negative: towards the user, which
+// scrolls down).
+void turnWheel(QQuickWindow* window, QPointF at, int notches) {
+    QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &wheel);
+}
+
+QPointF centreOf(const QQuickItem* item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
 }  // namespace
 
 class SettingsUiTest : public QObject {
@@ -59,6 +74,8 @@ class SettingsUiTest : public QObject {
     void fromTheSetUpMenuSilencesSoundsAndMusic();
     void fromTheScoreboardMenuStartsTheScoreCalls();
     void namesEveryKeyOfTheScoreboard();
+    void theWheelScrollsUnderAFixedDone_data();
+    void theWheelScrollsUnderAFixedDone();
     void darkScoresKeepTheirContrast();
     void darkGreenWordsStayReadable();
     void choicesOutliveARecordResetAndARestart();
@@ -167,6 +184,67 @@ void SettingsUiTest::namesEveryKeyOfTheScoreboard() {
     QCoreApplication::sendEvent(ui.window(), &right);
     ui.advance(0.6);
     QCOMPARE(ui.app().host().record().get(courtmark::key::teamBScore), 1);
+}
+
+void SettingsUiTest::theWheelScrollsUnderAFixedDone_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("over");
+    const QSize sizes[] = {{360, 640}, {800, 360}, {1280, 800}};
+    for (const QSize& size : sizes) {
+        // The title, a switch, a text, and a setting the first frame does not show.
+        for (const char* over :
+             {"settingsDone", "settingsMusic", "settingsKey", "settingsLiveScore"})
+            QTest::addRow("%s@%dx%d", over, size.width(), size.height()) << size << over;
+    }
+}
+
+// Wherever on the sheet the wheel turns, the settings move and Done stays where it was, in the
+// window; a turn back brings them to the top, and each opening starts there.
+void SettingsUiTest::theWheelScrollsUnderAFixedDone() {
+    QFETCH(QSize, window);
+    QFETCH(QString, over);
+    UiHarness ui(scoreboard());
+    QVERIFY(ui.start());
+    ui.window()->resize(window);
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(100);
+    QVERIFY(ui.tap("scoreMenuSettings"));
+    ui.settle(300);
+    QQuickItem* scroller = ui.item("settingsScroller");
+    QVERIFY(scroller != nullptr);
+    const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+    QVERIFY2(end > 40, qPrintable(QStringLiteral("nothing to scroll: %1 px").arg(end)));
+    const QRect done = ui.area("settingsDone");
+    QVERIFY(QRect(QPoint(0, 0), window).contains(done));
+
+    // The setting named lies beneath the fold at first: point at the sheet's foot for it.
+    const QQuickItem* target = ui.item(over);
+    QVERIFY(target != nullptr);
+    QPointF at = centreOf(target);
+    if (at.y() >= window.height()) at.setY(window.height() - 4);
+    turnWheel(ui.window(), at, -3);
+    ui.settle(100);
+    const qreal moved = scroller->property("contentY").toReal();
+    QVERIFY2(moved >= std::min<qreal>(50, end),
+             qPrintable(QStringLiteral("the wheel moved the settings %1 px").arg(moved)));
+    turnWheel(ui.window(), at, -50);
+    ui.settle(100);
+    QCOMPARE(scroller->property("contentY").toReal(), end);
+    QCOMPARE(ui.area("settingsDone"), done);
+
+    turnWheel(ui.window(), at, 50);
+    ui.settle(100);
+    QCOMPARE(scroller->property("contentY").toReal(), 0.0);
+    turnWheel(ui.window(), at, -50);
+    ui.settle(100);
+    QVERIFY(ui.tap("settingsDone"));
+    ui.settle(300);
+    QVERIFY(!ui.isShown("settingsSheet"));
+    QVERIFY(ui.tap("scoreMenuButton"));
+    ui.settle(100);
+    QVERIFY(ui.tap("scoreMenuSettings"));
+    ui.settle(300);
+    QCOMPARE(scroller->property("contentY").toReal(), 0.0);
 }
 
 void SettingsUiTest::darkScoresKeepTheirContrast() {
