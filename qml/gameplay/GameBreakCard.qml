@@ -42,12 +42,16 @@ CmPanel {
             }
             Column {
                 width: card.narrow ? parent.width : parent.width - clock.width - parent.spacing
+                // Beside the clock on a card of little width it takes a second line.
                 Text {
                     visible: !card.narrow
                     width: parent.width
                     text: qsTr("Break between games")
                     textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
+                    lineHeight: 0.9
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.fontBody
                     font.weight: Font.Bold

@@ -179,6 +179,8 @@ CmPanel {
                 readonly property int room: Math.floor((okButton.y - foot.noteRoom - Theme.spacing
                                                         - side.y - y) / (font.pixelSize * 1.4))
                 visible: step.hint !== "" && room >= 1
+                // The layout test lets this text be cut short.
+                readonly property bool mayShorten: true
                 width: parent.width
                 maximumLineCount: Math.max(1, room)
                 text: step.hint

@@ -1,13 +1,14 @@
 // Every screen and panel at every window size a phone or tablet gives the app: the real views
 // offscreen, each state reached by taps as a person reaches it, then laid out at each size of
 // the table and checked. Two visible texts, drawings or controls must not overlap, none may be
-// cut by the window, every text is plain text, every control takes a finger (at least 48 px,
-// and nothing lies over it), a panel's controls lie inside its card, the score digits fill at
-// least a third of their side, and the actions a state is for are in view without scrolling
-// (a state that shows what lies further down a scrolling view is scrolled to it again at each
-// size, as a person would).
-// Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the folder; the
-// build's ui-output folder otherwise); COURTMARK_LAYOUT_DEBUG lists what each check saw.
+// cut by the window, the app's own words are never cut short (a name may be, and a help text
+// that gives way to the controls), every text is plain text, every control takes a finger (at least
+// 48 px, and nothing lies over it), a panel's controls lie inside its card, the score digits fill
+// at least a third of their side, and the actions a state is for are in view without scrolling (a
+// state that shows what lies further down a scrolling view is scrolled to it again at each size, as
+// a person would). Each state at each size is saved as a picture (COURTMARK_LAYOUT_SHOTS names the
+// folder; the build's ui-output folder otherwise); COURTMARK_LAYOUT_DEBUG lists what each check
+// saw.
 //
 // The views' own animations run on a virtual clock stepped by the test, so nothing waits for
 // real time and every picture shows the state at rest.
@@ -497,7 +498,9 @@ void collectCutShort(const QQuickItem* item, qreal opacity, QStringList& out) {
     if (!item->isVisible()) return;
     opacity *= item->opacity();
     if (opacity < 0.05) return;
-    if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+    // A help text that gives way to the controls says so (mayShorten).
+    if (item->inherits("QQuickText") && item->property("truncated").toBool() &&
+        !item->property("mayShorten").toBool()) {
         const QString text = item->property("text").toString();
         // A text with a name in it may be: the name is what is cut.
         if (withoutNames(text) == text && hasWords(text))
@@ -585,7 +588,8 @@ void LayoutMatrixUiTest::fitsEveryWindow() {
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(width, height));
     QDir().mkpath(shotFolder());
     image.save(QDir(shotFolder()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
-    const QStringList problems = LayoutCheck(*ui).run(s.inView, image);
+    QStringList problems = LayoutCheck(*ui).run(s.inView, image);
+    collectCutShort(ui->window()->contentItem(), 1.0, problems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
 }
 
