@@ -9,7 +9,7 @@ COURTMARK_PACKAGES=(
   qml6-module-qtmultimedia qml6-module-qttest qt6-qpa-plugins libqt6svg6 libgl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libicu-dev libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  xdg-utils fonts-dejavu-core python3 poppler-utils
+  xdg-utils fonts-dejavu-core fonts-noto-color-emoji python3 poppler-utils
   qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils qt6-l10n-tools
   libmosquitto-dev qt6-httpserver-dev qt6-websockets-dev
   mosquitto mosquitto-clients chromium openssl xvfb xauth

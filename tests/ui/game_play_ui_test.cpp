@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 #include "journeys.h"
 #include "record/match_record.h"
@@ -85,6 +87,8 @@ class GamePlayUiTest : public QObject {
     void menuServeChoiceAndLeaving();
     void longNamesReadWhole_data();
     void longNamesReadWhole();
+    void emojiInANameAreDrawnInColour_data();
+    void emojiInANameAreDrawnInColour();
 
   private:
     // One press, its wait, and the frame after it in which the minus buttons follow. Both
@@ -457,6 +461,61 @@ void GamePlayUiTest::longNamesReadWhole() {
         QVERIFY(ui.area(tab).height() >= 48);
         CM_SHOWS(ui, drawsSomething(tabs, tab));
     }
+}
+
+void GamePlayUiTest::emojiInANameAreDrawnInColour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("shuttlecock") << QStringLiteral("LEE \U0001F3F8");
+    QTest::newRow("thumbs up") << QStringLiteral("\U0001F44D KIM");
+    QTest::newRow("flag") << QStringLiteral("ANN \U0001F1E9\U0001F1F0");
+}
+
+// A name with an emoji in it is drawn with the emoji's own colours (the colour emoji font),
+// not as an empty box in the label's ink: some of the label's pixels are far from every blend
+// of its ink and its ground.
+void GamePlayUiTest::emojiInANameAreDrawnInColour() {
+    QFETCH(QString, name);
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    options.record = {{"match", 1},
+                      {"Set", 1},
+                      {"noOfPoints", 21},
+                      {"Team1Name", name.toStdString()},
+                      {"Team2Name", std::string("KIM")},
+                      {"serve", 1},
+                      {"trackServeA", 1}};
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.window()->resize(412, 915);
+    ui.settle(400);
+    const QString label = QStringLiteral("gamePlayManager.team1Name");
+    const QImage shot = ui.screenshot("gameplay-emoji-" + QLatin1String(QTest::currentDataTag()));
+    CM_SHOWS(ui, drawsText(shot, label));
+    const QRect area = ui.area(label).intersected(shot.rect());
+    const QColor ink = ui.colourOf(label);
+    const QColor ground = shot.pixelColor(area.topLeft());
+    const auto offTheBlend = [&](const QColor& c) {
+        // The distance in RGB from the segment between the ink and the ground.
+        const double d[3] = {double(ground.red() - ink.red()), double(ground.green() - ink.green()),
+                             double(ground.blue() - ink.blue())};
+        const double p[3] = {double(c.red() - ink.red()), double(c.green() - ink.green()),
+                             double(c.blue() - ink.blue())};
+        const double length = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+        const double t =
+            length == 0 ? 0
+                        : std::clamp((p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / length, 0.0, 1.0);
+        double far = 0;
+        for (int i = 0; i < 3; ++i) far += (p[i] - t * d[i]) * (p[i] - t * d[i]);
+        return std::sqrt(far) > 60;
+    };
+    int coloured = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            coloured += offTheBlend(shot.pixelColor(x, y));
+    QVERIFY2(coloured >= 30, qPrintable(QStringLiteral("%1 pixels off the ink in %2x%3")
+                                            .arg(coloured)
+                                            .arg(area.width())
+                                            .arg(area.height())));
 }
 
 CM_UI_TEST_MAIN(GamePlayUiTest)
