@@ -108,7 +108,9 @@ Item {
 
         // The tabs: each side's, its two players one above the other in a double match, and
         // the match's, as wide as its word needs so that the names have the rest. A name is set
-        // smaller until its longest line fits, and only then broken.
+        // smaller until its longest line fits. The lines are the players and are never broken
+        // anew (a break inside the first player's line pushed the partner off the tab); only a
+        // name too long even at the smallest size breaks where it must.
         Row {
             id: tabs
             width: parent.width
@@ -144,28 +146,37 @@ Item {
                     id: tab
                     required property var modelData
                     required property int index
-                    readonly property TextMetrics firstLine: TextMetrics {
+                    // Each line as it is set at the full size, emoji and all, never drawn.
+                    readonly property Text firstLine: Text {
+                        visible: false
+                        textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSmall
                         font.weight: Font.DemiBold
                         text: tab.modelData.lines[0]
                     }
-                    readonly property TextMetrics secondLine: TextMetrics {
+                    readonly property Text secondLine: Text {
+                        visible: false
+                        textFormat: Text.PlainText
                         font: tab.firstLine.font
                         text: tab.modelData.lines.length > 1 ? tab.modelData.lines[1] : ""
                     }
-                    readonly property real widest: Math.max(1, firstLine.advanceWidth, secondLine.advanceWidth)
+                    readonly property real widest: Math.max(1, firstLine.implicitWidth, secondLine.implicitWidth)
+                    readonly property real room: width - leftPadding - rightPadding - 2
+                    readonly property int smallest: Math.round(Theme.fontSmall * 0.65)
+                    // A name too long even at the smallest size breaks where it must, and what
+                    // does not fit two lines is cut short.
+                    readonly property bool linesFit: widest * smallest / Theme.fontSmall <= room
                     objectName: "umpirePart" + index
                     width: index < 2 ? tabs.sideWidth : tabs.matchWidth
                     height: panels.buttonHeight
                     leftPadding: 6
                     rightPadding: 6
                     wrap: true
-                    labelWrap: Text.Wrap
+                    labelWrap: modelData.lines.length > 1 && linesFit ? Text.NoWrap : Text.Wrap
                     labelFit: Text.FixedSize
-                    fontSize: Math.max(Math.round(Theme.fontSmall * 0.7),
-                                       Math.min(Theme.fontSmall,
-                                                Math.floor(Theme.fontSmall * (width - 14) / widest)))
+                    fontSize: Math.max(smallest, Math.min(Theme.fontSmall,
+                                                          Math.floor(Theme.fontSmall * room / widest)))
                     fill: modelData.colour
                     variant: menu.part === index ? "filled" : "tonal"
                     text: modelData.lines.join("\n")

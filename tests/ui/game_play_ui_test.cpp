@@ -71,8 +71,8 @@ QString namesWhole(UiHarness& ui, const QString& name, const QStringList& names)
         drawn += words + QLatin1Char(' ');
     }
     drawn.remove(QRegularExpression(QStringLiteral("\\s")));
-    for (const QString& player : names)
-        if (!drawn.contains(player))
+    for (QString player : names)
+        if (!drawn.contains(player.remove(QRegularExpression(QStringLiteral("\\s")))))
             return QStringLiteral("%1 shows \"%2\", not %3").arg(name, drawn, player);
     return {};
 }
@@ -406,6 +406,9 @@ void GamePlayUiTest::longNamesReadWhole_data() {
         QTest::newRow("long-double@" + at)
             << size << QStringList{"MARGARETHE", "BEA"} << QStringList{"CHRISTOPHER", "DANIELSSON"}
             << QStringLiteral("DANIELSSON");
+        QTest::newRow("emoji-double@" + at)
+            << size << QStringList{QStringLiteral("MARGARETHE \U0001F3F8"), "BEA"}
+            << QStringList{"KIM", "LEE"} << QStringLiteral("LEE");
     }
 }
 
