@@ -134,19 +134,14 @@ Item {
                 color: Theme.shuttle
             }
         }
-        // New shuttles taken in the match, once there is one.
+        // New shuttles taken in the match, once there is one: the desk's count, said whole.
         CmLabel {
-            id: shuttles
             name: "umpireDesk.shuttleCountTxt"
-            visible: false
-        }
-        Text {
-            visible: shuttles.text !== "" && shuttles.text !== "0"
+            visible: screen.scoreboard.shuttles > 0
             x: date.x - width - Theme.spacing
             y: date.y
-            text: qsTr("Shuttles %1").arg(shuttles.text)
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
+            text: qsTr("Shuttles %1").arg(screen.scoreboard.shuttles)
+            wrapMode: Text.NoWrap
             font.pixelSize: Theme.fontSmall
             color: Theme.courtLight
         }

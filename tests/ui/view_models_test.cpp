@@ -233,6 +233,17 @@ void ViewModelsTest::scoreboardIsWhatTheCoreHolds() {
     QCOMPARE(board->breakSecondsLeft(), 0);
     QCOMPARE(board->trail(2)->count(), 1);
     matchesCore();
+
+    // A new shuttle from the umpire's desk: counted, and said on the board.
+    QCOMPARE(board->shuttles(), 0);
+    QVERIFY(!ui.isShown("umpireDesk.shuttleCountTxt"));
+    QVERIFY(courtmark::ui::press(ui, "scoreMenuButton"));
+    QVERIFY(courtmark::ui::press(ui, "umpireDesk.umpireMenuBtn"));
+    QVERIFY(courtmark::ui::press(ui, "umpirePart2"));
+    QVERIFY(courtmark::ui::press(ui, "umpireDesk.shuttleAddBtn"));
+    QCOMPARE(board->shuttles(), 1);
+    QCOMPARE(ui.item("umpireDesk.shuttleCountTxt")->property("text").toString(),
+             QStringLiteral("Shuttles 1"));
 }
 
 void ViewModelsTest::summaryIsMadeOnlyWhenShown() {

@@ -53,6 +53,7 @@ void ScoreboardModel::read() {
            std::array<bool, 2>{match.takeBackOffered(rules::Side::A),
                                match.takeBackOffered(rules::Side::B)},
            &ScoreboardModel::takeBackChanged);
+    update(this, shuttles_, match.shuttles(), &ScoreboardModel::shuttlesChanged);
     readClocks();
     readTrails();
 }

@@ -31,6 +31,8 @@ class ScoreboardModel : public ViewModel {
     // The whole seconds left of the break between games and of the interval; 0 when none runs.
     Q_PROPERTY(int breakSecondsLeft READ breakSecondsLeft NOTIFY breakSecondsLeftChanged)
     Q_PROPERTY(int intervalSecondsLeft READ intervalSecondsLeft NOTIFY intervalSecondsLeftChanged)
+    // New shuttles taken in the match.
+    Q_PROPERTY(int shuttles READ shuttles NOTIFY shuttlesChanged)
 
   public:
     enum Side { NoSide, SideA, SideB };
@@ -51,6 +53,7 @@ class ScoreboardModel : public ViewModel {
     int clockSeconds() const { return clockSeconds_; }
     int breakSecondsLeft() const { return breakSecondsLeft_; }
     int intervalSecondsLeft() const { return intervalSecondsLeft_; }
+    int shuttles() const { return shuttles_; }
 
     // The point trail of set `slot` (1 to 3) of the match; the set in play grows by a row a
     // rally. Null for another slot.
@@ -58,6 +61,7 @@ class ScoreboardModel : public ViewModel {
 
   signals:
     void scoreChanged();
+    void shuttlesChanged();
     void setsWonChanged();
     void setNumberChanged();
     void serveChanged();
@@ -84,6 +88,7 @@ class ScoreboardModel : public ViewModel {
     int clockSeconds_ = 0;
     int breakSecondsLeft_ = 0;
     int intervalSecondsLeft_ = 0;
+    int shuttles_ = 0;
     // Sets 1 to 3, and the trail texts of a finished set as last read from the record: a set
     // that is over is parsed once, not at every sync.
     std::array<TrailModel, 3> trails_;
