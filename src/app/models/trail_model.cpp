@@ -55,6 +55,17 @@ QVariant TrailModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString TrailModel::line(rules::Side side) const {
+    QString text;
+    text.reserve(static_cast<qsizetype>(steps_.size()) * 3);
+    for (const rules::TrailStep& step : steps_) {
+        const QString e = entry(step, side);
+        text += QString(entryChars(step) + 1 - e.size(), QLatin1Char(' '));
+        text += e;
+    }
+    return text;
+}
+
 QHash<int, QByteArray> TrailModel::roleNames() const {
     return {{WinnerRole, "winner"},   {ScoreARole, "scoreA"},   {ScoreBRole, "scoreB"},
             {BeforeARole, "beforeA"}, {BeforeBRole, "beforeB"}, {EntryARole, "entryA"},

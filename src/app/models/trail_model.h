@@ -24,6 +24,11 @@ class TrailModel : public QAbstractListModel {
     Q_PROPERTY(int intervalEntry READ intervalEntry NOTIFY intervalEntryChanged)
     Q_PROPERTY(int finalA READ finalA NOTIFY countChanged)
     Q_PROPERTY(int finalB READ finalB NOTIFY countChanged)
+    // Each side's whole trail as one line of a fixed-pitch type: every rally a column as wide
+    // as its wider entry and a space, the entry set to its right. A view draws a line as one
+    // text instead of an item a rally.
+    Q_PROPERTY(QString lineA READ lineA NOTIFY countChanged)
+    Q_PROPERTY(QString lineB READ lineB NOTIFY countChanged)
 
   public:
     enum Role {
@@ -53,6 +58,8 @@ class TrailModel : public QAbstractListModel {
     int intervalEntry() const { return intervalEntry_; }
     int finalA() const { return steps_.empty() ? 0 : steps_.back().score[0]; }
     int finalB() const { return steps_.empty() ? 0 : steps_.back().score[1]; }
+    QString lineA() const { return line(rules::Side::A); }
+    QString lineB() const { return line(rules::Side::B); }
 
     // The set's steps now, and the interval's row by the match's format (none without one).
     void show(std::span<const rules::TrailStep> steps, const rules::Format* format);
@@ -65,6 +72,7 @@ class TrailModel : public QAbstractListModel {
 
   private:
     void settle(const rules::Format* format);
+    QString line(rules::Side side) const;
 
     std::vector<rules::TrailStep> steps_;
     int highest_ = 1;
