@@ -179,9 +179,9 @@ Item {
                 color: Theme.inkSoft
             }
 
-            // Each line is one text of the set's whole trail, a column a rally (TrailModel's
-            // lineA and lineB, in the columns' type): a rally changes two texts and makes no
-            // item. The view follows the newest column unless a finger holds it.
+            // Each line is the set's trail as two texts, its head and its tail, a column a
+            // rally (TrailModel's, in the columns' type): a rally lays out a few columns and
+            // makes no item. The view follows the newest column unless a finger holds it.
             Flickable {
                 id: lines
                 visible: !record.wraps
@@ -192,22 +192,38 @@ Item {
                 clip: true
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
-                contentWidth: Math.max(lineA.implicitWidth, lineB.implicitWidth)
+                contentWidth: Math.max(headA.implicitWidth + tailA.implicitWidth,
+                                       headB.implicitWidth + tailB.implicitWidth)
                 contentHeight: height
                 function toEnd() {
                     if (!moving) contentX = Math.max(0, contentWidth - width)
                 }
                 onContentWidthChanged: toEnd()
                 onWidthChanged: toEnd()
+                // A summary wraps the columns instead and lays out none of these.
+                readonly property TrailModel shown: record.wraps ? null : record.steps
                 LineText {
-                    id: lineA
-                    text: record.wraps || !record.steps ? "" : record.steps.lineA
+                    id: headA
+                    text: lines.shown ? lines.shown.headA : ""
                     color: Theme.team1
                 }
                 LineText {
-                    id: lineB
+                    id: tailA
+                    x: headA.implicitWidth
+                    text: lines.shown ? lines.shown.tailA : ""
+                    color: Theme.team1
+                }
+                LineText {
+                    id: headB
                     y: 20
-                    text: record.wraps || !record.steps ? "" : record.steps.lineB
+                    text: lines.shown ? lines.shown.headB : ""
+                    color: Theme.team2
+                }
+                LineText {
+                    id: tailB
+                    x: headB.implicitWidth
+                    y: 20
+                    text: lines.shown ? lines.shown.tailB : ""
                     color: Theme.team2
                 }
             }

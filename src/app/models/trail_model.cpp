@@ -55,10 +55,11 @@ QVariant TrailModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-QString TrailModel::line(rules::Side side) const {
+QString TrailModel::line(rules::Side side, int from, int to) const {
     QString text;
-    text.reserve(static_cast<qsizetype>(steps_.size()) * 3);
-    for (const rules::TrailStep& step : steps_) {
+    text.reserve((to - from) * 3);
+    for (int row = from; row < to; ++row) {
+        const rules::TrailStep& step = steps_[static_cast<std::size_t>(row)];
         const QString e = entry(step, side);
         text += QString(entryChars(step) + 1 - e.size(), QLatin1Char(' '));
         text += e;
