@@ -117,7 +117,10 @@ Basic.Button {
         border.width: control.showOutline || control.variant === "outlined" ? 2 : 0
         border.color: control.showOutline && control.view.exists ? control.view.outline
                       : (control.enabled ? control.fill : Theme.disabled)
+        // Only a button in view fades: one out of view (a closed menu's, a hidden panel's)
+        // takes its new colour at once instead of being redrawn in every frame of a fade.
         Behavior on color {
+            enabled: control.visible
             ColorAnimation { duration: Theme.pressMs }
         }
     }

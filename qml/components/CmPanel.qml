@@ -14,7 +14,8 @@ Item {
     visible: view.visible
     scale: view.scale
 
-    opacity: visible ? 1 : 0
+    // Without a fade it is shown and hidden alone, with no change of opacity to draw.
+    opacity: !fade || visible ? 1 : 0
     Behavior on opacity {
         enabled: panel.fade
         NumberAnimation { duration: Theme.fadeMs }

@@ -23,19 +23,13 @@ Item {
     visible: open
     z: 100
 
-    // The face's controls bring a library and three plugins of their own: they are loaded
-    // once the first frame is out, or at once if the sheet is opened before that.
+    // The face and its controls (a library and three plugins of their own) are made when the
+    // sheet first opens, and kept from then on: a run that never opens it never loads them.
     property bool prepared: false
-    Connections {
-        target: sheet.Window.window
-        enabled: !sheet.prepared
-        function onFrameSwapped() {
-            Qt.callLater(function() { sheet.prepared = true })
-        }
-    }
     Loader {
         anchors.fill: parent
         active: sheet.open || sheet.prepared
+        onLoaded: sheet.prepared = true
         Component.onCompleted: setSource(Qt.resolvedUrl("SettingsFace.qml"), { owner: sheet })
     }
 }

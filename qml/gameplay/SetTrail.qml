@@ -5,9 +5,8 @@ import Courtmark
 // One set's record: its score and duration, and its point trail as two lines of entries, one
 // column a rally, lined up whatever the number of digits. The trail is drawn from the set's
 // rows (`steps`): a rally adds one column, a take-back removes one. On the board the newest
-// rally stays in view and older ones scroll off to the left, the columns out of sight handed
-// on to the new ones; in a summary (`wraps`) the columns wrap onto rows, for a picture where
-// nothing scrolls.
+// rally stays in view and older ones scroll off to the left; in a summary (`wraps`) the
+// columns wrap onto rows, for a picture where nothing scrolls.
 Item {
     id: record
 
@@ -39,9 +38,8 @@ Item {
         text: "0"
     }
 
-    // One rally: each side's entry, right-aligned in a column as wide as the wider of the two.
-    // The two lines have fixed places: no positioner lays a column out again when it is
-    // handed on to a new rally.
+    // One rally of a wrapped trail: each side's entry, right-aligned in a column as wide as the
+    // wider of the two.
     component StepColumn: Item {
         required property string entryA
         required property string entryB
@@ -70,6 +68,14 @@ Item {
             font: mono.font
             color: Theme.team2
         }
+    }
+
+    // One side's whole line of a trail on the board.
+    component LineText: Text {
+        height: 20
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        font: mono.font
     }
 
     // Where a side's line is drawn, named after the element that holds its text.
@@ -173,7 +179,10 @@ Item {
                 color: Theme.inkSoft
             }
 
-            ListView {
+            // Each line is the set's trail as two texts, its head and its tail, a column a
+            // rally (TrailModel's, in the columns' type): a rally lays out a few columns and
+            // makes no item. The view follows the newest column unless a finger holds it.
+            Flickable {
                 id: lines
                 visible: !record.wraps
                 anchors.left: tags.right
@@ -181,19 +190,42 @@ Item {
                 anchors.right: parent.right
                 height: 40
                 clip: true
-                orientation: ListView.Horizontal
+                flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
-                reuseItems: true
-                model: record.wraps ? null : record.steps
-                delegate: StepColumn {}
-                // The newest column is laid out after the count changes: the view goes to the
-                // end once it is, and again whenever the content grows or the view resizes.
+                contentWidth: Math.max(headA.implicitWidth + tailA.implicitWidth,
+                                       headB.implicitWidth + tailB.implicitWidth)
+                contentHeight: height
                 function toEnd() {
-                    if (!moving) positionViewAtEnd()
+                    if (!moving) contentX = Math.max(0, contentWidth - width)
                 }
-                onCountChanged: Qt.callLater(toEnd)
-                onContentWidthChanged: Qt.callLater(toEnd)
-                onWidthChanged: Qt.callLater(toEnd)
+                onContentWidthChanged: toEnd()
+                onWidthChanged: toEnd()
+                // A summary wraps the columns instead and lays out none of these.
+                readonly property TrailModel shown: record.wraps ? null : record.steps
+                LineText {
+                    id: headA
+                    text: lines.shown ? lines.shown.headA : ""
+                    color: Theme.team1
+                }
+                LineText {
+                    id: tailA
+                    x: headA.implicitWidth
+                    text: lines.shown ? lines.shown.tailA : ""
+                    color: Theme.team1
+                }
+                LineText {
+                    id: headB
+                    y: 20
+                    text: lines.shown ? lines.shown.headB : ""
+                    color: Theme.team2
+                }
+                LineText {
+                    id: tailB
+                    x: headB.implicitWidth
+                    y: 20
+                    text: lines.shown ? lines.shown.tailB : ""
+                    color: Theme.team2
+                }
             }
             TrailLine {
                 objectName: record.bindsNames ? record.trailAName : ""

@@ -209,21 +209,33 @@ Item {
 
     // Take the last point back: greyed while there is nothing this side can undo; once taken,
     // marked until the point is gone.
-    Rectangle {
+    Item {
         id: minus
         objectName: side.minusName
         x: side.edge
         y: parent.height - height - 8
         width: Theme.touch
         height: side.footHeight
-        radius: height / 2
         visible: side.minusView.visible
         enabled: side.minusView.interactable
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Take back %1's last point").arg(side.teamName.text)
         Accessible.onPressAction: side.minusView.tap()
-        color: !enabled ? Theme.disabled : (side.taking ? Qt.darker(side.accent, 1.3) : side.accent)
         opacity: enabled || side.taking ? 1 : 0.6
+        // Its two faces, each drawn in its own colour once: a take-back that comes and goes
+        // with nearly every rally shows one face and hides the other, and repaints neither.
+        component Face: Rectangle {
+            anchors.fill: parent
+            radius: height / 2
+        }
+        Face {
+            visible: minus.enabled
+            color: side.taking ? Qt.darker(side.accent, 1.3) : side.accent
+        }
+        Face {
+            visible: !minus.enabled
+            color: Theme.disabled
+        }
         Image {
             anchors.centerIn: parent
             source: Theme.icon("minus")

@@ -350,14 +350,14 @@ bool App::start() {
     if (p.window == nullptr) return false;
     p.capture.setWindow(p.window);
     p.capture.setEngine(&p.engine);
-    // The first frame owes nothing to sound or the network: both are loaded once it is out.
+    // The first frame owes nothing to sound: it is loaded once the frame is out (the splash's
+    // music). The network's state is loaded when a screen first asks for it.
     QObject::connect(
         p.window, &QQuickWindow::frameSwapped, &p.frames,
         [&p] {
             if (p.lateServicesLoaded) return;
             p.lateServicesLoaded = true;
             p.sound.load();
-            p.network.load();
         },
         Qt::QueuedConnection);
     // A screen switch builds a whole screen and lets the old one go: its script garbage is

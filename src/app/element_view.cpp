@@ -42,12 +42,23 @@ void ElementView::showOwnText(const QString& typed) {
 void ElementView::bind(Element* element) {
     const bool existed = element_ != nullptr;
     element_ = element;
+    readAll_ = true;
     refresh();
     if (existed != (element_ != nullptr)) emit existsChanged();
 }
 
 void ElementView::refresh() {
     const Element* e = element_;
+    // What the element's own changes move its revision for is read again only when it moved:
+    // a sync after a rally reads a few elements whole, not every one a view names. Whether it
+    // is visible follows its ancestors, and the rest is not counted in its revision.
+    if (!readAll_ && (e == nullptr || e->revision() == readRevision_)) {
+        update(this, visible_, e != nullptr && e->visible(), &ElementView::visibleChanged);
+        readUncounted();
+        return;
+    }
+    readAll_ = false;
+    readRevision_ = e == nullptr ? 0 : e->revision();
     update(this, shown_, e != nullptr && e->shown(), &ElementView::shownChanged);
     update(this, visible_, e != nullptr && e->visible(), &ElementView::visibleChanged);
     if (e == nullptr ? !rawText_.empty() : e->text() != rawText_) {
@@ -62,6 +73,11 @@ void ElementView::refresh() {
            &ElementView::scaleChanged);
     update(this, outline_, e == nullptr ? QColor(Qt::transparent) : toQColor(e->outline()),
            &ElementView::outlineChanged);
+    readUncounted();
+}
+
+void ElementView::readUncounted() {
+    const Element* e = element_;
     update(this, modal_, e != nullptr && e->modal(), &ElementView::modalChanged);
     update(this, maxLength_, e == nullptr ? 0 : static_cast<int>(e->maxLength()),
            &ElementView::maxLengthChanged);

@@ -88,9 +88,17 @@ class ElementView : public QObject {
     void pendingChanged();
 
   private:
+    // The modal flag, the length limit and the children: what the element's revision does
+    // not count.
+    void readUncounted();
+
     CoreMirror& mirror_;
     QString name_;
     Element* element_ = nullptr;
+    // The element's revision when it was last read whole; the next refresh reads it whole
+    // when set (a new element).
+    std::uint64_t readRevision_ = 0;
+    bool readAll_ = true;
     bool shown_ = false;
     bool visible_ = false;
     // The element's text as last seen, to compare without converting every frame.

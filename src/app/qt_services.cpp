@@ -124,7 +124,9 @@ LocalDate QtDateClock::today() const {
     return {date.day(), date.month(), date.year()};
 }
 
-void QtNetworkStatus::load() {
+void QtNetworkStatus::load() const {
+    if (tried_) return;
+    tried_ = true;
     if (QNetworkInformation::instance() != nullptr) return;
     QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     if (QNetworkInformation* info = QNetworkInformation::instance())
@@ -134,6 +136,7 @@ void QtNetworkStatus::load() {
 }
 
 bool QtNetworkStatus::reachable() const {
+    load();
     const QNetworkInformation* info = QNetworkInformation::instance();
     if (info == nullptr) return true;
     switch (info->reachability()) {

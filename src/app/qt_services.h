@@ -65,16 +65,19 @@ class QtDateClock final : public DateClock {
 // Reachability from the system's network backend. Loading the backend maps a plugin and the
 // libraries it talks to the system with, so the app loads it once it is on screen; until then
 // the network counts as reachable, as it does where no backend exists.
+// The backend (a plugin of its own, with the platform's network library) is loaded when the
+// core first asks, on the first screen that tells of the network, not at the start.
 class QtNetworkStatus final : public NetworkStatus {
   public:
     // Loads the backend; later calls do nothing.
-    void load();
+    void load() const;
     bool reachable() const override;
     // Told when the reachability changes: the core polls it in its next frame.
     void setChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
   private:
     std::function<void()> changed_;
+    mutable bool tried_ = false;
 };
 
 class QtAppControl final : public AppControl {

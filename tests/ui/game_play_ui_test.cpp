@@ -32,13 +32,13 @@ QRectF sceneRect(const UiHarness& ui, const QString& name) {
     return item == nullptr ? QRectF() : item->mapRectToScene(item->boundingRect());
 }
 
-// A set's trail on the board keeps its newest rally in view: its list is scrolled to the end
+// A set's trail on the board keeps its newest rally in view: its lines are scrolled to the end
 // (or holds no more than fits). `line` names one of the trail's lines.
 bool trailAtEnd(const UiHarness& ui, const QString& line) {
     const QQuickItem* item = ui.item(line);
     if (item == nullptr || item->parentItem() == nullptr) return false;
     for (const QQuickItem* c : item->parentItem()->childItems()) {
-        if (!c->inherits("QQuickListView")) continue;
+        if (!c->inherits("QQuickFlickable")) continue;
         const double x = c->property("contentX").toDouble();
         const double origin = c->property("originX").toDouble();
         const double content = c->property("contentWidth").toDouble();

@@ -171,6 +171,25 @@ void ViewModelsTest::rowsSayWhatTheTrailSays() {
     QCOMPARE(at(19, TrailModel::BeforeBRole).toInt(), 10);
     QCOMPARE(at(19, TrailModel::WinnerRole).toInt(), static_cast<int>(TrailModel::WinnerA));
     QCOMPARE(at(0, TrailModel::CharsRole).toInt(), 1);
+    // The board's lines: whole blocks of ten rallies in the head, the rest in the tail; each
+    // rally a column as wide as its wider entry and a space, both sides' entries ending at its
+    // right edge, so that the two lines stand in columns in a fixed-pitch type.
+    QCOMPARE(trail.headA().size(), trail.headB().size());
+    QCOMPARE(trail.tailA().size(), trail.tailB().size());
+    const QString lineA = trail.headA() + trail.tailA();
+    const QString lineB = trail.headB() + trail.tailB();
+    QCOMPARE(trail.headA().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 20);
+    QCOMPARE(trail.tailA().split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 2);
+    qsizetype end = 0;
+    for (int row = 0; row < trail.count(); ++row) {
+        end += at(row, TrailModel::CharsRole).toInt() + 1;
+        const QString a = at(row, TrailModel::EntryARole).toString();
+        const QString b = at(row, TrailModel::EntryBRole).toString();
+        QCOMPARE(lineA.mid(end - a.size(), a.size()), a);
+        QCOMPARE(lineB.mid(end - b.size(), b.size()), b);
+        QCOMPARE(lineA.at(end - qMax(a.size(), b.size()) - 1), QLatin1Char(' '));
+    }
+    QCOMPARE(lineA.size(), end);
     // Without a format there is no interval to mark.
     trail.show(set, nullptr);
     QCOMPARE(trail.intervalEntry(), 0);

@@ -55,6 +55,18 @@ QVariant TrailModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+QString TrailModel::line(rules::Side side, int from, int to) const {
+    QString text;
+    text.reserve((to - from) * 3);
+    for (int row = from; row < to; ++row) {
+        const rules::TrailStep& step = steps_[static_cast<std::size_t>(row)];
+        const QString e = entry(step, side);
+        text += QString(entryChars(step) + 1 - e.size(), QLatin1Char(' '));
+        text += e;
+    }
+    return text;
+}
+
 QHash<int, QByteArray> TrailModel::roleNames() const {
     return {{WinnerRole, "winner"},   {ScoreARole, "scoreA"},   {ScoreBRole, "scoreB"},
             {BeforeARole, "beforeA"}, {BeforeBRole, "beforeB"}, {EntryARole, "entryA"},

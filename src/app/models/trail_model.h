@@ -24,6 +24,15 @@ class TrailModel : public QAbstractListModel {
     Q_PROPERTY(int intervalEntry READ intervalEntry NOTIFY intervalEntryChanged)
     Q_PROPERTY(int finalA READ finalA NOTIFY countChanged)
     Q_PROPERTY(int finalB READ finalB NOTIFY countChanged)
+    // Each side's trail as text of a fixed-pitch type: every rally a column as wide as its
+    // wider entry and a space, the entry set to its right. A view draws a side's line as two
+    // texts instead of an item a rally: the head, whole blocks of kBlock rallies, which a
+    // rally changes only when it starts a block, and the tail, the rallies after it (at least
+    // one), which it changes every time.
+    Q_PROPERTY(QString headA READ headA NOTIFY countChanged)
+    Q_PROPERTY(QString tailA READ tailA NOTIFY countChanged)
+    Q_PROPERTY(QString headB READ headB NOTIFY countChanged)
+    Q_PROPERTY(QString tailB READ tailB NOTIFY countChanged)
 
   public:
     enum Role {
@@ -53,6 +62,11 @@ class TrailModel : public QAbstractListModel {
     int intervalEntry() const { return intervalEntry_; }
     int finalA() const { return steps_.empty() ? 0 : steps_.back().score[0]; }
     int finalB() const { return steps_.empty() ? 0 : steps_.back().score[1]; }
+    static constexpr int kBlock = 10;
+    QString headA() const { return line(rules::Side::A, 0, headEnd()); }
+    QString tailA() const { return line(rules::Side::A, headEnd(), count()); }
+    QString headB() const { return line(rules::Side::B, 0, headEnd()); }
+    QString tailB() const { return line(rules::Side::B, headEnd(), count()); }
 
     // The set's steps now, and the interval's row by the match's format (none without one).
     void show(std::span<const rules::TrailStep> steps, const rules::Format* format);
@@ -65,6 +79,9 @@ class TrailModel : public QAbstractListModel {
 
   private:
     void settle(const rules::Format* format);
+    int headEnd() const { return count() == 0 ? 0 : (count() - 1) / kBlock * kBlock; }
+    // Rows from..to-1 of a side's line.
+    QString line(rules::Side side, int from, int to) const;
 
     std::vector<rules::TrailStep> steps_;
     int highest_ = 1;
