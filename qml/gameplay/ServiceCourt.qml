@@ -39,11 +39,14 @@ Item {
         return Qt.point(lines.x + (atLeft ? 0.085 : 0.915) * lines.width,
                         lines.y + (upper ? 0.29 : 0.71) * lines.height)
     }
+    // A name has the court from just in front of the server's spot to just short of the net.
+    readonly property real nameFrom: 0.085 * lines.width + 18
+    readonly property real nameTo: 0.47 * lines.width
     function nameSpot(leftCourt, team1) {
         const atLeft = team1 !== court.swapped
         const upper = atLeft ? leftCourt : !leftCourt
-        const front = 0.5 - shortService - 0.1
-        return Qt.point(lines.x + (atLeft ? front : 1 - front) * lines.width,
+        const front = (nameFrom + nameTo) / 2
+        return Qt.point(lines.x + (atLeft ? front : lines.width - front),
                         lines.y + (upper ? 0.22 : 0.78) * lines.height)
     }
 
@@ -201,22 +204,38 @@ Item {
         ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
     }
 
-    // A player's name on their service court: a long one shrinks to fit before it is cut
-    // short, and one of two words may take two lines.
+    // A player's name on the front of their service court, as large as the court allows (a
+    // tablet's court has room for a title's size): a long one is set smaller until it fits,
+    // a name of two words may take two lines, a word too long for the line at 12 px breaks
+    // onto a second, and only what does not fit two lines is cut short.
     component CourtName: CmLabel {
+        id: courtName
         property bool team1
         property bool leftCourt
         readonly property point centre: court.nameSpot(leftCourt, team1)
+        // The name's longest word at the smallest size it is kept whole in: a longer word
+        // breaks onto a second line instead.
+        readonly property TextMetrics atSmallest: TextMetrics {
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            text: courtName.text.split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
+        }
         x: centre.x - width / 2
         y: centre.y - height / 2
-        width: lines.width * 0.22
+        width: court.nameTo - court.nameFrom
+        // From the side line to the middle of the service court.
+        height: lines.height * 0.32
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: text.indexOf(" ") >= 0 ? Text.WordWrap : Text.NoWrap
-        maximumLineCount: 2
-        fontSizeMode: Text.HorizontalFit
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: atSmallest.advanceWidth <= width ? Text.WordWrap : Text.Wrap
+        // The box's height holds the lines (two at the largest size): a line count would cut
+        // the name short where a smaller size fits it.
+        fontSizeMode: Text.Fit
         minimumPixelSize: 8
         elide: Text.ElideRight
-        font.pixelSize: Theme.fontSmall
+        font.pixelSize: Math.max(Theme.fontSmall, Math.min(Theme.fontTitle,
+                                                           Math.round(lines.height * 0.15)))
         font.weight: Font.Bold
         color: Theme.inkOnCourt
     }
