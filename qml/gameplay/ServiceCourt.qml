@@ -205,22 +205,34 @@ Item {
     }
 
     // A player's name on the front of their service court, as large as the court allows (a
-    // tablet's court has room for a title's size): a long one is set smaller until it fits,
-    // a name of two words may take two lines, a word too long for the line at 12 px breaks
-    // onto a second, and only what does not fit two lines is cut short.
+    // tablet's court has room for a title's size): a long one is set smaller until it fits, a
+    // name of two words may take two lines, a word too long for the line at 12 px is broken in
+    // its middle onto a second where the court has the height, and only what does not fit at
+    // the smallest size is cut short.
     component CourtName: CmLabel {
         id: courtName
         property bool team1
         property bool leftCourt
         readonly property point centre: court.nameSpot(leftCourt, team1)
-        // The name's longest word at the smallest size it is kept whole in: a longer word
-        // breaks onto a second line instead.
+        readonly property string longest: view.text.split(" ").reduce(
+                                              (a, b) => b.length > a.length ? b : a, "")
         readonly property TextMetrics atSmallest: TextMetrics {
             font.family: Theme.fontFamily
             font.pixelSize: 12
             font.weight: Font.Bold
-            text: courtName.text.split(" ").reduce((a, b) => b.length > a.length ? b : a, "")
+            text: courtName.longest
         }
+        // Halves of even length, not a line of all but a letter and a line of the last one.
+        function halved(name) {
+            const letters = Array.from(courtName.longest)
+            const half = Math.ceil(letters.length / 2)
+            return name.replace(courtName.longest, letters.slice(0, half).join("") + "\n"
+                                                   + letters.slice(half).join(""))
+        }
+        // Only where the box holds two lines at that size (a line is about 1.17 of it): on a
+        // smaller court the name stays on one line, set smaller still.
+        text: atSmallest.advanceWidth > width - 2 && height >= 2 * 12 * 1.17 ? halved(view.text)
+                                                                               : view.text
         x: centre.x - width / 2
         y: centre.y - height / 2
         width: court.nameTo - court.nameFrom
@@ -228,7 +240,7 @@ Item {
         height: lines.height * 0.32
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        wrapMode: atSmallest.advanceWidth <= width ? Text.WordWrap : Text.Wrap
+        wrapMode: Text.WordWrap
         // The box's height holds the lines (two at the largest size): a line count would cut
         // the name short where a smaller size fits it.
         fontSizeMode: Text.Fit

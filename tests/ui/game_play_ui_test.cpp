@@ -465,14 +465,16 @@ void GamePlayUiTest::longNamesReadWhole() {
             const QString label = "gamePlayManager." + QLatin1String(spot);
             const QString shown = shownText(ui, label);
             QCOMPARE(namesWhole(ui, label, {shown}), QString());
-            onCourt << shown;
+            onCourt << QString(shown).remove(QRegularExpression(QStringLiteral("\\s")));
             CM_SHOWS(ui, drawsText(court, label));
             const QQuickItem* item = ui.item(label);
             smallestLine = std::min(smallestLine, item->property("contentHeight").toReal() /
                                                       item->property("lineCount").toInt());
         }
-        for (const QString& player : team1 + team2)
-            QVERIFY2(onCourt.contains(player), qPrintable(onCourt.join(", ")));
+        // A word too long for its line breaks in two: the name is there, whatever its lines.
+        for (QString player : team1 + team2)
+            QVERIFY2(onCourt.contains(player.remove(QRegularExpression(QStringLiteral("\\s")))),
+                     qPrintable(onCourt.join(", ")));
         if (window.width() >= 1000 && window.height() >= 700)
             QVERIFY2(smallestLine >= 16, qPrintable(QString::number(smallestLine)));
     }
