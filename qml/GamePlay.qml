@@ -175,8 +175,11 @@ Item {
             ? Math.max(width * 0.6, Math.min(width - 180 - gap, 2 * (0.66 * height + 16) + gap))
             : width
         readonly property real columnWidth: screen.landscape ? width - sidesWidth - gap : width
+        // On a tablet on its side (a window of 1000 px or more) the column is tall and no
+        // wider than a phone's: the court is drawn deeper, so the players' names on it can
+        // take two lines of a readable size.
         readonly property real courtHeight: screen.landscape
-            ? Math.min(120, columnWidth / 2.4)
+            ? (width >= 1000 ? Math.min(170, columnWidth / 1.8) : Math.min(120, columnWidth / 2.4))
             : Math.max(76, Math.min(132, width / 2.6, height * 0.16))
         readonly property real slotsHeight: 52
         // Every set's trail, or at least the first one's; the sides keep room for their score.

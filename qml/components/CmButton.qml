@@ -97,6 +97,9 @@ Basic.Button {
                 wrapMode: control.wrap ? control.labelWrap : Text.NoWrap
                 maximumLineCount: control.wrap ? 2 : 1
                 horizontalAlignment: Text.AlignHCenter
+                // A label that would take two lines at its full size keeps their height when
+                // it is set smaller on one: the line stands in the middle of it, not at its top.
+                verticalAlignment: Text.AlignVCenter
                 lineHeight: control.wrap ? 0.9 : 1
             }
         }

@@ -39,11 +39,14 @@ Item {
         return Qt.point(lines.x + (atLeft ? 0.085 : 0.915) * lines.width,
                         lines.y + (upper ? 0.29 : 0.71) * lines.height)
     }
+    // A name has the court from just in front of the server's spot to just short of the net.
+    readonly property real nameFrom: 0.085 * lines.width + 18
+    readonly property real nameTo: 0.47 * lines.width
     function nameSpot(leftCourt, team1) {
         const atLeft = team1 !== court.swapped
         const upper = atLeft ? leftCourt : !leftCourt
-        const front = 0.5 - shortService - 0.1
-        return Qt.point(lines.x + (atLeft ? front : 1 - front) * lines.width,
+        const front = (nameFrom + nameTo) / 2
+        return Qt.point(lines.x + (atLeft ? front : lines.width - front),
                         lines.y + (upper ? 0.22 : 0.78) * lines.height)
     }
 
@@ -201,22 +204,50 @@ Item {
         ServeArrow { name: court.teamBRightArrow; serverName: court.team2nameRight; team1: false; leftCourt: false }
     }
 
-    // A player's name on their service court: a long one shrinks to fit before it is cut
-    // short, and one of two words may take two lines.
+    // A player's name on the front of their service court, as large as the court allows (a
+    // tablet's court has room for a title's size): a long one is set smaller until it fits, a
+    // name of two words may take two lines, a word too long for the line at 12 px is broken in
+    // its middle onto a second where the court has the height, and only what does not fit at
+    // the smallest size is cut short.
     component CourtName: CmLabel {
+        id: courtName
         property bool team1
         property bool leftCourt
         readonly property point centre: court.nameSpot(leftCourt, team1)
+        readonly property string longest: view.text.split(" ").reduce(
+                                              (a, b) => b.length > a.length ? b : a, "")
+        readonly property TextMetrics atSmallest: TextMetrics {
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            text: courtName.longest
+        }
+        // Halves of even length, not a line of all but a letter and a line of the last one.
+        function halved(name) {
+            const letters = Array.from(courtName.longest)
+            const half = Math.ceil(letters.length / 2)
+            return name.replace(courtName.longest, letters.slice(0, half).join("") + "\n"
+                                                   + letters.slice(half).join(""))
+        }
+        // Only where the box holds two lines at that size (a line is about 1.17 of it): on a
+        // smaller court the name stays on one line, set smaller still.
+        text: atSmallest.advanceWidth > width - 2 && height >= 2 * 12 * 1.17 ? halved(view.text)
+                                                                               : view.text
         x: centre.x - width / 2
         y: centre.y - height / 2
-        width: lines.width * 0.22
+        width: court.nameTo - court.nameFrom
+        // From the side line to the middle of the service court.
+        height: lines.height * 0.32
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: text.indexOf(" ") >= 0 ? Text.WordWrap : Text.NoWrap
-        maximumLineCount: 2
-        fontSizeMode: Text.HorizontalFit
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        // The box's height holds the lines (two at the largest size): a line count would cut
+        // the name short where a smaller size fits it.
+        fontSizeMode: Text.Fit
         minimumPixelSize: 8
         elide: Text.ElideRight
-        font.pixelSize: Theme.fontSmall
+        font.pixelSize: Math.max(Theme.fontSmall, Math.min(Theme.fontTitle,
+                                                           Math.round(lines.height * 0.15)))
         font.weight: Font.Bold
         color: Theme.inkOnCourt
     }

@@ -205,6 +205,10 @@ Item {
                 height: panels.buttonHeight
                 leftPadding: 8
                 rightPadding: 8
+                // A long name is set smaller, then takes a second line, breaking inside the
+                // word where it must.
+                wrap: true
+                labelWrap: Text.Wrap
                 variant: parent.first.enabled ? "filled" : "outlined"
                 // The player's name as the side's tab shows it, the words when it has none.
                 text: parent.firstName.text !== "" ? parent.firstName.text : qsTr("First player")
@@ -216,6 +220,8 @@ Item {
                 height: panels.buttonHeight
                 leftPadding: 8
                 rightPadding: 8
+                wrap: true
+                labelWrap: Text.Wrap
                 variant: parent.partner.enabled ? "filled" : "outlined"
                 text: parent.partnerName.text !== "" ? parent.partnerName.text : qsTr("Partner")
                 Accessible.name: qsTr("For the partner")

@@ -1,7 +1,8 @@
 // The scoreboard as a person uses it: the real views offscreen, a one-set single match to 11
 // scored by taps on the rendered plus areas, through the interval, the change of ends and a
 // deuce, to the summary. After every rally what the screen shows must be what the record holds.
-// Long names read whole on the serve choice and the umpire's tabs at every window size.
+// Long names read whole on the serve choice, the court and the umpire's tabs and player choice
+// at every window size.
 
 #include <QCoreApplication>
 #include <QQuickItem>
@@ -451,6 +452,32 @@ void GamePlayUiTest::longNamesReadWhole() {
     CM_SHOWS(ui, drawsText(choice, "gamePlayManager.serveFirstTxt"));
 
     QVERIFY(press(ui, "gamePlayManager.serveOkBtn"));
+    if (doubles) {
+        // Each player's name stands whole on their service court, and a court with room for
+        // it (a tablet's) sets them no smaller than the phone's small type (14 px).
+        ui.settle(400);
+        const QImage court =
+            ui.screenshot("gameplay-court-names-" + QLatin1String(QTest::currentDataTag()));
+        QStringList onCourt;
+        qreal smallestLine = 1e9;
+        for (const char* spot : {"team1nameLeft", "team1nameRight", "team2nameLeft",
+                                 "team2nameRight"}) {
+            const QString label = "gamePlayManager." + QLatin1String(spot);
+            const QString shown = shownText(ui, label);
+            QCOMPARE(namesWhole(ui, label, {shown}), QString());
+            onCourt << QString(shown).remove(QRegularExpression(QStringLiteral("\\s")));
+            CM_SHOWS(ui, drawsText(court, label));
+            const QQuickItem* item = ui.item(label);
+            smallestLine = std::min(smallestLine, item->property("contentHeight").toReal() /
+                                                      item->property("lineCount").toInt());
+        }
+        // A word too long for its line breaks in two: the name is there, whatever its lines.
+        for (QString player : team1 + team2)
+            QVERIFY2(onCourt.contains(player.remove(QRegularExpression(QStringLiteral("\\s")))),
+                     qPrintable(onCourt.join(", ")));
+        if (window.width() >= 1000 && window.height() >= 700)
+            QVERIFY2(smallestLine >= 16, qPrintable(QString::number(smallestLine)));
+    }
     QVERIFY(press(ui, "scoreMenuButton"));
     QVERIFY(press(ui, "umpireDesk.umpireMenuBtn"));
     ui.settle(400);
@@ -458,6 +485,11 @@ void GamePlayUiTest::longNamesReadWhole() {
         ui.screenshot("gameplay-umpire-tabs-" + QLatin1String(QTest::currentDataTag()));
     QCOMPARE(namesWhole(ui, "umpirePart0", team1), QString());
     QCOMPARE(namesWhole(ui, "umpirePart1", team2), QString());
+    // In a double match the first side's tab is open, and its two players are offered by name.
+    if (doubles) {
+        QCOMPARE(namesWhole(ui, "umpireDesk.umpirePlayer1Btn", {team1[0]}), QString());
+        QCOMPARE(namesWhole(ui, "umpireDesk.umpirePlayer2Btn", {team1[1]}), QString());
+    }
     // Every tab stays a finger's size.
     for (const char* tab : {"umpirePart0", "umpirePart1", "umpirePart2"}) {
         QVERIFY(ui.area(tab).width() >= 48);

@@ -249,6 +249,28 @@ class LayoutCheck {
         return nullptr;
     }
 
+    // A button that shows a label alone (and perhaps an icon beside it), no drawing: the
+    // label is then meant to stand in its middle.
+    static bool labelOnly(const QQuickItem* control) {
+        const auto* content = control->property("contentItem").value<QQuickItem*>();
+        if (content == nullptr) return false;
+        int texts = 0;
+        bool drawing = false;
+        const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+            if (!item->isVisible()) return;
+            QList<QQuickItem*> shown;
+            for (QQuickItem* child : item->childItems())
+                if (child->isVisible()) shown << child;
+            if (item->inherits("QQuickText"))
+                ++texts;
+            else if (shown.isEmpty() && !item->inherits("QQuickImage") && item != content)
+                drawing = true;
+            for (const QQuickItem* child : shown) look(child);
+        };
+        look(content);
+        return texts == 1 && !drawing;
+    }
+
     // The card a text is written on, if any.
     static const QQuickItem* cardOf(const QQuickItem* item) {
         for (const QQuickItem* p = item->parentItem(); p != nullptr; p = p->parentItem())
@@ -279,6 +301,12 @@ class LayoutCheck {
                     if (s.item->property("truncated").toBool() &&
                         !holdsName(s.item->property("text").toString()))
                         problem(s.label + " is cut short on its control");
+                    // A button's one label stands in its middle, whatever its lines.
+                    const QRectF face = sceneRect(control);
+                    if (control->inherits("QQuickAbstractButton") && labelOnly(control) &&
+                        std::abs(s.rect.center().y() - face.center().y()) > 3)
+                        problem(s.label + " stands off the middle of its button: " +
+                                rectText(s.rect) + " in " + rectText(face));
                 }
                 if (const QQuickItem* card = cardOf(s.item))
                     if (!sceneRect(card).adjusted(-1, -1, 1, 1).contains(s.rect))
