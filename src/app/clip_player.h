@@ -10,7 +10,7 @@ namespace courtmark {
 // and the module's factory, never by a symbol it links.
 class ClipPlayer : public SoundPlayer {
   public:
-    // Every clip is decoded and ready to play (loading runs in the background).
+    // Every clip played so far is decoded (loading runs in the background).
     virtual bool ready() const = 0;
 };
 

@@ -26,11 +26,11 @@ class DeferredSoundPlayer final : public SoundPlayer {
     void startMusic() override;
     void stopMusic() override;
 
-    // Loads the module and starts decoding the clips; false when the module is missing or
+    // Loads the module (and the music, when it is wanted); false when the module is missing or
     // broken (the app then stays silent). Later calls do nothing.
     bool load();
     bool loaded() const { return player_ != nullptr; }
-    // The module is loaded and every clip is decoded.
+    // The module is loaded and every clip played so far is decoded.
     bool ready() const;
 
     // How often each was asked for in this run, loaded or not (UI tests look at these).

@@ -4,38 +4,54 @@
 
 namespace courtmark {
 
-QtSoundPlayer::QtSoundPlayer() {
-    click_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/click.wav")));
-    click_.setVolume(0.8f);
-    splash_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/splash.wav")));
-    splash_.setVolume(0.9f);
-    music_.setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/music.wav")));
-    music_.setVolume(0.35f);
-    music_.setLoopCount(QSoundEffect::Infinite);
+namespace {
+
+// A clip from the module's resources, read and decoded in the background from now on.
+std::unique_ptr<QSoundEffect> loadClip(const char* name, float volume) {
+    auto effect = std::make_unique<QSoundEffect>();
+    effect->setSource(QUrl(QStringLiteral("qrc:/courtmark/sounds/") + QLatin1String(name)));
+    effect->setVolume(volume);
+    return effect;
 }
 
+bool decoded(const std::unique_ptr<QSoundEffect>& effect) {
+    return effect == nullptr || effect->status() == QSoundEffect::Ready;
+}
+
+// Played from its start, also when it is still sounding; one asked for while it is still
+// being decoded starts once it is.
+void playAfresh(std::unique_ptr<QSoundEffect>& effect, const char* name, float volume) {
+    if (effect == nullptr) effect = loadClip(name, volume);
+    effect->stop();
+    effect->play();
+}
+
+}  // namespace
+
+QtSoundPlayer::QtSoundPlayer() = default;
+
 bool QtSoundPlayer::ready() const {
-    return click_.status() == QSoundEffect::Ready && splash_.status() == QSoundEffect::Ready &&
-           music_.status() == QSoundEffect::Ready;
+    return decoded(click_) && decoded(splash_) && decoded(music_);
 }
 
 void QtSoundPlayer::playClick() {
-    // Every press is heard from the start, also when the last click is still sounding.
-    click_.stop();
-    click_.play();
+    playAfresh(click_, "click.wav", 0.8f);
 }
 
 void QtSoundPlayer::playSplash() {
-    splash_.stop();
-    splash_.play();
+    playAfresh(splash_, "splash.wav", 0.9f);
 }
 
 void QtSoundPlayer::startMusic() {
-    if (!music_.isPlaying()) music_.play();
+    if (music_ == nullptr) {
+        music_ = loadClip("music.wav", 0.35f);
+        music_->setLoopCount(QSoundEffect::Infinite);
+    }
+    if (!music_->isPlaying()) music_->play();
 }
 
 void QtSoundPlayer::stopMusic() {
-    music_.stop();
+    if (music_ != nullptr) music_->stop();
 }
 
 }  // namespace courtmark

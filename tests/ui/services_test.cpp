@@ -282,7 +282,8 @@ void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption() {
 
 // The build synthesises the clips into the sound module; a bad file, a wrong resource path or
 // a module the app cannot find would leave the app silent without a word. Decoding needs no
-// audio device. The music asked for before the module is there is not lost.
+// audio device. The music asked for before the module is there is not lost; the chime and
+// the click are read when first played, and decode as well.
 void ServicesTest::soundsDecodeFromTheAppsResources() {
     courtmark::DeferredSoundPlayer sound;
     sound.startMusic();
@@ -290,6 +291,9 @@ void ServicesTest::soundsDecodeFromTheAppsResources() {
     QVERIFY(sound.load());
     QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
     QCOMPARE(sound.musicStarts(), 1);
+    sound.playSplash();
+    sound.playClick();
+    QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
 }
 
 void ServicesTest::shareSheetStandInDiesWithTheSheet_data() {
