@@ -71,12 +71,12 @@ void umpireDesk::onActivate() {
     showNumber(*shuttleCountTxt, match.shuttles());
     umpirePlayer1Image->setEnabled(true);
     umpirePlayer2Image->setEnabled(false);
-    umpireTeam1PlayerTxt->setText(playerName(kTeam1, 0));
-    umpireTeam1PartnerTxt->setText(playerName(kTeam1, 1));
-    umpireTeam2PlayerTxt->setText(playerName(kTeam2, 0));
-    umpireTeam2PartnerTxt->setText(playerName(kTeam2, 1));
-    // Only a double side has two players to choose between.
+    // Only a double side has two players to choose between, and a partner to name.
     const bool doubles = host().record().get(key::match) == value::kDoubleMatch;
+    umpireTeam1PlayerTxt->setText(playerName(kTeam1, 0));
+    umpireTeam1PartnerTxt->setText(doubles ? playerName(kTeam1, 1) : "");
+    umpireTeam2PlayerTxt->setText(playerName(kTeam2, 0));
+    umpireTeam2PartnerTxt->setText(doubles ? playerName(kTeam2, 1) : "");
     for (const char* choice : {"umpirePlayer1Btn", "umpirePlayer2Btn"})
         if (Element* button = field(choice)) button->setShown(doubles);
     if (match.standing()) showStand();
