@@ -16,6 +16,10 @@
 //
 //   rally_app_bench [RALLIES]     plays whole matches until at least RALLIES rallies (360)
 //                                 and prints medians and 99th percentiles in milliseconds
+//
+// Under valgrind --tool=callgrind --collect-atstart=no, only the rallies (the press and the
+// frames up to the one it lands in, less the painting) are counted: instruction counts that
+// repeat from run to run.
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -28,6 +32,12 @@
 #include <ctime>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "app.h"
 #include "frame_driver.h"
@@ -86,16 +96,32 @@ struct Timings {
     std::size_t gameRallies[3] = {};
 };
 
+// Whether callgrind counts now: during a rally, its painting left out.
+bool counting = false;
+void count(bool on) {
+    if (on != counting) CALLGRIND_TOGGLE_COLLECT;
+    counting = on;
+}
+
 // The software renderer's painting, from the scene graph's render to the frame's hand-over.
 struct DrawClock {
     Span total;
     Stopwatch started;
+    bool inRally = false;
     void connect(QQuickWindow* window) {
         QObject::connect(
-            window, &QQuickWindow::beforeRendering, window, [this] { started = Stopwatch(); },
+            window, &QQuickWindow::beforeRendering, window,
+            [this] {
+                count(false);
+                started = Stopwatch();
+            },
             Qt::DirectConnection);
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [this] { total += started.elapsed(); },
+            window, &QQuickWindow::frameSwapped, window,
+            [this] {
+                total += started.elapsed();
+                count(inRally);
+            },
             Qt::DirectConnection);
     }
 };
@@ -172,6 +198,9 @@ bool playMatch(Timings& t) {
             courtmark::Element* plus =
                 field("gamePlayManager", rallies[r] ? "team1Plus" : "team2Plus");
             if (plus == nullptr || !plus->visible()) return false;
+            // Under callgrind (--collect-atstart=no) only the rallies' work is counted.
+            draw.inRally = true;
+            count(true);
             const Stopwatch watch;
             host.tap(*plus);
             const Span press = watch.elapsed();
@@ -187,6 +216,8 @@ bool playMatch(Timings& t) {
                 work += press;
                 t.rallies.push_back({g, r, work, drawn});
             }
+            draw.inRally = false;
+            count(false);
             if (!landed) return false;
         }
         // The game's result, then the next game's screen.

@@ -58,8 +58,26 @@ ElementView* CoreMirror::element(const QString& name) {
     // QML must never collect a view: every binding of that name shares it.
     QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
     views_.insert(name, view);
-    view->bind(findElement(host_.scene(), name.toStdString()));
+    bind(*view);
     return view;
+}
+
+void CoreMirror::bind(ElementView& view) {
+    if (view.element() != nullptr) byElement_.remove(view.element(), &view);
+    Element* element = findElement(host_.scene(), view.name().toStdString());
+    if (element != nullptr) byElement_.insert(element, &view);
+    view.bind(element);
+}
+
+void CoreMirror::bindAll() {
+    byElement_.clear();
+    for (ElementView* view : std::as_const(views_)) bind(*view);
+}
+
+void CoreMirror::collectUnder(const Element& element, std::vector<ElementView*>& into) const {
+    const auto [first, last] = byElement_.equal_range(&element);
+    for (auto it = first; it != last; ++it) into.push_back(it.value());
+    for (const auto& child : element.children()) collectUnder(*child, into);
 }
 
 void CoreMirror::sync() {
@@ -70,16 +88,31 @@ void CoreMirror::sync() {
     // A name may come to exist while its screen runs (a row added to a list): a view asked
     // for before that finds its element once the tree has grown.
     const bool grown = scene.structure() != syncedStructure_;
+    const bool whole = stale_ || &scene != syncedScene_;
     stale_ = false;
     syncedScene_ = &scene;
     syncedRevision_ = scene.revision();
     syncedStructure_ = scene.structure();
-    for (ElementView* view : std::as_const(views_)) {
-        if (grown && !view->exists())
-            view->bind(findElement(scene, view->name().toStdString()));
-        else
-            view->refresh();
+    scene.takeChanged(changed_);
+    if (whole) {
+        bindAll();
+    } else {
+        if (grown) {
+            for (ElementView* view : std::as_const(views_))
+                if (!view->exists()) bind(*view);
+        }
+        // Only what changed is read again: a rally changes a few elements of the hundreds
+        // the views name. Whether an element is visible follows its ancestors, so the views
+        // under a changed element are refreshed with it.
+        // The views are found first: a refresh runs bindings, which may ask for new views.
+        std::vector<ElementView*> due;
+        due.swap(due_);
+        for (const Element* element : changed_) collectUnder(*element, due);
+        for (ElementView* view : due) view->refresh();
+        due.clear();
+        due_.swap(due);
     }
+    changed_.clear();
     emit synced();
 }
 
@@ -87,8 +120,9 @@ void CoreMirror::screenSwitched() {
     // The old screen's elements are gone: no view may keep pointing at them, not even until
     // the next sync.
     Scene& scene = host_.scene();
-    for (ElementView* view : std::as_const(views_))
-        view->bind(findElement(scene, view->name().toStdString()));
+    bindAll();
+    scene.takeChanged(changed_);
+    changed_.clear();
     // The old screen's waits went with it.
     pending_.removeIf([](ElementView* view) { return !view->refreshPending(); });
     stale_ = false;

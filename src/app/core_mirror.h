@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "element_view.h"
 
@@ -55,7 +56,8 @@ class CoreMirror : public QObject {
     // screen has such an element: what a test holds against the layouts.
     QStringList askedNames() const { return asked_; }
 
-    // Brings every view up to date if the element tree changed since the last sync.
+    // Brings the views up to date if the element tree changed since the last sync: the views
+    // of the elements that changed, and of what lies under them.
     void sync();
     // The host switched screens: views are pointed at the new screen's elements at once.
     void screenSwitched();
@@ -91,9 +93,21 @@ class CoreMirror : public QObject {
   private:
     void afterInput();
     void publishScreen();
+    // Points a view at the element of its name on the current screen.
+    void bind(ElementView& view);
+    // Every view again, each pointed at its element.
+    void bindAll();
+    // The views of an element and of everything under it.
+    void collectUnder(const Element& element, std::vector<ElementView*>& into) const;
 
     Host& host_;
     QHash<QString, ElementView*> views_;
+    // The views by the element they show (names may share one).
+    QMultiHash<const Element*, ElementView*> byElement_;
+    // The scene's changed elements, taken each sync (kept to keep its storage).
+    std::vector<Element*> changed_;
+    // The views a sync refreshes (kept, as the list, for its storage).
+    std::vector<ElementView*> due_;
     QStringList asked_;
     QList<QPointer<QObject>> openSheets_;
     // Views whose last tap is still being carried out.

@@ -51,7 +51,7 @@ void ElementView::refresh() {
     const Element* e = element_;
     // What the element's own changes move its revision for is read again only when it moved:
     // a sync after a rally reads a few elements whole, not every one a view names. Whether it
-    // is visible follows its ancestors, and the rest is not counted in its revision.
+    // is visible follows its ancestors, and its children are not counted in its revision.
     if (!readAll_ && (e == nullptr || e->revision() == readRevision_)) {
         update(this, visible_, e != nullptr && e->visible(), &ElementView::visibleChanged);
         readUncounted();
@@ -73,14 +73,14 @@ void ElementView::refresh() {
            &ElementView::scaleChanged);
     update(this, outline_, e == nullptr ? QColor(Qt::transparent) : toQColor(e->outline()),
            &ElementView::outlineChanged);
+    update(this, modal_, e != nullptr && e->modal(), &ElementView::modalChanged);
+    update(this, maxLength_, e == nullptr ? 0 : static_cast<int>(e->maxLength()),
+           &ElementView::maxLengthChanged);
     readUncounted();
 }
 
 void ElementView::readUncounted() {
     const Element* e = element_;
-    update(this, modal_, e != nullptr && e->modal(), &ElementView::modalChanged);
-    update(this, maxLength_, e == nullptr ? 0 : static_cast<int>(e->maxLength()),
-           &ElementView::maxLengthChanged);
     update(this, childCount_, e == nullptr ? 0 : static_cast<int>(e->children().size()),
            &ElementView::childCountChanged);
 }

@@ -88,8 +88,7 @@ class ElementView : public QObject {
     void pendingChanged();
 
   private:
-    // The modal flag, the length limit and the children: what the element's revision does
-    // not count.
+    // The children: what the element's revision does not count.
     void readUncounted();
 
     CoreMirror& mirror_;

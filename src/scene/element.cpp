@@ -36,7 +36,7 @@ Element* Element::child(std::size_t index) const {
 
 Element* Element::addChild(ElementKind kind) {
     children_.push_back(std::make_unique<Element>(*scene_, kind, this));
-    scene_->elementAdded();
+    scene_->elementAdded(*this);
     return children_.back().get();
 }
 
@@ -112,13 +112,25 @@ void Element::setScale(float scale) {
     changed();
 }
 
+void Element::setModal(bool modal) {
+    if (modal_ == modal) return;
+    modal_ = modal;
+    changed();
+}
+
+void Element::setMaxLength(std::size_t units) {
+    if (maxLength_ == units) return;
+    maxLength_ = units;
+    changed();
+}
+
 void Element::attach(Controller& controller) {
     controllers_.push_back(&controller);
 }
 
 void Element::changed() {
     ++revision_;
-    scene_->elementChanged();
+    scene_->elementChanged(*this);
 }
 
 }  // namespace courtmark

@@ -86,7 +86,7 @@ class Element {
 
     // While a modal element is visible, taps outside it are refused.
     bool modal() const { return modal_; }
-    void setModal(bool modal) { modal_ = modal; }
+    void setModal(bool modal);
     // A modal panel's answer to the back key, where its buttons' names do not say which one
     // turns it down (a notice's OK). See Scene::backButton.
     Element* backButton() const { return backButton_; }
@@ -97,7 +97,7 @@ class Element {
 
     // Input fields: the most 16-bit units the view lets a user type (0: no limit).
     std::size_t maxLength() const { return maxLength_; }
-    void setMaxLength(std::size_t units) { maxLength_ = units; }
+    void setMaxLength(std::size_t units);
 
     // The handler a tap runs (buttons), or an input field's change handler.
     const std::function<void()>& handler() const { return handler_; }
@@ -114,6 +114,7 @@ class Element {
     std::uint64_t revision() const { return revision_; }
 
   private:
+    friend class Scene;
     void changed();
 
     Scene* scene_;
@@ -136,6 +137,8 @@ class Element {
     std::string handlerName_;
     std::function<void()> handler_;
     std::uint64_t revision_ = 0;
+    // The scene's round of changes this element was last listed in (Scene::takeChanged).
+    std::uint64_t listedIn_ = 0;
 };
 
 }  // namespace courtmark

@@ -143,6 +143,12 @@ TapResult Scene::tapCheck(const Element& element) const {
     return TapResult::Accepted;
 }
 
+void Scene::takeChanged(std::vector<Element*>& into) {
+    into.clear();
+    into.swap(changed_);
+    ++round_;
+}
+
 void Scene::shownChanged(Element& element, bool wasVisible) {
     const bool isVisible = element.visible();
     if (wasVisible == isVisible) return;

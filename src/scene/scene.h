@@ -81,16 +81,32 @@ class Scene {
     // under (a row a controller adds while its screen runs).
     std::uint64_t structure() const { return structure_; }
 
+    // The elements whose own state changed (or that were given a child) since the list was
+    // last taken, each once, in the order they first changed: what a view of the tree reads
+    // again, with what lies under them (an element's visibility follows its ancestors). The
+    // list goes into `into`, which is cleared first; the two swap their storage, so that
+    // taking the list every frame allocates nothing.
+    void takeChanged(std::vector<Element*>& into);
+
     // Element hooks.
-    void elementChanged() { ++revision_; }
-    void elementAdded() {
+    void elementChanged(Element& element) {
+        ++revision_;
+        list(element);
+    }
+    void elementAdded(Element& parent) {
         ++revision_;
         ++structure_;
+        list(parent);
     }
     void shownChanged(Element& element, bool wasVisible);
 
   private:
     void adopt(std::unique_ptr<Controller> controller, Element& on);
+    void list(Element& element) {
+        if (element.listedIn_ == round_) return;
+        element.listedIn_ = round_;
+        changed_.push_back(&element);
+    }
     void reorder();
 
     std::string name_;
@@ -102,6 +118,9 @@ class Scene {
     const Texts* texts_ = &englishTexts();
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
+    // The elements changed in this round, and the round (from 1: an element starts unlisted).
+    std::vector<Element*> changed_;
+    std::uint64_t round_ = 1;
 };
 
 }  // namespace courtmark

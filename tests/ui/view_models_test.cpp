@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <string>
 #include <string_view>
 
 #include "journeys.h"
@@ -36,7 +37,7 @@ Q_DECLARE_METATYPE(std::vector<TrailStep>)
 
 namespace {
 
-std::vector<TrailStep> steps(const char* a, const char* b) {
+std::vector<TrailStep> steps(const std::string& a, const std::string& b) {
     return rules::trailSteps(a, b);
 }
 
@@ -116,6 +117,18 @@ void ViewModelsTest::trailRowsFollowTheSet_data() {
     QTest::newRow("another history")
         << steps(" 1 2", " - -") << steps(" - -", " 1 2") << 0 << 0 << true;
     QTest::newRow("the next set") << steps(" 1 2", " - -") << steps("", "") << 0 << 2 << false;
+    // The board's head holds whole blocks of ten rallies: the eleventh starts the next.
+    const char* tenA = " 1 2 3 4 5 6 7 8 9 10";
+    const char* tenB = " - - - - - - - - - -";
+    QTest::newRow("a rally past a block")
+        << steps(tenA, tenB) << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << 1
+        << 0 << false;
+    QTest::newRow("a take-back into a block")
+        << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << steps(tenA, tenB) << 0
+        << 1 << false;
+    QTest::newRow("a rally after a block")
+        << steps(std::string(tenA) + " -", std::string(tenB) + " 1")
+        << steps(std::string(tenA) + " - -", std::string(tenB) + " 1 2") << 1 << 0 << false;
 }
 
 void ViewModelsTest::trailRowsFollowTheSet() {
@@ -127,6 +140,8 @@ void ViewModelsTest::trailRowsFollowTheSet() {
     TrailModel trail;
     QAbstractItemModelTester tester(&trail, QAbstractItemModelTester::FailureReportingMode::QtTest);
     trail.show(before, nullptr);
+    const QString headA = trail.headA(), headB = trail.headB();
+    QSignalSpy heads(&trail, &TrailModel::headChanged);
     QSignalSpy insertedRows(&trail, &QAbstractItemModel::rowsInserted);
     QSignalSpy removedRows(&trail, &QAbstractItemModel::rowsRemoved);
     QSignalSpy resets(&trail, &QAbstractItemModel::modelReset);
@@ -139,6 +154,10 @@ void ViewModelsTest::trailRowsFollowTheSet() {
     QCOMPARE(rowsIn(insertedRows), inserted);
     QCOMPARE(rowsIn(removedRows), removed);
     QCOMPARE(resets.count(), reset ? 1 : 0);
+    // The head signals when its text changed (and may on a reset), else never.
+    const bool headMoved = trail.headA() != headA || trail.headB() != headB;
+    QVERIFY2(heads.count() == (headMoved ? 1 : 0) || (reset && heads.count() == 1),
+             qPrintable(QString::number(heads.count())));
     QCOMPARE(trail.count(), static_cast<int>(after.size()));
     for (int row = 0; row < trail.count(); ++row) {
         const QModelIndex index = trail.index(row);

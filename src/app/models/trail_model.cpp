@@ -85,6 +85,7 @@ void TrailModel::show(std::span<const rules::TrailStep> steps, const rules::Form
         return;
     }
     const int first = static_cast<int>(std::min(had, steps.size()));
+    const int headWas = headEnd();
     if (samePrefix && steps.size() > had) {
         beginInsertRows({}, first, static_cast<int>(steps.size()) - 1);
         steps_.insert(steps_.end(), steps.begin() + static_cast<std::ptrdiff_t>(had), steps.end());
@@ -99,6 +100,9 @@ void TrailModel::show(std::span<const rules::TrailStep> steps, const rules::Form
         endResetModel();
     }
     emit countChanged();
+    // Rows kept as they were keep the head as it was while it ends where it did: it ends
+    // before the last row, so the rows added or taken away all lie past it.
+    if (!samePrefix || headEnd() != headWas) emit headChanged();
     settle(format);
 }
 

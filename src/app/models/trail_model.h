@@ -28,10 +28,11 @@ class TrailModel : public QAbstractListModel {
     // wider entry and a space, the entry set to its right. A view draws a side's line as two
     // texts instead of an item a rally: the head, whole blocks of kBlock rallies, which a
     // rally changes only when it starts a block, and the tail, the rallies after it (at least
-    // one), which it changes every time.
-    Q_PROPERTY(QString headA READ headA NOTIFY countChanged)
+    // one), which it changes every time. The head signals only when it changed, so that a
+    // rally within a block builds neither head again.
+    Q_PROPERTY(QString headA READ headA NOTIFY headChanged)
     Q_PROPERTY(QString tailA READ tailA NOTIFY countChanged)
-    Q_PROPERTY(QString headB READ headB NOTIFY countChanged)
+    Q_PROPERTY(QString headB READ headB NOTIFY headChanged)
     Q_PROPERTY(QString tailB READ tailB NOTIFY countChanged)
 
   public:
@@ -74,6 +75,7 @@ class TrailModel : public QAbstractListModel {
 
   signals:
     void countChanged();
+    void headChanged();
     void highestChanged();
     void intervalEntryChanged();
 
