@@ -460,8 +460,8 @@ void GamePlayUiTest::longNamesReadWhole() {
             ui.screenshot("gameplay-court-names-" + QLatin1String(QTest::currentDataTag()));
         QStringList onCourt;
         qreal smallestLine = 1e9;
-        for (const char* spot : {"team1nameLeft", "team1nameRight", "team2nameLeft",
-                                 "team2nameRight"}) {
+        for (const char* spot :
+             {"team1nameLeft", "team1nameRight", "team2nameLeft", "team2nameRight"}) {
             const QString label = "gamePlayManager." + QLatin1String(spot);
             const QString shown = shownText(ui, label);
             QCOMPARE(namesWhole(ui, label, {shown}), QString());

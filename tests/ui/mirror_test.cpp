@@ -124,9 +124,9 @@ struct Fixture {
         host.setViewSync([this] { mirror.sync(); });
         host.start("One");
         board = static_cast<Board*>(host.scene().findController("board"));
-        for (const char* name : {"board.box", "board.score", "board.clock", "board.plus",
-                                 "board.exit", "board.name", "board.cover", "other.caption",
-                                 "board.box/4"})
+        for (const char* name :
+             {"board.box", "board.score", "board.clock", "board.plus", "board.exit", "board.name",
+              "board.cover", "other.caption", "board.box/4"})
             log.watch(mirror.element(QString::fromLatin1(name)));
     }
 
@@ -217,11 +217,11 @@ void MirrorTest::eachRealChangeSignalsOnlyItself_data() {
                                   << QStringList{"board.name maxLength"};
     // A row added while the screen runs: its parent counts it, and the view asked for it
     // before it was there finds it.
-    QTest::newRow("row added") << Change([](Board& b) { b.box->addChild(ElementKind::Button); })
-                               << QStringList{"board.box childCount",   "board.box/4 exists",
-                                              "board.box/4 shown",      "board.box/4 visible",
-                                              "board.box/4 interactable", "board.box/4 enabled",
-                                              "board.box/4 outline"};
+    QTest::newRow("row added") << Change([](Board& b) {
+        b.box->addChild(ElementKind::Button);
+    }) << QStringList{"board.box childCount", "board.box/4 exists",       "board.box/4 shown",
+                      "board.box/4 visible",  "board.box/4 interactable", "board.box/4 enabled",
+                      "board.box/4 outline"};
     QTest::newRow("changed and changed back") << Change([](Board& b) {
         b.score->setText("9");
         b.score->setText("0");

@@ -121,11 +121,11 @@ void ViewModelsTest::trailRowsFollowTheSet_data() {
     const char* tenA = " 1 2 3 4 5 6 7 8 9 10";
     const char* tenB = " - - - - - - - - - -";
     QTest::newRow("a rally past a block")
-        << steps(tenA, tenB) << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << 1
-        << 0 << false;
+        << steps(tenA, tenB) << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << 1 << 0
+        << false;
     QTest::newRow("a take-back into a block")
-        << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << steps(tenA, tenB) << 0
-        << 1 << false;
+        << steps(std::string(tenA) + " -", std::string(tenB) + " 1") << steps(tenA, tenB) << 0 << 1
+        << false;
     QTest::newRow("a rally after a block")
         << steps(std::string(tenA) + " -", std::string(tenB) + " 1")
         << steps(std::string(tenA) + " - -", std::string(tenB) + " 1 2") << 1 << 0 << false;
