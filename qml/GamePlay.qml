@@ -478,6 +478,7 @@ Item {
                 spacing: Theme.spacing + 4
                 readonly property real cell: serveChoice.wide ? (width - spacing) / 2 : width
                 TossChoice {
+                    objectName: "tossTeam1"
                     width: tossSides.cell
                     labelName: "gamePlayManager.serveTeamAName"
                     serveName: "gamePlayManager.tossTeam1ServeBtn"
@@ -489,6 +490,7 @@ Item {
                     accent: Theme.team1
                 }
                 TossChoice {
+                    objectName: "tossTeam2"
                     width: tossSides.cell
                     labelName: "gamePlayManager.serveTeamBName"
                     serveName: "gamePlayManager.tossTeam2ServeBtn"

@@ -30,12 +30,19 @@ Column {
             radius: 5
             color: side.accent
         }
-        // A long name is cut short rather than pushing the choices off the card.
+        // A long name takes a second line, smaller if it must; only a name too long even
+        // then is cut short, rather than pushing the choices off the card.
         Text {
             width: parent.width - 18
+            anchors.verticalCenter: parent.verticalCenter
             text: side.label.text
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
+            verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontButton
             font.weight: Font.Bold

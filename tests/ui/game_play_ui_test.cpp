@@ -88,6 +88,8 @@ class GamePlayUiTest : public QObject {
     void menuServeChoiceAndLeaving();
     void longNamesReadWhole_data();
     void longNamesReadWhole();
+    void tossNamesReadWhole_data() { longNamesReadWhole_data(); }
+    void tossNamesReadWhole();
     void emojiInANameAreDrawnInColour_data();
     void emojiInANameAreDrawnInColour();
 
@@ -403,6 +405,9 @@ void GamePlayUiTest::longNamesReadWhole_data() {
         QTest::newRow("long-single@" + at)
             << size << QStringList{"MARGARETHE"} << QStringList{"CHRISTOPHERSON"}
             << QStringLiteral("CHRISTOPHERSON");
+        QTest::newRow("full-names-single@" + at)
+            << size << QStringList{"CHRISTOPHER DANIELSSON"} << QStringList{"MARGARETHE LINDQVIST"}
+            << QStringLiteral("MARGARETHE LINDQVIST");
         // Team 2's first-named player stands left: the partner serves from the right.
         QTest::newRow("long-double@" + at)
             << size << QStringList{"MARGARETHE", "BEA"} << QStringList{"CHRISTOPHER", "DANIELSSON"}
@@ -411,6 +416,33 @@ void GamePlayUiTest::longNamesReadWhole_data() {
             << size << QStringList{QStringLiteral("MARGARETHE \U0001F3F8"), "BEA"}
             << QStringList{"KIM", "LEE"} << QStringLiteral("LEE");
     }
+}
+
+// The toss asked on the board, before the first rally, names each side whole.
+void GamePlayUiTest::tossNamesReadWhole() {
+    QFETCH(QSize, window);
+    QFETCH(QStringList, team1);
+    QFETCH(QStringList, team2);
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    const bool doubles = team1.size() == 2;
+    options.record = {{"match", doubles ? 2 : 1},
+                      {"Set", 3},
+                      {"noOfPoints", 21},
+                      {"Team1Name", team1[0].toStdString()},
+                      {"Team2Name", team2[0].toStdString()},
+                      {"tossOnBoard", 1}};
+    if (doubles) {
+        options.record.push_back({"Teamd1Name", team1[1].toStdString()});
+        options.record.push_back({"Teamd2Name", team2[1].toStdString()});
+    }
+    UiHarness ui(options);
+    QVERIFY(ui.start());
+    ui.window()->resize(window);
+    ui.settle(400);
+    QVERIFY(ui.isShown("gamePlayManager.serveTossScreen"));
+    QCOMPARE(namesWhole(ui, "tossTeam1", team1), QString());
+    QCOMPARE(namesWhole(ui, "tossTeam2", team2), QString());
 }
 
 // On the serve choice each side's tile names all its players, and the line beneath names the
