@@ -12,7 +12,7 @@ COURTMARK_PACKAGES=(
   xdg-utils fonts-dejavu-core fonts-noto-color-emoji python3 poppler-utils
   qt6-speech-dev qt6-speech-flite-plugin dbus-daemon libxml2-utils qt6-l10n-tools
   libmosquitto-dev qt6-httpserver-dev qt6-websockets-dev
-  mosquitto mosquitto-clients chromium openssl xvfb xauth
+  mosquitto mosquitto-clients chromium openssl xvfb xauth pulseaudio pulseaudio-utils
 )
 
 courtmark_missing_packages() {

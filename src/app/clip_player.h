@@ -10,7 +10,7 @@ namespace courtmark {
 // and the module's factory, never by a symbol it links.
 class ClipPlayer : public SoundPlayer {
   public:
-    // Every clip played so far is decoded (loading runs in the background).
+    // Every clip was read from the module (a clip that could not be read stays silent).
     virtual bool ready() const = 0;
 };
 

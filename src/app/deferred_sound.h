@@ -30,7 +30,7 @@ class DeferredSoundPlayer final : public SoundPlayer {
     // broken (the app then stays silent). Later calls do nothing.
     bool load();
     bool loaded() const { return player_ != nullptr; }
-    // The module is loaded and every clip played so far is decoded.
+    // The module is loaded and every clip was read from it.
     bool ready() const;
 
     // How often each was asked for in this run, loaded or not (UI tests look at these).
