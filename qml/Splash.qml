@@ -12,14 +12,12 @@ Rectangle {
     Loader {
         id: scene
         anchors.fill: parent
-        active: false
-        function load() { active = true }
-        sourceComponent: Component {
-            SplashScene {}
-        }
+        // By its address, not its type: the scene's file and what it uses are read only when
+        // it is loaded.
+        function load() { source = Qt.resolvedUrl("splash/SplashScene.qml") }
         Connections {
             target: splash.Window.window
-            enabled: !scene.active
+            enabled: scene.status === Loader.Null
             // Once the frame's own work is over, not inside it.
             function onFrameSwapped() {
                 Qt.callLater(scene.load)
