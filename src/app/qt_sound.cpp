@@ -1,6 +1,5 @@
 #include "qt_sound.h"
 
-#include <QAudioDevice>
 #include <QAudioFormat>
 #include <QMediaDevices>
 #include <QResource>
@@ -15,6 +14,14 @@ namespace {
 // press finds it running.
 constexpr int kRestMilliseconds = 3000;
 
+QAudioFormat streamFormat() {
+    QAudioFormat format;
+    format.setSampleRate(ClipMixer::kRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
 }  // namespace
 
 qint64 MixerStream::bytesAvailable() const {
@@ -25,9 +32,56 @@ qint64 MixerStream::bytesAvailable() const {
 qint64 MixerStream::readData(char* data, qint64 maxSize) {
     const auto frames = static_cast<std::size_t>(std::max<qint64>(0, maxSize) / 2);
     block_.resize(std::max(block_.size(), frames));
-    mixer_.mix({block_.data(), frames});
+    {
+        const std::lock_guard<std::mutex> hold(shared_.lock);
+        shared_.mixer.mix({block_.data(), frames});
+    }
     std::memcpy(data, block_.data(), frames * 2);
     return qint64(frames * 2);
+}
+
+SoundOutput::~SoundOutput() {
+    if (sink_ != nullptr) sink_->stop();
+}
+
+void SoundOutput::wake() {
+    if (failed_) return;
+    if (rest_ == nullptr) {
+        rest_ = std::make_unique<QTimer>();
+        rest_->setSingleShot(true);
+        rest_->setInterval(kRestMilliseconds);
+        QObject::connect(rest_.get(), &QTimer::timeout, this, [this] { restIfIdle(); });
+    }
+    rest_->start();
+    if (sink_ != nullptr) {
+        if (sink_->state() == QAudio::SuspendedState) sink_->resume();
+        return;
+    }
+    stream_ = std::make_unique<MixerStream>(shared_);
+    stream_->open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(device_, streamFormat());
+    // About 80 ms queued: a click is heard with its tap, and a busy machine seldom lets the
+    // stream run dry.
+    sink_->setBufferSize(ClipMixer::kRate * 2 * 80 / 1000);
+    sink_->start(stream_.get());
+    if (sink_->error() != QAudio::NoError) {
+        qWarning("The audio output could not be started");
+        sink_.reset();
+        failed_ = true;
+    }
+}
+
+void SoundOutput::restIfIdle() {
+    if (sink_ == nullptr) return;
+    bool idle = false;
+    {
+        const std::lock_guard<std::mutex> hold(shared_.lock);
+        idle = shared_.mixer.idle();
+    }
+    if (!idle)
+        rest_->start();
+    else
+        sink_->suspend();
 }
 
 QtSoundPlayer::QtSoundPlayer() {
@@ -56,67 +110,58 @@ QtSoundPlayer::QtSoundPlayer() {
             clipsRead_ = false;
             continue;
         }
-        mixer_.setClip(c.clip, *pcm, c.gain);
+        shared_.mixer.setClip(c.clip, *pcm, c.gain);
     }
-    stream_.open(QIODevice::ReadOnly);
-    rest_.setSingleShot(true);
-    rest_.setInterval(kRestMilliseconds);
-    QObject::connect(&rest_, &QTimer::timeout, &stream_, [this] { restIfIdle(); });
-}
-
-QtSoundPlayer::~QtSoundPlayer() {
-    if (sink_ != nullptr) sink_->stop();
-}
-
-void QtSoundPlayer::sound() {
-    rest_.start();
-    if (sink_ != nullptr) {
-        if (sink_->state() == QAudio::SuspendedState) sink_->resume();
-        return;
-    }
-    const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-    if (output.isNull()) return;
-    QAudioFormat format;
-    format.setSampleRate(ClipMixer::kRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!output.isFormatSupported(format)) {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+    if (!device.isFormatSupported(streamFormat())) {
         qWarning("The audio output takes no mono 16-bit sound at %d Hz", ClipMixer::kRate);
         return;
     }
-    sink_ = std::make_unique<QAudioSink>(output, format);
-    // About 60 ms queued: a click is heard with its tap.
-    sink_->setBufferSize(ClipMixer::kRate * 2 * 60 / 1000);
-    sink_->start(&stream_);
-    if (sink_->error() != QAudio::NoError) sink_.reset();
+    output_ = new SoundOutput(shared_, device);
+    output_->moveToThread(&thread_);
+    QObject::connect(&thread_, &QThread::finished, output_, &QObject::deleteLater);
+    thread_.setObjectName(QStringLiteral("courtmark sound"));
+    thread_.start(QThread::HighPriority);
 }
 
-void QtSoundPlayer::restIfIdle() {
-    if (sink_ == nullptr) return;
-    if (!mixer_.idle()) {
-        rest_.start();
-        return;
-    }
-    sink_->suspend();
+QtSoundPlayer::~QtSoundPlayer() {
+    thread_.quit();
+    thread_.wait();
+}
+
+void QtSoundPlayer::sound() {
+    if (output_ != nullptr)
+        QMetaObject::invokeMethod(output_, [output = output_] { output->wake(); });
 }
 
 void QtSoundPlayer::playClick() {
-    mixer_.play(ClipMixer::Clip::Click);
+    {
+        const std::lock_guard<std::mutex> hold(shared_.lock);
+        shared_.mixer.play(ClipMixer::Clip::Click);
+    }
     sound();
 }
 
 void QtSoundPlayer::playSplash() {
-    mixer_.play(ClipMixer::Clip::Splash);
+    {
+        const std::lock_guard<std::mutex> hold(shared_.lock);
+        shared_.mixer.play(ClipMixer::Clip::Splash);
+    }
     sound();
 }
 
 void QtSoundPlayer::startMusic() {
-    mixer_.startMusic();
+    {
+        const std::lock_guard<std::mutex> hold(shared_.lock);
+        shared_.mixer.startMusic();
+    }
     sound();
 }
 
 void QtSoundPlayer::stopMusic() {
-    mixer_.stopMusic();
+    const std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.mixer.stopMusic();
 }
 
 }  // namespace courtmark

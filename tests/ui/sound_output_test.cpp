@@ -20,10 +20,13 @@ namespace {
 constexpr int kRate = 44100;
 const QString kSink = QStringLiteral("courtmark_test");
 
-// The loudest sample and how many samples sound at all, in a stretch of the recording.
+// The loudest sample, how many samples sound at all, and the longest run of samples that are
+// nothing at all (what the server plays when the stream runs dry), in a stretch of the
+// recording.
 struct Stretch {
     int peak = 0;
     int sounding = 0;
+    qint64 longestNothing = 0;
 };
 
 }  // namespace
@@ -106,6 +109,7 @@ void SoundOutputTest::cleanupTestCase() {
 
 Stretch SoundOutputTest::stretch(qint64 from, qint64 to) const {
     Stretch s;
+    qint64 nothing = 0;
     const qint64 end = std::min(to, recorded());
     for (qint64 i = std::max<qint64>(0, from); i < end; ++i) {
         std::int16_t sample = 0;
@@ -113,6 +117,8 @@ Stretch SoundOutputTest::stretch(qint64 from, qint64 to) const {
         const int level = std::abs(int(sample));
         s.peak = std::max(s.peak, level);
         if (level > 30) ++s.sounding;
+        nothing = sample == 0 ? nothing + 1 : 0;
+        s.longestNothing = std::max(s.longestNothing, nothing);
     }
     return s;
 }
@@ -131,7 +137,13 @@ void SoundOutputTest::musicChimeStopAndClickReachTheOutput() {
     const qint64 music = recorded();
     QVERIFY(sound.load());
     QVERIFY(sound.ready());
-    waitSeconds(1.0);
+    waitSeconds(0.5);
+    // The app busy for a while (a screen being built): the music goes on.
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 250) {
+    }
+    waitSeconds(0.5);
     const qint64 chime = recorded();
     sound.playSplash();
     // The chime lasts 2.2 s.
@@ -156,10 +168,11 @@ void SoundOutputTest::musicChimeStopAndClickReachTheOutput() {
             .arg(tapped.peak)
             .arg(tapped.sounding)
             .toUtf8();
-    // The music plays, softly, and goes on (a busy machine may let the stream run dry now and
-    // then, which the server fills with silence).
+    // The music plays, softly, and goes on while the app is busy: its stream is fed on a thread
+    // of its own (a stream the app's thread fed would run dry for about 200 ms).
     QVERIFY2(playing.peak > 1000 && playing.peak < 12000, figures.constData());
-    QVERIFY2(playing.sounding > (chime - music - lag) / 2, figures.constData());
+    QVERIFY2(playing.sounding > (chime - music - lag) * 8 / 10, figures.constData());
+    QVERIFY2(playing.longestNothing < kRate / 20, figures.constData());
     // The chime rings well over it.
     QVERIFY2(rising.peak > 2 * playing.peak, figures.constData());
     // A stopped music is silent (the null output plays the samples as they are).
