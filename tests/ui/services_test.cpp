@@ -35,7 +35,7 @@ class ServicesTest : public QObject {
     void userSettingsOverrideTheShipped();
     void theOpenerHandsOnNoLinkThatReadsAsAnOption_data();
     void theOpenerHandsOnNoLinkThatReadsAsAnOption();
-    void soundsDecodeFromTheAppsResources();
+    void soundsReadFromTheAppsResources();
     void shareSheetStandInDiesWithTheSheet_data();
     void shareSheetStandInDiesWithTheSheet();
     void thePngDecodesToThePicture_data();
@@ -281,19 +281,19 @@ void ServicesTest::theOpenerHandsOnNoLinkThatReadsAsAnOption() {
 }
 
 // The build synthesises the clips into the sound module; a bad file, a wrong resource path or
-// a module the app cannot find would leave the app silent without a word. Decoding needs no
-// audio device. The music asked for before the module is there is not lost; the chime and
-// the click are read when first played, and decode as well.
-void ServicesTest::soundsDecodeFromTheAppsResources() {
+// a module the app cannot find would leave the app silent without a word. Reading them needs
+// no audio device. The music asked for before the module is there is
+// not lost.
+void ServicesTest::soundsReadFromTheAppsResources() {
     courtmark::DeferredSoundPlayer sound;
     sound.startMusic();
     QVERIFY(!sound.loaded());
     QVERIFY(sound.load());
-    QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
+    QVERIFY(sound.ready());
     QCOMPARE(sound.musicStarts(), 1);
     sound.playSplash();
     sound.playClick();
-    QTRY_VERIFY_WITH_TIMEOUT(sound.ready(), 5000);
+    QVERIFY(sound.ready());
 }
 
 void ServicesTest::shareSheetStandInDiesWithTheSheet_data() {
