@@ -12,7 +12,7 @@ namespace {
 
 // How long the stream goes on in silence after the last sound before it rests: a quick second
 // press finds it running.
-constexpr int kRestMilliseconds = 3000;
+constexpr int kRestMilliseconds = 1000;
 
 QAudioFormat streamFormat() {
     QAudioFormat format;
@@ -45,7 +45,6 @@ SoundOutput::~SoundOutput() {
 }
 
 void SoundOutput::wake() {
-    if (failed_) return;
     if (rest_ == nullptr) {
         rest_ = std::make_unique<QTimer>();
         rest_->setSingleShot(true);
@@ -53,6 +52,7 @@ void SoundOutput::wake() {
         QObject::connect(rest_.get(), &QTimer::timeout, this, [this] { restIfIdle(); });
     }
     rest_->start();
+    if (sink_ != nullptr && lost()) drop();
     if (sink_ != nullptr) {
         if (sink_->state() == QAudio::SuspendedState) sink_->resume();
         return;
@@ -64,11 +64,19 @@ void SoundOutput::wake() {
     // stream run dry.
     sink_->setBufferSize(ClipMixer::kRate * 2 * 80 / 1000);
     sink_->start(stream_.get());
-    if (sink_->error() != QAudio::NoError) {
-        qWarning("The audio output could not be started");
-        sink_.reset();
-        failed_ = true;
-    }
+    // Without its server the output cannot start; the next sound tries again.
+    if (sink_->error() != QAudio::NoError) drop();
+}
+
+// The output stopped for good, or its sound server went away while it still looks active
+// (the PulseAudio output then says it has -1 bytes free).
+bool SoundOutput::lost() const {
+    return sink_->state() == QAudio::StoppedState || sink_->bytesFree() < 0;
+}
+
+void SoundOutput::drop() {
+    sink_.reset();
+    stream_.reset();
 }
 
 void SoundOutput::restIfIdle() {
@@ -80,6 +88,8 @@ void SoundOutput::restIfIdle() {
     }
     if (!idle)
         rest_->start();
+    else if (lost())
+        drop();  // suspending a stream whose server has gone aborts in the server's client
     else
         sink_->suspend();
 }

@@ -39,7 +39,8 @@ class MixerStream final : public QIODevice {
 };
 
 // The audio output and the stream it pulls, on the audio thread: started with the first
-// sound, resting a while after the last has ended, woken by the next.
+// sound, resting a while after the last has ended, woken by the next. An output whose sound
+// server went away is let go, and the next sound makes a new one.
 class SoundOutput final : public QObject {
   public:
     SoundOutput(SharedMixer& shared, QAudioDevice device) : shared_(shared), device_(device) {}
@@ -49,13 +50,14 @@ class SoundOutput final : public QObject {
 
   private:
     void restIfIdle();
+    bool lost() const;
+    void drop();
 
     SharedMixer& shared_;
     const QAudioDevice device_;
     std::unique_ptr<MixerStream> stream_;
     std::unique_ptr<QAudioSink> sink_;
     std::unique_ptr<QTimer> rest_;
-    bool failed_ = false;
 };
 
 // The click, the splash chime and the background music, from the app's own synthesised WAV

@@ -37,6 +37,12 @@ void putName(std::vector<std::byte>& out, const char* name) {
     for (int i = 0; i < 4; ++i) out.push_back(std::byte(name[i]));
 }
 
+std::vector<std::byte> bytesOf(const char* text, std::size_t size) {
+    std::vector<std::byte> out(size);
+    std::memcpy(out.data(), text, size);
+    return out;
+}
+
 std::vector<std::byte> wav(const std::vector<std::int16_t>& samples, WavParts parts = {}) {
     std::vector<std::byte> fmt, data, out;
     putName(fmt, "fmt ");
@@ -97,6 +103,8 @@ TEST(ClipMixerTest, readsMono16BitWavInPlaceAndRefusesEverythingElse) {
         {"half a sample", wav(samples, {.dataLengthChange = -1})},
         {"cut in the header", std::vector<std::byte>(plain.begin(), plain.begin() + 30)},
         {"not a WAV", std::vector<std::byte>(plain.size(), std::byte('A'))},
+        {"a last chunk of odd length without its pad byte",
+         bytesOf("RIFF\0\0\0\0WAVELIST\1\0\0\0x", 21)},
         {"empty", {}},
     };
     for (const auto& c : refused) EXPECT_FALSE(readWav(c.file)) << c.what;
@@ -165,6 +173,13 @@ TEST(ClipMixerTest, musicLoopsWithoutASeamAtItsOwnRate) {
     slow.startMusic();
     EXPECT_EQ(mixed(slow, 10),
               (std::vector<std::int16_t>{0, 50, 100, 150, 200, 250, 300, 150, 0, 50}));
+
+    // A loop shorter than one frame's step wraps round more than once a frame.
+    const std::vector<std::int16_t> one{700};
+    ClipMixer fast;
+    fast.setClip(Clip::Music, clipOf(one, 192000), 1.0f);
+    fast.startMusic();
+    EXPECT_EQ(mixed(fast, 5), (std::vector<std::int16_t>{700, 700, 700, 700, 700}));
 }
 
 TEST(ClipMixerTest, stoppingTheMusicFadesItOutAndAStartBeginsTheLoopAgain) {

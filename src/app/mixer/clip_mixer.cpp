@@ -55,7 +55,8 @@ std::optional<PcmClip> readWav(std::span<const std::byte> file) {
             clip->samples = {reinterpret_cast<const std::int16_t*>(body), length / 2};
             return clip;
         }
-        at += 8 + length + (length % 2);
+        // A last chunk of odd length may lack its pad byte.
+        at = std::min(file.size(), at + 8 + length + (length % 2));
     }
     return std::nullopt;
 }
@@ -121,7 +122,7 @@ void ClipMixer::mix(std::span<std::int16_t> out) {
             const std::uint64_t end = std::uint64_t(v.clip.samples.size()) << 32;
             if (v.position >= end) {
                 if (music)
-                    v.position -= end;
+                    v.position %= end;  // a loop shorter than a frame's step wraps more than once
                 else
                     v.sounding = false;
             }
