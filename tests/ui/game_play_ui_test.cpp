@@ -59,6 +59,24 @@ QList<QQuickItem*> textsIn(QQuickItem* item) {
 
 // Every name is drawn whole in the item: no text of it is cut short or runs past its box, and
 // its texts hold each name, whatever line it broke on.
+// The board of a match of three games to 21 between these sides (a side of two names plays a
+// double match).
+courtmark::ui::HarnessOptions boardOf(const QStringList& team1, const QStringList& team2) {
+    courtmark::ui::HarnessOptions options;
+    options.startScreen = "GamePlay";
+    const bool doubles = team1.size() == 2;
+    options.record = {{"match", doubles ? 2 : 1},
+                      {"Set", 3},
+                      {"noOfPoints", 21},
+                      {"Team1Name", team1[0].toStdString()},
+                      {"Team2Name", team2[0].toStdString()}};
+    if (doubles) {
+        options.record.push_back({"Teamd1Name", team1[1].toStdString()});
+        options.record.push_back({"Teamd2Name", team2[1].toStdString()});
+    }
+    return options;
+}
+
 QString namesWhole(UiHarness& ui, const QString& name, const QStringList& names) {
     QQuickItem* item = ui.item(name);
     if (item == nullptr || !item->isVisible()) return name + " is not shown";
@@ -423,19 +441,8 @@ void GamePlayUiTest::tossNamesReadWhole() {
     QFETCH(QSize, window);
     QFETCH(QStringList, team1);
     QFETCH(QStringList, team2);
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "GamePlay";
-    const bool doubles = team1.size() == 2;
-    options.record = {{"match", doubles ? 2 : 1},
-                      {"Set", 3},
-                      {"noOfPoints", 21},
-                      {"Team1Name", team1[0].toStdString()},
-                      {"Team2Name", team2[0].toStdString()},
-                      {"tossOnBoard", 1}};
-    if (doubles) {
-        options.record.push_back({"Teamd1Name", team1[1].toStdString()});
-        options.record.push_back({"Teamd2Name", team2[1].toStdString()});
-    }
+    courtmark::ui::HarnessOptions options = boardOf(team1, team2);
+    options.record.push_back({"tossOnBoard", 1});
     UiHarness ui(options);
     QVERIFY(ui.start());
     ui.window()->resize(window);
@@ -452,19 +459,11 @@ void GamePlayUiTest::longNamesReadWhole() {
     QFETCH(QStringList, team1);
     QFETCH(QStringList, team2);
     QFETCH(QString, server);
-    courtmark::ui::HarnessOptions options;
-    options.startScreen = "GamePlay";
+    courtmark::ui::HarnessOptions options = boardOf(team1, team2);
     const bool doubles = team1.size() == 2;
-    options.record = {{"match", doubles ? 2 : 1},
-                      {"Set", 3},
-                      {"noOfPoints", 21},
-                      {"Team1Name", team1[0].toStdString()},
-                      {"Team2Name", team2[0].toStdString()},
-                      {"serve", 1},
-                      {"trackServeA", 1}};
+    options.record.push_back({"serve", 1});
+    options.record.push_back({"trackServeA", 1});
     if (doubles) {
-        options.record.push_back({"Teamd1Name", team1[1].toStdString()});
-        options.record.push_back({"Teamd2Name", team2[1].toStdString()});
         options.record.push_back({"positionTeam1", 1});
         options.record.push_back({"positionTeam2", 1});
     }
