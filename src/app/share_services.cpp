@@ -41,7 +41,8 @@ void polishTree(QQuickItem* item) {
     item->ensurePolished();
 }
 
-// One pass from 32-bit pixels to packed RGB rows; the pictures are opaque, alpha is dropped.
+}  // namespace
+
 RgbImage packedRgb(QImage grabbed) {
     RgbImage image;
     if (grabbed.isNull()) return image;
@@ -66,8 +67,6 @@ RgbImage packedRgb(QImage grabbed) {
     }
     return image;
 }
-
-}  // namespace
 
 // Grabbing renders the window as it stands, so the frame's last changes are in the picture.
 RgbImage QtScreenCapture::capture() {

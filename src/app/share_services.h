@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -17,6 +18,9 @@ class QQuickWindow;
 namespace courtmark {
 
 // Qt implementations of the services the share and links controllers use.
+
+// One pass from 32-bit pixels to packed RGB rows; the pictures are opaque, alpha is dropped.
+RgbImage packedRgb(QImage grabbed);
 
 // The whole window as last drawn, in device pixels; the summary as a picture of its own
 // (qml/share/SharePicture.qml), drawn in a hidden window made for the one capture with the

@@ -21,6 +21,7 @@
 #include "shell/host.h"
 #include "ui_harness.h"
 
+using courtmark::ui::savePicture;
 using courtmark::ui::UiHarness;
 
 namespace {
@@ -217,7 +218,8 @@ void HistoryUiTest::listOpensDeletesAndExports() {
     QVERIFY(tap(QStringLiteral("matchHistory.shareBtnOnFinal")));
     ui.advance(0.6);
     const QImage picture = QImage(picturePath).convertToFormat(QImage::Format_RGB888);
-    picture.save(QDir(UiHarness::outputFolder()).filePath(QStringLiteral("history-shared.png")));
+    savePicture(picture,
+                QDir(UiHarness::outputFolder()).filePath(QStringLiteral("history-shared.png")));
     QCOMPARE(picture.width(), 1080);
     QVERIFY2(picture.height() > 2 * ui.window()->height(),
              qPrintable(QString::number(picture.height())));

@@ -615,7 +615,8 @@ void LayoutMatrixUiTest::fitsEveryWindow() {
     const QImage image = ui->window()->grabWindow();
     QCOMPARE(image.size() / image.devicePixelRatio(), QSize(width, height));
     QDir().mkpath(shotFolder());
-    image.save(QDir(shotFolder()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
+    savePicture(image,
+                QDir(shotFolder()).filePath(QString::fromLatin1(QTest::currentDataTag()) + ".png"));
     QStringList problems = LayoutCheck(*ui).run(s.inView, image);
     collectCutShort(ui->window()->contentItem(), 1.0, problems);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("\n  "))));
@@ -700,8 +701,8 @@ void LayoutMatrixUiTest::fitsInEveryLanguage() {
     const QImage image = ui->window()->grabWindow();
     const QString folder = shotFolder() + QLatin1Char('/') + language;
     QDir().mkpath(folder);
-    image.save(QDir(folder).filePath(QString::fromLatin1(paths()[path].states[state].name) +
-                                     QStringLiteral(".png")));
+    savePicture(image, QDir(folder).filePath(QString::fromLatin1(paths()[path].states[state].name) +
+                                             QStringLiteral(".png")));
     QStringList problems = LayoutCheck(*ui).run(paths()[path].states[state].inView, image);
     problems += untranslated(textsOf(*ui), english, language);
     collectCutShort(ui->window()->contentItem(), 1.0, problems);

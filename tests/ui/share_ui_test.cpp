@@ -17,6 +17,7 @@
 #include "ui_harness.h"
 
 using courtmark::ui::HarnessOptions;
+using courtmark::ui::savePicture;
 using courtmark::ui::UiHarness;
 
 namespace {
@@ -161,7 +162,8 @@ void ShareUiTest::summarySharesThePictureOfTheDetailsPanel() {
     QCOMPARE(int(header.width), 1080);
     const QImage shared(screenshotPath());
     QCOMPARE(shared.width(), 1080);
-    shared.save(QDir(UiHarness::outputFolder()).filePath(QStringLiteral("share-1-shared.png")));
+    savePicture(shared,
+                QDir(UiHarness::outputFolder()).filePath(QStringLiteral("share-1-shared.png")));
 
     // The share runs with the panel up and the buttons gone.
     QVERIFY(ui.isShown("gamePlayManager.shareDetails"));
@@ -364,7 +366,8 @@ void ShareUiTest::theSharedPictureIsTheWholeSummaryWhateverTheWindowShows() {
         if (!ui.tap("gamePlayManager.shareBtnOnFinal")) return QImage();
         ui.advance(0.5);
         const QImage picture = QImage(screenshotPath()).convertToFormat(QImage::Format_RGB888);
-        picture.save(QDir(UiHarness::outputFolder()).filePath(shot + QStringLiteral(".png")));
+        savePicture(picture,
+                    QDir(UiHarness::outputFolder()).filePath(shot + QStringLiteral(".png")));
         focusGoesAwayAndBack();
         ui.advance(0.2);
         return picture;

@@ -62,6 +62,14 @@ QStringList keptPictures() {
     return keptFiles(QtShareSheet::pictureFolder(), QStringLiteral("*.png"));
 }
 
+bool savePicture(const QImage& image, const QString& path) {
+    const std::vector<std::uint8_t> png = QtPngEncoder().encode(packedRgb(image));
+    QFile file(path);
+    return !png.empty() && file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(png.data()), static_cast<qint64>(png.size())) ==
+               static_cast<qint64>(png.size());
+}
+
 HarnessOptions oneRallyFromTheEnd() {
     return {.startScreen = "GamePlay",
             .record = {{"Set", 1},
@@ -194,7 +202,7 @@ void UiHarness::draw() {
 QImage UiHarness::screenshot(const QString& name) {
     const QImage image = window()->grabWindow();
     QDir().mkpath(outputFolder());
-    image.save(QDir(outputFolder()).filePath(name + QStringLiteral(".png")));
+    savePicture(image, QDir(outputFolder()).filePath(name + QStringLiteral(".png")));
     return image;
 }
 

@@ -182,6 +182,10 @@ QStringList keptFiles(const QString& folder, const QString& pattern);
 // The pictures a desktop share has kept in the user's pictures folder, oldest first.
 QStringList keptPictures();
 
+// Saves a picture as a PNG file, with the app's own writer (several times faster than Qt's,
+// which the suite's hundreds of pictures would wait on); false when the file is not written.
+bool savePicture(const QImage& image, const QString& path);
+
 // The scoreboard one rally from the end of an 11-point single set, REDS 10 to BLUES 4.
 HarnessOptions oneRallyFromTheEnd();
 
