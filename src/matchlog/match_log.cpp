@@ -245,6 +245,13 @@ int run(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
+// The same for a statement prepared earlier, made ready for its next use.
+int runPrepared(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
 int userVersion(sqlite3* db, int& version) {
     sqlite3_stmt* q = nullptr;
     int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &q, nullptr);
@@ -385,6 +392,8 @@ struct MatchLog::Statements {
         sqlite3_prepare_v2(db, kWriteSummary, -1, &writeSummary, nullptr);
         sqlite3_prepare_v2(db, kInsertMatch, -1, &insertMatch, nullptr);
         sqlite3_prepare_v2(db, kFinishMatch, -1, &finishMatch, nullptr);
+        sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+        sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
     }
     ~Statements() {
         sqlite3_finalize(insertEntry);
@@ -393,6 +402,8 @@ struct MatchLog::Statements {
         sqlite3_finalize(writeSummary);
         sqlite3_finalize(insertMatch);
         sqlite3_finalize(finishMatch);
+        sqlite3_finalize(begin);
+        sqlite3_finalize(commit);
     }
     sqlite3_stmt* insertEntry = nullptr;
     sqlite3_stmt* insertStart = nullptr;
@@ -400,6 +411,9 @@ struct MatchLog::Statements {
     sqlite3_stmt* writeSummary = nullptr;
     sqlite3_stmt* insertMatch = nullptr;
     sqlite3_stmt* finishMatch = nullptr;
+    // Every write's transaction, which would otherwise be parsed again at each rally.
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* commit = nullptr;
 };
 
 MatchLog::MatchLog(const std::string& path, Message readOnlyBecause) : path_(path) {
@@ -550,7 +564,8 @@ bool MatchLog::prepare() {
     if (statements_) return true;
     statements_ = std::make_unique<Statements>(db_);
     if (statements_->insertEntry && statements_->insertStart && statements_->insertUmpire &&
-        statements_->writeSummary && statements_->insertMatch && statements_->finishMatch)
+        statements_->writeSummary && statements_->insertMatch && statements_->finishMatch &&
+        statements_->begin && statements_->commit)
         return true;
     statements_.reset();
     return false;
@@ -874,11 +889,11 @@ void MatchLog::write(std::function<bool()> step) {
 bool MatchLog::retry() {
     if (pending_.empty()) return true;
     if (access_ == Access::ReadOnly || !statements_) return false;
-    int rc = run(db_, "BEGIN IMMEDIATE");
+    int rc = runPrepared(statements_->begin);
     bool ok = rc == SQLITE_OK;
     for (std::size_t i = 0; ok && i < pending_.size(); ++i) ok = pending_[i]();
     if (ok) {
-        rc = run(db_, "COMMIT");
+        rc = runPrepared(statements_->commit);
         ok = rc == SQLITE_OK;
     } else {
         rc = sqlite3_extended_errcode(db_);
